@@ -1,0 +1,9 @@
+// The statistics dialog: an empty window with only an exit button.
+#pragma once
+
+#include "common/plugin_dialog.h"
+
+class CRecordStatisticsDialog : public common::CPluginDialog {
+ public:
+  CRecordStatisticsDialog();
+};

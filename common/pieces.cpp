@@ -1,0 +1,95 @@
+#include "common/pieces.h"
+
+namespace common {
+
+size_t CharLength(std::string_view text, size_t i) {
+  if (i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i]))) return 2;
+  return 1;
+}
+
+size_t FindAtBoundary(std::string_view text, std::string_view separator, size_t from) {
+  if (separator.empty()) return std::string_view::npos;
+  size_t i = 0;
+  // Walk from the start so that "from" is only honoured at a boundary.
+  while (i < text.size()) {
+    if (i >= from && text.compare(i, separator.size(), separator) == 0) return i;
+    i += CharLength(text, i);
+  }
+  return std::string_view::npos;
+}
+
+std::vector<std::string> SplitPieces(std::string_view text, std::string_view separator) {
+  std::vector<std::string> out;
+  if (separator.empty()) return out;
+  size_t start = 0;
+  bool endsWithSeparator = false;
+  for (;;) {
+    size_t hit = FindAtBoundary(text, separator, start);
+    if (hit == std::string_view::npos) break;
+    out.emplace_back(text.substr(start, hit - start));
+    start = hit + separator.size();
+    endsWithSeparator = start == text.size();
+  }
+  // A text that does not end with the separator gets one supplied, so its
+  // tail is a piece; one that does end with it has no piece after it.
+  if (!endsWithSeparator) out.emplace_back(text.substr(start));
+  return out;
+}
+
+std::optional<std::string> GetPiece(std::string_view text, std::string_view separator, int n) {
+  if (n < 0) return std::nullopt;
+  auto pieces = SplitPieces(text, separator);
+  if (n >= static_cast<int>(pieces.size())) return std::nullopt;
+  return std::move(pieces[n]);
+}
+
+int GetPiece(std::string_view text, std::string_view separator, int n, std::string& target) {
+  auto piece = GetPiece(text, separator, n);
+  if (!piece) return 0;
+  target = std::move(*piece);
+  return 1;
+}
+
+std::string PieceOr(std::string_view text, std::string_view separator, int n) {
+  auto piece = GetPiece(text, separator, n);
+  return piece ? *piece : std::string();
+}
+
+std::string GetCharField(std::string_view text, char separator, int n) {
+  if (n < 0) return {};
+  // Walks characters: '_' (0x5F) is also a GBK trail byte.
+  int count = 0;
+  std::string field;
+  for (size_t i = 0; i < text.size();) {
+    size_t len = CharLength(text, i);
+    if (len == 1 && text[i] == separator) {
+      if (count == n) return field;
+      ++count;
+    } else if (count == n) {
+      field.append(text.substr(i, len));
+    }
+    i += len;
+  }
+  return count == n ? field : std::string();
+}
+
+std::string JoinPieces(const std::vector<std::string>& fields) {
+  std::string out;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i) out.append(kPieceSep);
+    out.append(fields[i]);
+  }
+  return out;
+}
+
+std::string TrimRight(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0) {
+    char c = text[end - 1];
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
+    --end;
+  }
+  return std::string(text.substr(0, end));
+}
+
+}  // namespace common

@@ -1,0 +1,54 @@
+// Splitting texts into pieces: at a separator string ("◎", "〓", LF) with
+// GetPiece, at a one-byte separator (TAB, '/', '_', ESC, FS, RS) with
+// GetCharField. Texts are GBK: a multi-byte separator is matched only where a
+// character begins, so a trail byte never starts a match.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// The n-th piece (from 0) of text split at separator; a missing trailing
+// separator is supplied first. Answers nullopt when there are fewer than n + 1
+// pieces, so an empty piece is told apart from a missing one.
+std::optional<std::string> GetPiece(std::string_view text, std::string_view separator, int n);
+// The Part's form: 1 and the piece, or 0 with target left unchanged.
+int GetPiece(std::string_view text, std::string_view separator, int n, std::string& target);
+// The piece, or an empty text when it is missing.
+std::string PieceOr(std::string_view text, std::string_view separator, int n);
+// Every piece, as GetPiece numbers them.
+std::vector<std::string> SplitPieces(std::string_view text, std::string_view separator);
+
+// The n-th field at a one-byte separator; the last field runs to the end. A
+// missing field and an empty one are both an empty text.
+std::string GetCharField(std::string_view text, char separator, int n);
+
+// Where separator next occurs in text at or after from, at a character
+// boundary of GBK text; npos when it does not. A single-byte separator below
+// 0x80 is also found as it is, since it is never a lead byte.
+size_t FindAtBoundary(std::string_view text, std::string_view separator, size_t from = 0);
+
+// Length in bytes of the GBK character that starts at text[i] (1 or 2; a lone
+// lead byte at the end counts as 1).
+size_t CharLength(std::string_view text, size_t i);
+inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// Separators of the system's texts, as GBK bytes.
+inline constexpr std::string_view kPieceSep = "\xA1\xF2";   // ◎
+inline constexpr std::string_view kColumnSep = "\xA1\xFE";  // 〓
+inline constexpr char kRS = 0x1E;
+inline constexpr char kFS = 0x1C;
+inline constexpr char kUS = 0x1F;
+inline constexpr char kGS = 0x1D;
+inline constexpr char kESC = 0x1B;
+
+// Joins fields with "◎": the plug-in argument frames ("%s◎%s◎%s...").
+std::string JoinPieces(const std::vector<std::string>& fields);
+
+// Trims blanks, tabs, CR and LF at the right.
+std::string TrimRight(std::string_view text);
+
+}  // namespace common

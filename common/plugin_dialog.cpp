@@ -1,0 +1,95 @@
+#include "common/plugin_dialog.h"
+
+#include "common/layout_files.h"
+#include "common/pieces.h"
+#include "platform/fs/fs.h"
+
+namespace common {
+
+CPluginDialog::CPluginDialog(std::string className, std::string caption, ui::Rect rect, FrameSpec spec)
+    : ui::Dialog(std::move(className), std::move(caption), rect), spec_(std::move(spec)) {
+  pieces.assign(spec_.pieceCount, std::string());
+}
+
+const std::string& CPluginDialog::Piece(int n) const {
+  static const std::string empty;
+  return n >= 0 && n < static_cast<int>(pieces.size()) ? pieces[n] : empty;
+}
+
+int CPluginDialog::SizeLevel() const { return ReadLevel(Piece(spec_.sizePiece)); }
+
+bool CPluginDialog::RelayOn() const { return Piece(spec_.switchPiece) == spec_.relayWhen; }
+
+void CPluginDialog::SplitPluginArgument() {
+  pieces.assign(spec_.pieceCount, std::string());
+  for (int n = 0; n < spec_.pieceCount; ++n) GetPiece(argument, kPieceSep, n, pieces[n]);
+}
+
+void CPluginDialog::ApplyScreenLayout() {
+  const std::string& dir = Piece(0);
+  int level = SizeLevel();
+  auto rows = ReadScreenRows(fs::Join(dir, "Control/Screen.CFG"), spec_.section, level);
+  if (!rows) {
+    ui::MessageBox(this, "读取配置文件失败-Screen.CFG！", "系统异常 MAIN-019", ui::MB_ICONWARNING);
+    return;
+  }
+  for (const auto& row : *rows) {
+    if (row.window) {
+      MoveWindow(ui::Rect{row.left, row.top, row.width, row.height});
+      CenterWindow();
+      continue;
+    }
+    ui::Control* c = Find(row.id);
+    if (c == nullptr) continue;
+    c->Move(ui::Rect{row.left, row.top, row.width, row.height});
+    if (spec_.showPlaced) c->Show(true);
+  }
+  if (spec_.listId != 0) {
+    auto widths = ReadListRows(fs::Join(dir, "Control/ListRow.CFG"), spec_.section, level);
+    if (!widths) {
+      ui::MessageBox(this, "读取配置文件失败 - ListRow.CFG！", "系统异常 MAIN-019", ui::MB_ICONWARNING);
+      return;
+    }
+    if (ui::Control* list = Find(spec_.listId))
+      for (const auto& w : *widths)
+        if (w.name == "IDC_LIST") list->SetColumnWidth(w.column, w.width);
+  }
+  ui::Font font{"宋体", FontHeightForLevel(level), false};
+  std::vector<int> targets = {ui::IDOK, ui::IDCANCEL};
+  targets.insert(targets.end(), spec_.fontControls.begin(), spec_.fontControls.end());
+  for (int id : targets)
+    if (ui::Control* c = Find(id)) c->SetFont(font);
+}
+
+void CPluginDialog::SetUpTooltip() {
+  if (Has(kTooltipId)) return;
+  ui::Control& tip = Add(ui::Kind::Tooltip, kTooltipId, ui::Rect{}, "", ui::kBalloon);
+  // Shading from 0xDFFFFF to 0x708080 (the middle, 0xACC0C0, is drawn between).
+  tip.SetColours(0xDFFFFF, 0x708080);
+}
+
+bool CPluginDialog::OnInitDialog() {
+  SetUpTooltip();
+  SplitPluginArgument();
+  ApplyScreenLayout();
+  OnSetUp();
+  return true;
+}
+
+bool CPluginDialog::PreTranslateMessage(const ui::Message& message) {
+  if (RelayOn())
+    if (ui::Control* tip = Find(kTooltipId)) tip->Relay();
+  return false;
+}
+
+void CPluginDialog::OnCancel() {
+  if (spec_.hasCancelAnswer) result = spec_.cancelAnswer;
+  EndDialog(ui::IDCANCEL);
+}
+
+void CPluginDialog::OnOK() {
+  if (result.empty() && spec_.hasCancelAnswer) result = spec_.cancelAnswer;
+  EndDialog(ui::IDOK);
+}
+
+}  // namespace common

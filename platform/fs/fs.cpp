@@ -1,0 +1,192 @@
+#include "platform/fs/fs.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <mntent.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs {
+
+namespace stdfs = std::filesystem;
+
+std::string Join(const std::string& dir, const std::string& relative) {
+  std::string rel = relative;
+  for (char& c : rel)
+    if (c == '\\') c = '/';
+  if (dir.empty()) return rel;
+  if (dir.back() == '/') return dir + rel;
+  return dir + "/" + rel;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  if (IsDirectory(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+static std::string Parent(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool MakeDirectories(const std::string& path) {
+  std::error_code ec;
+  stdfs::create_directories(path, ec);
+  return IsDirectory(path);
+}
+
+static bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
+  std::string dir = Parent(path);
+  if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
+  std::string temp = path + ".tmp-XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  // Keep the permissions of the file being replaced (owner-only files stay so).
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  else ::fchmod(fd, 0644 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::string dir = Parent(path);
+  if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  return (::close(fd) == 0) && ok;
+}
+
+bool AppendFile(const std::string& path, const std::string& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  return (::close(fd) == 0) && ok;
+}
+
+bool RemoveFile(const std::string& path) {
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+  auto bytes = ReadFile(from);
+  if (!bytes) return false;
+  struct stat st;
+  bool ok = WriteFileAtomic(to, *bytes);
+  if (ok && ::stat(from.c_str(), &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
+  return ok;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string CurrentDirectory() {
+  std::error_code ec;
+  auto p = stdfs::current_path(ec);
+  return ec ? std::string(".") : p.string();
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+  auto bytes = ReadFile(path);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes->size()) {
+    size_t end = bytes->find('\n', start);
+    if (end == std::string::npos) end = bytes->size();
+    std::string line = bytes->substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::optional<std::tm> ModificationTime(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  std::tm local{};
+  time_t t = st.st_mtime;
+  if (::localtime_r(&t, &local) == nullptr) return std::nullopt;
+  return local;
+}
+
+bool SetModificationTime(const std::string& path, const std::tm& local) {
+  std::tm copy = local;
+  copy.tm_isdst = -1;   // let the library decide summer time for that date
+  time_t t = ::mktime(&copy);
+  if (t == static_cast<time_t>(-1)) return false;
+  struct timeval times[2];
+  times[0].tv_sec = t;
+  times[0].tv_usec = 0;
+  times[1] = times[0];
+  return ::utimes(path.c_str(), times) == 0;
+}
+
+std::vector<Entry> List(const std::string& dir, const std::string& pattern) {
+  std::vector<Entry> out;
+  std::error_code ec;
+  for (auto it = stdfs::directory_iterator(dir, ec); !ec && it != stdfs::directory_iterator();
+       it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name == "." || name == "..") continue;
+    if (::fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
+    out.push_back(Entry{name, it->is_directory(ec)});
+  }
+  return out;
+}
+
+std::vector<std::string> Drives() {
+  std::vector<std::string> out;
+  FILE* mounts = ::setmntent("/proc/mounts", "r");
+  if (mounts == nullptr) return {"/"};
+  while (struct mntent* m = ::getmntent(mounts)) {
+    std::string dir = m->mnt_dir;
+    std::string type = m->mnt_type;
+    if (dir == "/" || dir.rfind("/home", 0) == 0 || dir.rfind("/media", 0) == 0 ||
+        dir.rfind("/mnt", 0) == 0)
+      if (type != "autofs") out.push_back(dir);
+  }
+  ::endmntent(mounts);
+  if (out.empty()) out.push_back("/");
+  return out;
+}
+
+}  // namespace fs

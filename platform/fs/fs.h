@@ -1,0 +1,52 @@
+// Files of the application folder: whole-file reads and writes, replace by
+// rename, modification times in local time, listings and drives.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs {
+
+// "<dir>/<relative>", with '\' in relative taken as '/'.
+std::string Join(const std::string& dir, const std::string& relative);
+
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+std::optional<std::string> ReadFile(const std::string& path);
+// Writes the whole file through a temporary file in the same folder and a
+// rename, so a reader never sees half a file. Creates missing folders.
+bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Creates or truncates and writes (for files other programs keep open or
+// expect in place).
+bool WriteFile(const std::string& path, const std::string& bytes);
+bool AppendFile(const std::string& path, const std::string& bytes);
+bool RemoveFile(const std::string& path);          // true also when already absent
+bool CopyFile(const std::string& from, const std::string& to);  // replaces to
+bool RenameFile(const std::string& from, const std::string& to);
+bool MakeDirectories(const std::string& path);
+std::string CurrentDirectory();
+
+// Lines of a text file; line ends LF or CR LF removed. A last line without a
+// line end is kept.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+
+// Local broken-down time of a file's last write; nullopt when absent.
+std::optional<std::tm> ModificationTime(const std::string& path);
+// Sets the last-write time from local time fields.
+bool SetModificationTime(const std::string& path, const std::tm& local);
+
+struct Entry {
+  std::string name;     // file name only
+  bool directory = false;
+};
+// Entries of a folder whose names match a pattern with '*' and '?'; "." and
+// ".." are never listed.
+std::vector<Entry> List(const std::string& dir, const std::string& pattern = "*");
+
+// Mounted file systems the user may save to (the drive list of a file chooser).
+std::vector<std::string> Drives();
+
+}  // namespace fs

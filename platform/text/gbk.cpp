@@ -1,0 +1,83 @@
+#include "platform/text/gbk.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace text {
+
+namespace {
+
+// One conversion with iconv. On an unconvertible sequence: substitute when
+// substitute is given (skipping skip bytes of input), else fail.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view in,
+                                   const char* substitute, bool utf8Input) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out;
+  out.resize(in.size() * 4 + 16);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char* dst = out.data();
+  size_t dstLeft = out.size();
+  std::optional<std::string> result;
+  for (;;) {
+    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    if (r != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG) {
+      size_t used = out.size() - dstLeft;
+      out.resize(out.size() * 2);
+      dst = out.data() + used;
+      dstLeft = out.size() - used;
+      continue;
+    }
+    if (substitute == nullptr) {
+      iconv_close(cd);
+      return std::nullopt;
+    }
+    // EILSEQ or EINVAL: one bad character; skip it and put the substitute.
+    size_t skip = 1;
+    if (utf8Input) {
+      unsigned char c = static_cast<unsigned char>(*src);
+      skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      if (skip > srcLeft) skip = srcLeft;
+    } else if (srcLeft >= 2 && static_cast<unsigned char>(*src) >= 0x81 &&
+               static_cast<unsigned char>(*src) <= 0xFE && static_cast<unsigned char>(src[1]) >= 0x40 &&
+               static_cast<unsigned char>(src[1]) != 0x7F && static_cast<unsigned char>(src[1]) != 0xFF) {
+      skip = 2;
+    }
+    src += skip;
+    srcLeft -= skip;
+    std::string_view sub(substitute);
+    while (dstLeft < sub.size()) {
+      size_t used = out.size() - dstLeft;
+      out.resize(out.size() * 2);
+      dst = out.data() + used;
+      dstLeft = out.size() - used;
+    }
+    for (char c : sub) *dst++ = c;
+    dstLeft -= sub.size();
+  }
+  out.resize(out.size() - dstLeft);
+  iconv_close(cd);
+  result = std::move(out);
+  return result;
+}
+
+}  // namespace
+
+std::string GbkToUtf8(std::string_view gbk) {
+  auto r = Convert("UTF-8", "GBK", gbk, "\xEF\xBF\xBD", false);
+  return r ? *r : std::string();
+}
+
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
+  return Convert("GBK", "UTF-8", utf8, nullptr, true);
+}
+
+std::string Utf8ToGbkLossy(std::string_view utf8) {
+  auto r = Convert("GBK", "UTF-8", utf8, "?", true);
+  return r ? *r : std::string();
+}
+
+}  // namespace text

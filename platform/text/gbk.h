@@ -1,0 +1,20 @@
+// GBK <-> UTF-8 for the display boundary and for readable test output.
+// Only the wx backend and the tests convert; the program keeps GBK.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// GBK to UTF-8; a byte sequence with no UTF-8 form becomes one U+FFFD each,
+// the rest of the text is kept.
+std::string GbkToUtf8(std::string_view gbk);
+// UTF-8 to GBK; nullopt when a character has no GBK form (the caller refuses
+// the input with a message instead of changing it).
+std::optional<std::string> Utf8ToGbk(std::string_view utf8);
+// UTF-8 to GBK with '?' for each character that has no GBK form.
+std::string Utf8ToGbkLossy(std::string_view utf8);
+
+}  // namespace text

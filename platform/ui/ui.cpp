@@ -1,0 +1,85 @@
+#include "platform/ui/ui.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace ui {
+
+namespace {
+std::atomic<Backend*> g_backend{nullptr};
+std::vector<Dialog*> g_stack;
+std::atomic<bool> g_uiThreadKnown{false};
+std::thread::id g_uiThread;
+std::mutex g_uiThreadMutex;
+}  // namespace
+
+Backend& CurrentBackend() {
+  Backend* b = g_backend.load();
+  return b ? *b : HeadlessBackend();
+}
+
+void InstallBackend(Backend* backend) {
+  g_backend.store(backend);
+  MarkUiThread();
+}
+
+void MarkUiThread() {
+  std::lock_guard<std::mutex> lock(g_uiThreadMutex);
+  if (!g_uiThreadKnown) {
+    g_uiThread = std::this_thread::get_id();
+    g_uiThreadKnown = true;
+  }
+}
+
+bool OnUiThread() {
+  std::lock_guard<std::mutex> lock(g_uiThreadMutex);
+  return !g_uiThreadKnown || g_uiThread == std::this_thread::get_id();
+}
+
+void PushModal(Dialog* dialog) {
+  MarkUiThread();
+  g_stack.push_back(dialog);
+}
+
+void PopModal(Dialog* dialog) {
+  auto it = std::find(g_stack.begin(), g_stack.end(), dialog);
+  if (it != g_stack.end()) g_stack.erase(it);
+}
+
+const std::vector<Dialog*>& ModalStack() { return g_stack; }
+
+int MessageBox(Dialog* owner, const std::string& text, const std::string& title, unsigned style) {
+  if (owner == nullptr && !g_stack.empty()) owner = g_stack.back();
+  return CurrentBackend().ShowMessageBox(owner, text, title, style);
+}
+
+void RunOnUi(std::function<void()> fn) {
+  if (OnUiThread()) {
+    fn();
+    return;
+  }
+  CurrentBackend().RunOnUiThread(std::move(fn));
+}
+
+intptr_t SendToUi(Dialog& window, unsigned msg, uintptr_t wParam, intptr_t lParam) {
+  intptr_t result = 0;
+  RunOnUi([&] { result = window.SendMessage(msg, wParam, lParam); });
+  return result;
+}
+
+void StartWorker(std::function<void()> body) {
+  Backend& backend = CurrentBackend();
+  backend.WorkerStarted();
+  std::thread([&backend, body = std::move(body)] {
+    body();
+    backend.WorkerEnded();
+  }).detach();
+}
+
+Rect WorkArea() { return CurrentBackend().WorkArea(); }
+
+void FlushPending() { CurrentBackend().Flush(); }
+
+}  // namespace ui
