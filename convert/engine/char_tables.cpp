@@ -1,0 +1,122 @@
+// The character tables and the operations on them: country codes, Unicode
+// escapes, the CJK and date tests, name cleaning and simplification.
+#include <array>
+
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+#include "convert/engine/unicode_escapes.h"
+#include "convert/engine/variant_table.h"
+
+namespace convert {
+
+void BuildVariantTable(ConversionState& state) { state.variantTableBuilt = true; }
+void BuildPunctuationGroups(ConversionState& state) {
+  state.punctuationGroups = StandardPunctuationGroups();
+}
+void BuildCountryCodeTable(ConversionState& state) {
+  state.countryCodeTable = StandardCountryCodes();
+}
+
+std::string CRecordText::LookupCountryCode(std::string_view code) const {
+  for (const CountryPair& pair : state_.countryCodeTable) {
+    if (pair.marc == code) return pair.iso;
+  }
+  return std::string(code);
+}
+
+std::string CRecordText::ReplaceUnicodeEscapes(std::string_view text) const {
+  static constexpr std::string_view kDiamond = "◆";
+  static constexpr size_t kEscapeLength = 9;  // "◆", "U" + 4 digits, 2 closing bytes
+  const auto& rows = StandardUnicodeEscapes();
+  std::string out(text);
+  for (size_t p = gbk::Find(out, kDiamond); p != gbk::npos;) {
+    const std::string_view key = std::string_view(out).substr(p + kDiamond.size(), 5);
+    const UnicodeEscape* row = nullptr;
+    if (key.size() == 5) {
+      for (const UnicodeEscape& r : rows) {
+        if (r.key == key) {
+          row = &r;
+          break;
+        }
+      }
+    }
+    if (row) {
+      // An escape cut short at the end loses what of it is there.
+      out.replace(p, kEscapeLength, row->gbk);
+      p = gbk::Find(out, kDiamond, p + row->gbk.size());
+    } else {
+      // The escape stays; the search goes on behind its 9 bytes, at the
+      // next character boundary.
+      size_t next = p + kDiamond.size();
+      while (next < p + kEscapeLength && next < out.size()) next += gbk::CharLen(out, next);
+      p = gbk::Find(out, kDiamond, next);
+    }
+  }
+  return out;
+}
+
+bool CRecordText::HasCjkCharacter(std::string_view text) const {
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) continue;
+    if (c != 0xA8) return true;
+    ++i;  // GBK row A8: pinyin and accented Latin letters, with their second byte
+  }
+  return false;
+}
+
+bool CRecordText::IsDateOnly(std::string_view text) const {
+  // The order matters: "AD" goes before "BC", so in "ABCD" it is not found.
+  static constexpr std::array<std::string_view, 22> kRemoved = {
+      "．", ".", "AD", "BC", "生", "年", "－", "～", "-", "？", "?", " ",
+      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  std::string rest(text);
+  for (std::string_view r : kRemoved) rest = gbk::ReplaceAll(rest, r, "");
+  return rest.empty();
+}
+
+std::string CRecordText::CleanName(std::string_view text) const {
+  std::string name = gbk::ReplaceAll(gbk::Trim(text), "·", "");
+  if (name.starts_with("[")) {
+    size_t close = gbk::Find(name, "]");
+    if (close != gbk::npos && close + 1 == name.size()) name = name.substr(1, close - 1);
+  }
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBrackets = {{
+      {"[", "]"}, {"(", ")"}, {"（", "）"}, {"〔", "〕"}}};
+  for (const auto& [open, close] : kBrackets) {
+    if (!name.starts_with(open)) continue;
+    size_t at = gbk::Find(name, close);
+    if (at != gbk::npos) name.erase(0, at + close.size());
+  }
+  while (gbk::Contains(name, "  ")) name = gbk::ReplaceAll(name, "  ", " ");
+  name = gbk::Trim(name);
+  // A blank in front of a Chinese or Japanese character goes.
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == ' ' && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80)
+      continue;
+    out.push_back(name[i]);
+  }
+  return out;
+}
+
+std::string CRecordText::SimplifyCharacters(std::string_view name) const {
+  std::string out = CleanName(name);
+  if (!state_.variantTableBuilt) return out;
+  for (size_t i = 0; i < out.size();) {
+    size_t len = gbk::CharLen(out, i);
+    if (len == 2) {
+      uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(out[i]) << 8 |
+                                            static_cast<unsigned char>(out[i + 1]));
+      if (auto head = VariantTable::HeadOf(code)) {
+        out[i] = static_cast<char>(*head >> 8);
+        out[i + 1] = static_cast<char>(*head & 0xFF);
+      }
+    }
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace convert

@@ -1,0 +1,31 @@
+// Everything one conversion works on. A converter plug-in makes one fresh
+// for every call, so nothing carries over from one conversion to the next.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "convert/engine/country_codes.h"
+#include "convert/engine/punctuation_groups.h"
+
+namespace convert {
+
+struct ConversionState {
+  std::string workRecord;                        // the NII record text being converted
+  std::vector<std::string> linkedAuthorRecords;  // the author records that came with it
+  std::string outputRecord;                      // the CNMARC record text being built
+  std::string conversionWarnings;                // lines, each ended by ESC
+  std::string listErrors;                        // unreadable list files, each ended by ESC
+
+  // The tables, empty until built for this conversion.
+  bool variantTableBuilt = false;
+  std::vector<PunctuationGroup> punctuationGroups;
+  std::vector<CountryPair> countryCodeTable;
+};
+
+// The table builders of the host and of ConvertRecord.
+void BuildVariantTable(ConversionState& state);
+void BuildPunctuationGroups(ConversionState& state);
+void BuildCountryCodeTable(ConversionState& state);
+
+}  // namespace convert

@@ -1,0 +1,42 @@
+#include "convert/engine/country_codes.h"
+
+namespace convert {
+
+const std::vector<CountryPair>& StandardCountryCodes() {
+  // MARC country code, ISO 3166-1 alpha-2 code. "sz" stands twice and "##"
+  // three times; the first pair answers.
+  static const std::vector<CountryPair> table = {
+      {"an", "AD"}, {"ts", "AE"}, {"af", "AF"}, {"aq", "AG"}, {"am", "AI"}, {"aa", "AL"}, {"ai", "AM"}, {"na", "AN"},
+      {"ao", "AO"}, {"ay", "AQ"}, {"ag", "AR"}, {"as", "AS"}, {"au", "AT"}, {"at", "AU"}, {"aw", "AW"}, {"aj", "AZ"},
+      {"bn", "BA"}, {"bb", "BB"}, {"bg", "BD"}, {"be", "BE"}, {"uv", "BF"}, {"bu", "BG"}, {"ba", "BH"}, {"bd", "BI"},
+      {"dm", "BJ"}, {"bm", "BM"}, {"bx", "BN"}, {"bo", "BO"}, {"bl", "BR"}, {"bf", "BS"}, {"bt", "BT"}, {"br", "BU"},
+      {"bv", "BV"}, {"bs", "BW"}, {"bh", "BZ"}, {"cn", "CA"}, {"xb", "CC"}, {"cx", "CF"}, {"cf", "CG"}, {"sz", "CH"},
+      {"iv", "CI"}, {"cw", "CK"}, {"cl", "CL"}, {"cm", "CM"}, {"cc", "CN"}, {"ck", "CO"}, {"cr", "CR"}, {"cu", "CU"},
+      {"cv", "CV"}, {"xa", "CX"}, {"cy", "CY"}, {"xr", "CZ"}, {"gw", "DE"}, {"ft", "DJ"}, {"dk", "DK"}, {"dq", "DM"},
+      {"dr", "DO"}, {"ae", "DZ"}, {"ec", "EC"}, {"er", "EE"}, {"ua", "EG"}, {"ss", "EH"}, {"ea", "ER"}, {"sp", "ES"},
+      {"et", "ET"}, {"fi", "FI"}, {"fj", "FJ"}, {"fk", "FK"}, {"fm", "FM"}, {"fa", "FO"}, {"fr", "FR"}, {"go", "GA"},
+      {"uk", "GB"}, {"gd", "GD"}, {"gs", "GE"}, {"fg", "GF"}, {"gh", "GH"}, {"gi", "GI"}, {"gl", "GL"}, {"gm", "GM"},
+      {"gv", "GN"}, {"gp", "GP"}, {"eg", "GQ"}, {"gr", "GR"}, {"xs", "GS"}, {"gt", "GT"}, {"gu", "GU"}, {"pq", "GW"},
+      {"gy", "GY"}, {"hk", "HK"}, {"hm", "HM"}, {"ho", "HN"}, {"ci", "HR"}, {"ht", "HT"}, {"hu", "HU"}, {"io", "ID"},
+      {"ie", "IE"}, {"is", "IL"}, {"ii", "IN"}, {"bi", "IO"}, {"iq", "IQ"}, {"ir", "IR"}, {"ic", "IS"}, {"it", "IT"},
+      {"jm", "JM"}, {"jo", "JO"}, {"ja", "JP"}, {"ke", "KE"}, {"kg", "KG"}, {"cb", "KH"}, {"gb", "KI"}, {"cq", "KM"},
+      {"kn", "KP"}, {"ko", "KR"}, {"ku", "KW"}, {"cj", "KY"}, {"kz", "KZ"}, {"le", "LB"}, {"xk", "LC"}, {"lh", "LI"},
+      {"ce", "LK"}, {"lb", "LR"}, {"lo", "LS"}, {"li", "LT"}, {"lu", "LU"}, {"lv", "LV"}, {"ly", "LY"}, {"mr", "MA"},
+      {"mc", "MC"}, {"mv", "MD"}, {"mg", "MG"}, {"xe", "MH"}, {"ml", "ML"}, {"mp", "MN"}, {"mh", "MO"}, {"nw", "MP"},
+      {"mq", "MQ"}, {"mu", "MR"}, {"mj", "MS"}, {"mm", "MT"}, {"mf", "MU"}, {"xc", "MV"}, {"mw", "MW"}, {"mx", "MX"},
+      {"my", "MY"}, {"mz", "MZ"}, {"sx", "NA"}, {"nl", "NC"}, {"ng", "NE"}, {"nx", "NF"}, {"nr", "NG"}, {"nq", "NI"},
+      {"ne", "NL"}, {"no", "NO"}, {"np", "NP"}, {"nu", "NR"}, {"xh", "NU"}, {"nz", "NZ"}, {"mk", "OM"}, {"pn", "PA"},
+      {"pe", "PE"}, {"fp", "PF"}, {"pp", "PG"}, {"ph", "PH"}, {"pk", "PK"}, {"pl", "PL"}, {"##", "PM"}, {"pc", "PN"},
+      {"pr", "PR"}, {"po", "PT"}, {"pw", "PW"}, {"py", "PY"}, {"qa", "QA"}, {"re", "RE"}, {"rm", "RO"}, {"ru", "RU"},
+      {"rw", "RW"}, {"su", "SA"}, {"bp", "SB"}, {"se", "SC"}, {"sj", "SD"}, {"sw", "SE"}, {"si", "SG"}, {"##", "SH"},
+      {"xv", "SI"}, {"##", "SJ"}, {"xo", "SK"}, {"sl", "SL"}, {"sm", "SM"}, {"sg", "SN"}, {"so", "SO"}, {"sr", "SR"},
+      {"sf", "ST"}, {"es", "SV"}, {"sy", "SY"}, {"sz", "SZ"}, {"tc", "TC"}, {"cd", "TD"}, {"tg", "TG"}, {"th", "TH"},
+      {"ta", "TJ"}, {"tl", "TK"}, {"tk", "TM"}, {"ti", "TN"}, {"to", "TO"}, {"tu", "TR"}, {"tr", "TT"}, {"tv", "TV"},
+      {"ch", "TW"}, {"tz", "TZ"}, {"un", "UA"}, {"ug", "UG"}, {"us", "US"}, {"uy", "UY"}, {"uz", "UZ"}, {"vc", "VA"},
+      {"ve", "VE"}, {"vb", "VG"}, {"vm", "VN"}, {"nn", "VU"}, {"wf", "WF"}, {"ye", "YE"}, {"ot", "YT"}, {"sa", "ZA"},
+      {"za", "ZM"}, {"cg", "ZR"}, {"rh", "ZW"},
+  };
+  return table;
+}
+
+}  // namespace convert

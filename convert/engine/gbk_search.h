@@ -1,0 +1,48 @@
+// Searching GBK text at character boundaries. A character that begins with
+// a lead byte (0x81-0xFE) followed by a trail byte (0x40-0xFE but 0x7F) is
+// two bytes long; every other byte is one character, so a lone lead byte in
+// front of RS or at the end never swallows the byte behind it. A match never
+// begins on a trail byte: "@" (園 88 40), "_" (達 DF 5F), "]" (郵 E0 5D) and
+// "~" (魚 F4 7E) can all be trail bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace convert::gbk {
+
+inline constexpr size_t npos = std::string_view::npos;
+
+inline bool IsLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+inline bool IsTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+// Length of the character that begins at text[i]: 2 or 1 (0 at the end).
+inline size_t CharLen(std::string_view text, size_t i) {
+  if (i >= text.size()) return 0;
+  if (i + 1 < text.size() && IsLead(static_cast<unsigned char>(text[i])) &&
+      IsTrail(static_cast<unsigned char>(text[i + 1])))
+    return 2;
+  return 1;
+}
+
+// The first character boundary at or after pos, walking from the start.
+size_t AlignToBoundary(std::string_view text, size_t pos);
+
+// Where pattern next occurs at a character boundary at or after from; from
+// must itself be a boundary (0, a hit, or the end of a hit or character).
+// npos when there is none, or when from lies past the end.
+size_t Find(std::string_view text, std::string_view pattern, size_t from = 0);
+
+inline bool Contains(std::string_view text, std::string_view pattern) {
+  return Find(text, pattern) != npos;
+}
+
+// Every occurrence replaced, left to right; the search goes on behind each
+// replacement, so a replacement holding the pattern is not replaced again.
+std::string ReplaceAll(std::string_view text, std::string_view pattern,
+                       std::string_view replacement);
+
+// Blanks and white space (space, TAB, CR, LF, VT, FF) off both ends.
+std::string Trim(std::string_view text);
+
+}  // namespace convert::gbk

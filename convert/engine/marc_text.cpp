@@ -1,0 +1,149 @@
+// Building and reading CNMARC record texts: fields opened by RS and a
+// 3-byte tag behind the 24-byte leader, subfields "@" + code + value.
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+
+namespace convert {
+namespace {
+
+constexpr size_t kLeaderLength = 24;
+constexpr size_t kIndicators = 2;
+constexpr int kUnranked = -1;
+
+// The place of a subfield code in subfield order: letters by their lower-
+// case form, then "?", then the digits. Any other byte has no place.
+int SortValue(unsigned char code) {
+  if (code >= 'a' && code <= 'z') return code;
+  if (code >= 'A' && code <= 'Z') return code - 'A' + 'a';
+  if (code == '?') return 123;
+  if (code >= '0' && code <= '9') return 124 + (code - '0');
+  return kUnranked;
+}
+
+// The hit of the n-th occurrence of mark at or behind byte 2 (behind the
+// indicators); every occurrence counts, however close to the one before.
+size_t NthMark(std::string_view field, std::string_view mark, int n) {
+  if (n < 0 || mark.empty()) return gbk::npos;
+  size_t pos = gbk::AlignToBoundary(field, kIndicators);
+  for (int count = 0;; ++count) {
+    size_t hit = gbk::Find(field, mark, pos);
+    if (hit == gbk::npos || count == n) return hit;
+    pos = hit + mark.size();
+  }
+}
+
+// The end of the subfield whose mark stands at p: the next "@" (or the end).
+size_t SubfieldEnd(std::string_view field, size_t p, size_t markLength) {
+  size_t end = gbk::Find(field, "@", p + markLength);
+  return end == gbk::npos ? field.size() : end;
+}
+
+}  // namespace
+
+std::string CRecordText::GetField(std::string_view record, std::string_view tag, int n) const {
+  if (n < 0) return {};
+  std::string key(1, kRS);
+  key.append(tag);
+  size_t pos = kLeaderLength;
+  for (int count = 0;; ++count) {
+    size_t hit = gbk::Find(record, key, pos);
+    if (hit == gbk::npos) return {};
+    if (count == n) {
+      size_t begin = hit + key.size();
+      size_t end = gbk::Find(record, std::string_view("\x1E", 1), begin);
+      return std::string(record.substr(begin, end == gbk::npos ? gbk::npos : end - begin));
+    }
+    pos = hit + key.size();
+  }
+}
+
+std::string CRecordText::GetSubfield(std::string_view field, std::string_view mark,
+                                     int toNextMark, int n) const {
+  size_t p = NthMark(field, mark, n);
+  if (p == gbk::npos) return {};
+  size_t begin = p + mark.size();
+  size_t end = gbk::Find(field, toNextMark == 1 ? std::string_view("@") : mark, begin);
+  return std::string(field.substr(begin, end == gbk::npos ? gbk::npos : end - begin));
+}
+
+std::string CRecordText::DeleteSubfield(std::string_view field, std::string_view mark,
+                                        int n) const {
+  size_t p = NthMark(field, mark, n);
+  std::string out(field);
+  if (p == gbk::npos) return out;
+  out.erase(p, SubfieldEnd(field, p, mark.size()) - p);
+  return out;
+}
+
+void CRecordText::InsertField(std::string_view tag, std::string_view field, int before) {
+  std::string& record = state_.outputRecord;
+  std::string item(1, kRS);
+  item.append(tag).append(field);
+  // RS never is a trail byte, so the walk may go byte by byte.
+  for (size_t i = kLeaderLength; i + 3 < record.size(); ++i) {
+    if (record[i] != kRS) continue;
+    int order = record.compare(i + 1, 3, tag.substr(0, 3));
+    if (order > 0 || (order == 0 && before == 1)) {
+      record.insert(i, item);
+      return;
+    }
+  }
+  record.append(item);
+}
+
+std::string CRecordText::InsertSubfield(std::string_view field, std::string_view mark,
+                                        std::string_view value, size_t start) const {
+  std::string out(field);
+  std::string sub(mark);
+  sub.append(gbk::Trim(value));
+  const int rank = mark.size() >= 2 ? SortValue(static_cast<unsigned char>(mark[1])) : kUnranked;
+  if (rank != kUnranked && mark.size() == 2) {
+    // Walk by characters; compare every subfield, the last one included. A
+    // subfield without a code of its own is passed over.
+    for (size_t i = gbk::AlignToBoundary(out, start); i < out.size(); i += gbk::CharLen(out, i)) {
+      if (out[i] != '@' || i + 1 >= out.size()) continue;
+      int existing = SortValue(static_cast<unsigned char>(out[i + 1]));
+      if (existing != kUnranked && existing > rank) {
+        out.insert(i, sub);
+        return out;
+      }
+    }
+  }
+  out.append(sub);
+  return out;
+}
+
+std::string CRecordText::MoveUppercaseSubfields(std::string_view field) const {
+  std::string out(field);
+  // The end of a subfield: the next "@" that a byte below 0x80 follows.
+  auto subfieldEnd = [&out](size_t from) {
+    for (size_t j = from; j < out.size(); j += gbk::CharLen(out, j)) {
+      if (out[j] == '@' && j + 1 < out.size() && static_cast<unsigned char>(out[j + 1]) < 0x80)
+        return j;
+    }
+    return out.size();
+  };
+  size_t i = 0;
+  while (i < out.size()) {
+    char code = i + 1 < out.size() ? out[i + 1] : 0;
+    if (out[i] != '@' || code < 'a' || code > 'z') {
+      i += gbk::CharLen(out, i);
+      continue;
+    }
+    size_t end = subfieldEnd(i + 2);
+    const char reading[] = {'@', static_cast<char>(code - 'a' + 'A')};
+    size_t q = gbk::Find(out, std::string_view(reading, 2), end);
+    if (q == gbk::npos) {
+      i = end;
+      continue;
+    }
+    size_t qEnd = SubfieldEnd(out, q, 2);
+    std::string moved = out.substr(q, qEnd - q);
+    out.erase(q, qEnd - q);
+    out.insert(end, moved);
+    i = end + moved.size();
+  }
+  return out;
+}
+
+}  // namespace convert

@@ -1,0 +1,119 @@
+// Operations on the punctuation groups: parts before and after a mark,
+// replacing a mark, splitting a value into subfields, cutting a stretch.
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+
+namespace convert {
+namespace {
+
+struct Occurrence {
+  size_t at = gbk::npos;
+  size_t length = 0;
+};
+
+// The first variant in table order that occurs at all decides, wherever it
+// stands; its first occurrence from `from`.
+Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, size_t from = 0) {
+  for (const std::string& v : group.variants) {
+    size_t at = gbk::Find(text, v, from);
+    if (at != gbk::npos) return {at, v.size()};
+  }
+  return {};
+}
+
+}  // namespace
+
+const PunctuationGroup* CRecordText::FindGroup(std::string_view key) const {
+  for (const PunctuationGroup& g : state_.punctuationGroups) {
+    if (g.key == key) return &g;
+  }
+  return nullptr;
+}
+
+std::string CRecordText::GetPunctuationPart(std::string_view text, std::string_view key,
+                                            int before) const {
+  const PunctuationGroup* group = FindGroup(key);
+  if (!group) return std::string(kEnd);
+  Occurrence hit = FirstVariant(*group, text);
+  if (hit.at == gbk::npos) return std::string(kEnd);
+  if (before == 1) return std::string(text.substr(0, hit.at));
+  return std::string(text.substr(hit.at + hit.length));
+}
+
+std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_view key,
+                                            std::string_view replacement) const {
+  std::string out(text);
+  const PunctuationGroup* group = FindGroup(key);
+  if (!group) return out;
+  // The search goes on behind each inserted replacement, so a replacement
+  // that holds the mark ("@d= " for "=") is not replaced again.
+  size_t position = 0;
+  for (;;) {
+    Occurrence hit = FirstVariant(*group, out, position);
+    if (hit.at == gbk::npos) return out;
+    out.replace(hit.at, hit.length, replacement);
+    position = hit.at + replacement.size();
+  }
+}
+
+std::string CRecordText::SplitAtPunctuation(std::string_view field, std::string_view value,
+                                            std::string_view markBefore,
+                                            std::string_view markAfter,
+                                            std::string_view markWhole, std::string_view key,
+                                            size_t start) const {
+  std::string out(field);
+  std::string before = GetPunctuationPart(value, key, 1);
+  if (before != kEnd) {
+    if (!markBefore.empty()) out = InsertSubfield(out, markBefore, gbk::Trim(before), start);
+    if (!markAfter.empty()) {
+      std::string after = GetPunctuationPart(value, key, 0);
+      if (after != kEnd) out = InsertSubfield(out, markAfter, gbk::Trim(after), start);
+    }
+  } else if (!markWhole.empty()) {
+    std::string whole = gbk::Trim(value);
+    if (!whole.empty()) out = InsertSubfield(out, markWhole, whole, start);
+  }
+  return out;
+}
+
+std::string CRecordText::CutAtPunctuation(std::string_view text, std::string_view key) const {
+  std::string out(text);
+  const PunctuationGroup* group = FindGroup(key);
+  if (!group) return out;
+  Occurrence hit = FirstVariant(*group, out);
+  if (hit.at == gbk::npos) return out;
+  const size_t e = hit.at + hit.length;
+  // The stretch ends at the first mark found in table order (not the
+  // nearest one), which stays.
+  size_t q = gbk::npos;
+  for (const PunctuationGroup& g : state_.punctuationGroups) {
+    q = FirstVariant(g, out, e).at;
+    if (q != gbk::npos) break;
+  }
+  out.erase(hit.at, q == gbk::npos ? gbk::npos : q - hit.at);
+  return out;
+}
+
+std::string CRecordText::ReplaceListItems(std::string_view text, std::string_view list,
+                                          std::string_view replacement) const {
+  std::string out(text);
+  size_t begin = 0;
+  while (begin < list.size()) {
+    size_t end = gbk::Find(list, "_", begin);
+    std::string_view item = list.substr(begin, end == gbk::npos ? gbk::npos : end - begin);
+    if (item.empty()) break;
+    // Repeated while the item is left, since a replacement can join two
+    // halves into a new one. A replacement that holds the item gets one
+    // pass, and the passes are bounded, so no input makes it run forever.
+    const size_t passes = gbk::Contains(replacement, item) ? 1 : out.size() + 16;
+    for (size_t pass = 0; pass < passes && gbk::Contains(out, item); ++pass) {
+      out = gbk::ReplaceAll(out, item, replacement);
+      if (out.size() > text.size() * 4 + 4096) break;
+    }
+    if (end == gbk::npos) break;
+    begin = end + 1;
+  }
+  return out;
+}
+
+}  // namespace convert

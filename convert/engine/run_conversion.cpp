@@ -1,0 +1,66 @@
+#include "convert/engine/run_conversion.h"
+
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+
+namespace convert {
+
+ConverterArgument CutConverterArgument(std::string_view argument) {
+  static constexpr std::string_view kPieceSep = "◎";
+  ConverterArgument out;
+  size_t sep = gbk::Find(argument, kPieceSep);
+  if (sep == gbk::npos) {
+    out.applicationDirectory.assign(argument);
+    return out;
+  }
+  out.applicationDirectory.assign(argument.substr(0, sep));
+  out.recordText.assign(argument.substr(sep + kPieceSep.size()));
+  return out;
+}
+
+void CutRecordList(ConversionState& state, std::string_view recordText) {
+  state.workRecord.clear();
+  state.linkedAuthorRecords.clear();
+  bool haveWork = false;
+  size_t begin = 0;
+  // FS is never a trail byte: the text may be cut byte by byte.
+  while (begin <= recordText.size()) {
+    size_t end = recordText.find(kFS, begin);
+    if (end == std::string_view::npos) end = recordText.size();
+    std::string_view chunk = recordText.substr(begin, end - begin);
+    if (!haveWork) {
+      if (!chunk.empty()) {
+        state.workRecord.assign(chunk);
+        haveWork = true;
+      }
+    } else if (!chunk.empty() || end < recordText.size()) {
+      state.linkedAuthorRecords.emplace_back(chunk);
+    }
+    begin = end + 1;
+  }
+}
+
+std::string RunConversion(ConversionState& state, std::string_view recordText,
+                          const std::string& appDir, const ConverterForm& form,
+                          const ConvertFunction& convert) {
+  CRecordText text(state);
+  if (form.splitLinkedRecords) {
+    CutRecordList(state, recordText);
+    text.MergeAuthorData();
+  } else {
+    state.workRecord.assign(recordText);
+    state.linkedAuthorRecords.clear();
+  }
+  convert(state, appDir);
+  if (gbk::Contains(state.outputRecord, kEnd)) {
+    state.conversionWarnings.append("记录中发现_END_");
+    if (form.endWarningEndsWithEsc) state.conversionWarnings.push_back(kESC);
+  }
+  if (form.answerListErrors && !state.listErrors.empty()) return "$QRN$W=" + state.listErrors;
+  std::string answer = "$QRN$C=" + state.outputRecord;
+  answer.push_back(kFS);
+  answer.append(state.conversionWarnings);
+  return answer;
+}
+
+}  // namespace convert

@@ -1,0 +1,155 @@
+// Building and reading CNMARC record texts.
+#include <gtest/gtest.h>
+
+#include "engine_test_util.h"
+#include "tests/support/gbk_print.h"
+
+using namespace engine_test;
+
+namespace {
+
+const std::string kLeader = "00000nas0 2200000   45  ";
+
+std::string Field(const std::string& tag, const std::string& text) {
+  return std::string(1, RS) + tag + text;
+}
+
+TEST(InsertFieldTest, KeepsTagOrder) {
+  Toolkit t;
+  t.state.outputRecord = kLeader + Field("001", "x") + Field("100", "  @a1") + Field("300", "  @an");
+  t.rt.InsertField("200", "1 @aA", 0);
+  EXPECT_GBK_EQ(kLeader + Field("001", "x") + Field("100", "  @a1") + Field("200", "1 @aA") +
+                    Field("300", "  @an"),
+                t.state.outputRecord);
+  t.rt.InsertField("200", "1 @aB", 0);
+  t.rt.InsertField("200", "1 @aC", 1);
+  EXPECT_GBK_EQ(kLeader + Field("001", "x") + Field("100", "  @a1") + Field("200", "1 @aC") +
+                    Field("200", "1 @aA") + Field("200", "1 @aB") + Field("300", "  @an"),
+                t.state.outputRecord);
+}
+
+TEST(InsertFieldTest, LeaderOnlyAppendsAndHighTagsGoLast) {
+  Toolkit t;
+  t.state.outputRecord = kLeader;
+  t.rt.InsertField("801", " 0@aJP", 0);
+  t.rt.InsertField("005", "20240101", 0);
+  t.rt.InsertField("920", "", 0);
+  EXPECT_GBK_EQ(kLeader + Field("005", "20240101") + Field("801", " 0@aJP") + Field("920", ""),
+                t.state.outputRecord);
+}
+
+TEST(GetFieldTest, NthFieldOrEmpty) {
+  Toolkit t;
+  std::string rec = kLeader + Field("200", "1 @aA") + Field("701", " 0@aX") + Field("701", " 0@aY");
+  EXPECT_EQ("1 @aA", t.rt.GetField(rec, "200", 0));
+  EXPECT_EQ(" 0@aY", t.rt.GetField(rec, "701", 1));
+  EXPECT_EQ("", t.rt.GetField(rec, "701", 2));
+  EXPECT_EQ("", t.rt.GetField(rec, "700", 0));
+  EXPECT_EQ("", t.rt.GetField("short", "200", 0));
+}
+
+TEST(GetSubfieldTest, ToNextMarkOrSameMark) {
+  Toolkit t;
+  const std::string f = "  @aX@bY@aZ";
+  EXPECT_EQ("X", t.rt.GetSubfield(f, "@a", 1, 0));
+  EXPECT_EQ("X@bY", t.rt.GetSubfield(f, "@a", 0, 0));
+  EXPECT_EQ("Z", t.rt.GetSubfield(f, "@a", 1, 1));
+  EXPECT_EQ("", t.rt.GetSubfield(f, "@c", 1, 0));
+  EXPECT_EQ("", t.rt.GetSubfield(f, "@a", 1, 2));
+}
+
+// Every occurrence counts, also one right behind a short value.
+TEST(GetSubfieldTest, CloseRepeatsAreFound) {
+  Toolkit t;
+  const std::string f = "  @aX@aY@a@aW";
+  EXPECT_EQ("X", t.rt.GetSubfield(f, "@a", 1, 0));
+  EXPECT_EQ("Y", t.rt.GetSubfield(f, "@a", 1, 1));
+  EXPECT_EQ("", t.rt.GetSubfield(f, "@a", 1, 2));
+  EXPECT_EQ("W", t.rt.GetSubfield(f, "@a", 1, 3));
+  EXPECT_EQ("  @aX@a@aW", t.rt.DeleteSubfield(f, "@a", 1));
+  EXPECT_EQ("  @aX@aY@aW", t.rt.DeleteSubfield(f, "@a", 2));
+}
+
+TEST(GetSubfieldTest, IndicatorsAreNotSearched) {
+  Toolkit t;
+  EXPECT_EQ("", t.rt.GetSubfield("@a", "@a", 1, 0));
+  EXPECT_EQ("B", t.rt.GetSubfield("@a@aB", "@a", 1, 0));
+}
+
+TEST(DeleteSubfieldTest, Table) {
+  Toolkit t;
+  struct Case {
+    std::string field, mark;
+    int n;
+    std::string expected;
+  } cases[] = {
+      {"  @aX@bY@aZ", "@b", 0, "  @aX@aZ"},
+      {"  @aX@bY@aZ", "@a", 1, "  @aX@bY"},
+      {"  @aX@bY@aZ", "@a", 0, "  @bY@aZ"},
+      {"  @aX@bY@aZ", "@c", 0, "  @aX@bY@aZ"},
+      {"  @aX", "@a", 3, "  @aX"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.expected, t.rt.DeleteSubfield(c.field, c.mark, c.n));
+}
+
+TEST(InsertSubfieldTest, CodeOrder) {
+  Toolkit t;
+  struct Case {
+    std::string field, mark, value, expected;
+  } cases[] = {
+      {"  @aX@dY", "@b", "B", "  @aX@bB@dY"},
+      {"  @aX@AR@bY", "@A", "S", "  @aX@AR@AS@bY"},
+      {"  @aX@bY", "@A", " R ", "  @aX@AR@bY"},
+      {"  @aX@zY@1Z", "@2", "T", "  @aX@zY@1Z@2T"},
+      {"  @aX@zY@1Z", "@?", "Q", "  @aX@zY@?Q@1Z"},
+      {"  @aX", "@b", "   ", "  @aX@b"},
+      {"  ", "@a", "X", "  @aX"},
+      // The last subfield is compared, even with a one-byte value.
+      {"  @bY", "@a", "X", "  @aX@bY"},
+      {"  @aX@c1", "@b", "B", "  @aX@bB@c1"},
+      // A three-byte mark has no place in code order: appended.
+      {"  @aX@bY", ",@b", "Z", "  @aX@bY,@bZ"},
+      // A subfield without a code of its own is passed over.
+      {"  @aX@", "@b", "B", "  @aX@@bB"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.expected, t.rt.InsertSubfield(c.field, c.mark, c.value, 2)) << c.field << c.mark;
+}
+
+// The "@" that is the trail byte of 園 (88 40) is no subfield mark.
+TEST(InsertSubfieldTest, TrailByteAtIsNoMark) {
+  Toolkit t;
+  const std::string f = "  @a幼稚園2010";
+  EXPECT_GBK_EQ("  @a幼稚園2010@Aヨウチエン 2010", t.rt.InsertSubfield(f, "@A", "ヨウチエン 2010", 2));
+  // A "@" trail would rank "2" (a digit) above "b" and take the place.
+  EXPECT_GBK_EQ("  @a幼稚園2010@bX", t.rt.InsertSubfield(f, "@b", "X", 2));
+  const std::string full = "  @a幼稚園2010@Aヨウチエン 2010";
+  EXPECT_GBK_EQ("幼稚園2010", t.rt.GetSubfield(full, "@a", 1, 0));
+  EXPECT_GBK_EQ("ヨウチエン 2010", t.rt.GetSubfield(full, "@A", 1, 0));
+  EXPECT_GBK_EQ("  @Aヨウチエン 2010", t.rt.DeleteSubfield(full, "@a", 0));
+  EXPECT_EQ("", t.rt.GetSubfield(full, "@2", 1, 0));
+}
+
+TEST(InsertSubfieldTest, StartZeroForTextsWithoutIndicators) {
+  Toolkit t;
+  EXPECT_EQ("@aX@eY", t.rt.InsertSubfield("@eY", "@a", "X", 0));
+  EXPECT_EQ("@eY@aX", t.rt.InsertSubfield("@eY", "@a", "X", 2));
+}
+
+TEST(MoveUppercaseSubfieldsTest, Table) {
+  Toolkit t;
+  struct Case {
+    std::string field, expected;
+  } cases[] = {
+      {"  @aX@eY@AR", "  @aX@AR@eY"},
+      {"  @aX@AR", "  @aX@AR"},
+      {"  @AR@aX", "  @AR@aX"},
+      {"  @aX@eY@AR@ES", "  @aX@AR@eY@ES"},
+      {"  @a幼稚園@eY@Aヨウチエン", "  @a幼稚園@Aヨウチエン@eY"},
+      {"", ""},
+      {"  @a", "  @a"},
+  };
+  for (const auto& c : cases) EXPECT_GBK_EQ(c.expected, t.rt.MoveUppercaseSubfields(c.field));
+}
+
+}  // namespace
