@@ -1,0 +1,54 @@
+#include "platform/ui/wx/install.h"
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <memory>
+
+#include "platform/ui/wx/backend.h"
+
+namespace ui::wx_backend {
+namespace {
+
+std::unique_ptr<wxb::WxBackend> g_backend;
+bool g_startedToolkit = false;
+
+}  // namespace
+
+bool Install(int& argc, char** argv, const std::string& appDir) {
+  if (g_backend) return true;
+  if (wxTheApp == nullptr) {
+    // A plain application object: the host needs no class of its own, and
+    // plug-ins never see one.
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) return false;
+    if (!wxTheApp->CallOnInit()) {
+      wxEntryCleanup();
+      return false;
+    }
+    g_startedToolkit = true;
+  }
+  InstallAssertHandler();
+  // Log output goes to stderr, never into a window of its own.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
+  wxTheApp->SetExitOnFrameDelete(false);
+  wxInitAllImageHandlers();
+  g_backend = std::make_unique<wxb::WxBackend>(appDir);
+  InstallBackend(g_backend.get());
+  return true;
+}
+
+void Uninstall() {
+  if (!g_backend) return;
+  g_backend->Flush();
+  InstallBackend(nullptr);
+  g_backend.reset();
+  if (g_startedToolkit) {
+    g_startedToolkit = false;
+    wxEntryCleanup();
+  }
+}
+
+}  // namespace ui::wx_backend

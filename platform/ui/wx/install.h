@@ -1,0 +1,30 @@
+// Starting the desktop backend. A host program includes only this header; it
+// names no toolkit type, so the host stays free of toolkit headers.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ui::wx_backend {
+
+// True when a display server answers (X11 through DISPLAY, or a Wayland
+// socket named by WAYLAND_DISPLAY).
+bool DisplayAvailable();
+
+// Starts the toolkit when the host has not (a host may own its application
+// object; then only the backend is installed) and makes the wx backend the
+// current one. appDir is the application folder that picture files are
+// relative to. Answers false when the toolkit cannot start.
+bool Install(int& argc, char** argv, const std::string& appDir);
+// Returns to the headless backend and shuts the toolkit down if Install
+// started it.
+void Uninstall();
+
+// Makes a toolkit assertion log to stderr instead of opening a dialog (which
+// would hang an unattended run); onAssert, when given, hears each one too
+// (and replaces an earlier listener).
+void InstallAssertHandler(std::function<void(const std::string&)> onAssert = {});
+// How many toolkit assertions fired since the handler was installed.
+int AssertCount();
+
+}  // namespace ui::wx_backend

@@ -1,0 +1,78 @@
+// tavrin_show <PluginName> [argument] [--app-dir=DIR]
+//
+// Loads <app>/Execute/<PluginName>.dll, calls <PluginName>Dialog with the
+// argument and prints the answer. The argument is taken as UTF-8 from the
+// command line and handed over in GBK; the answer is printed as UTF-8.
+// Dialogs show on the desktop when a display is available, headless when
+// TAVRIN_UI=headless or there is no display.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/plugin/plugin.h"
+#include "platform/text/gbk.h"
+#include "platform/ui/wx/install.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: tavrin_show <PluginName> [argument] [--app-dir=DIR]\n"
+               "  the application folder defaults to $TAVRIN_APP_DIR, else the built one\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string appDir = TAVRIN_APP_DIR_DEFAULT;
+  if (const char* env = std::getenv("TAVRIN_APP_DIR"); env && *env) appDir = env;
+  std::string name;
+  std::string argumentUtf8;
+  bool haveArgument = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a.rfind("--app-dir=", 0) == 0) appDir = a.substr(10);
+    else if (a == "--help" || a == "-h") return Usage();
+    else if (name.empty()) name = a;
+    else if (!haveArgument) argumentUtf8 = a, haveArgument = true;
+    else return Usage();
+  }
+  // A name is a file name in Execute/, never a path.
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return Usage();
+
+  auto argument = text::Utf8ToGbk(argumentUtf8);
+  if (!argument) {
+    std::fprintf(stderr, "tavrin_show: the argument has a character with no GBK form\n");
+    return 2;
+  }
+
+  const char* mode = std::getenv("TAVRIN_UI");
+  bool headless = mode && std::strcmp(mode, "headless") == 0;
+  bool desktop = false;
+  if (!headless) {
+    if (ui::wx_backend::DisplayAvailable()) desktop = ui::wx_backend::Install(argc, argv, appDir);
+    if (!desktop) std::fprintf(stderr, "tavrin_show: no display, running headless\n");
+  }
+
+  plugin::CallResult result = plugin::CallPlugin(appDir, name, *argument);
+  int rc = 0;
+  switch (result.status) {
+    case plugin::Status::Ok:
+      std::printf("%s\n", text::GbkToUtf8(result.answer).c_str());
+      break;
+    case plugin::Status::NotLoadable:
+      std::fprintf(stderr, "tavrin_show: %s cannot be loaded: %s\n",
+                   plugin::PluginPath(appDir, name).c_str(), result.detail.c_str());
+      rc = 1;
+      break;
+    case plugin::Status::NoExport:
+      std::fprintf(stderr, "tavrin_show: %s has no export %sDialog\n", plugin::PluginPath(appDir, name).c_str(),
+                   name.c_str());
+      rc = 1;
+      break;
+  }
+  if (desktop) ui::wx_backend::Uninstall();
+  return rc;
+}

@@ -1,0 +1,367 @@
+// Making the widget of each control kind and binding the user's input on it
+// back into the model. Handlers look the control up by id each time: the
+// dialog may replace a control, and the widget must never hold a stale one.
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/gauge.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/generic/stattextg.h>
+#include <wx/textctrl.h>
+
+#include "platform/ui/wx/dialog_window.h"
+#include "platform/ui/wx/typed_text.h"
+#include "platform/ui/wx/widgets.h"
+#include "platform/ui/wx/wx_text.h"
+
+namespace ui::wxb {
+namespace {
+
+// Style bits fixed when the toolkit makes the widget.
+uint32_t StructuralBits(Kind kind) {
+  switch (kind) {
+    case Kind::Edit: return kPassword | kMultiLine | kAlignRight | kVScroll;
+    case Kind::ComboBox: return kDropList | kDropDown;
+    case Kind::Static: return kAlignRight | kAlignCenter | kSunken;
+    case Kind::Radio: return kGroup;
+    case Kind::ListView: return kSingleSelect;
+    case Kind::UpDown: return kWrapAround;
+    default: return 0;
+  }
+}
+
+// Windows edits hold CR LF line ends; the toolkit's multi-line text has LF.
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\n' && (out.empty() || out.back() != '\r')) out.push_back('\r');
+    out.push_back(ch);
+  }
+  return out;
+}
+
+// The group of a radio: from the nearest radio marked kGroup (or following a
+// control of another kind) to the next such one, in creation order.
+std::vector<int> RadioGroup(Dialog& d, int radioId) {
+  const auto& order = d.order();
+  size_t at = 0;
+  while (at < order.size() && order[at] != radioId) ++at;
+  if (at == order.size()) return {};
+  size_t first = at;
+  while (first > 0 && !d.Item(order[first]).HasStyle(kGroup) && d.Item(order[first - 1]).kind() == Kind::Radio)
+    --first;
+  std::vector<int> group;
+  for (size_t i = first; i < order.size(); ++i) {
+    Control& c = d.Item(order[i]);
+    if (c.kind() != Kind::Radio || (i > first && c.HasStyle(kGroup))) break;
+    group.push_back(c.id());
+  }
+  return group;
+}
+
+bool StartsRadioGroup(Dialog& d, const Control& radio) {
+  if (radio.HasStyle(kGroup)) return true;
+  const auto& order = d.order();
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] == radio.id()) return i == 0 || d.Item(order[i - 1]).kind() != Kind::Radio;
+  return true;
+}
+
+// Text typed into an edit or a drop-down combo: taken into the model when the
+// edit's rules allow it, else the widget goes back to the model's text.
+template <class TextWidget>
+void TakeTyped(DialogWindow& w, int id, TextWidget* widget, bool multiLine) {
+  Control* c = w.dialog().Find(id);
+  if (c == nullptr || !w.accepting()) return;
+  wxString now = widget->GetValue();
+  Typed typed = CheckTyped(now.utf8_string(), c->style(), c->limit());
+  if (typed.refusal != Refusal::None) {
+    wxString old = ToWx(c->text());
+    if (multiLine) old.Replace(wxString::FromUTF8("\r\n"), wxString::FromUTF8("\n"));
+    long grew = static_cast<long>(now.length()) - static_cast<long>(old.length());
+    long caret = widget->GetInsertionPoint() - (grew > 0 ? grew : 0);
+    {
+      DialogWindow::Updating quiet(w);
+      widget->ChangeValue(old);
+    }
+    widget->SetInsertionPoint(std::clamp<long>(caret, 0, static_cast<long>(old.length())));
+    if (typed.refusal == Refusal::NoGbkForm) w.RefuseInput(NoGbkFormMessage());
+    else wxBell();
+    return;
+  }
+  std::string gbk = multiLine ? WithCrLf(typed.gbk) : typed.gbk;
+  if (gbk == c->text()) return;
+  c->UserSetText(std::move(gbk));
+  w.UserEvent(Event{id, Notify::TextChanged});
+}
+
+wxWindow* MakeEdit(DialogWindow& w, Control& c, wxWindow* parent) {
+  long style = wxBORDER_SUNKEN;
+  if (c.HasStyle(kPassword)) style |= wxTE_PASSWORD;
+  if (c.HasStyle(kMultiLine)) style |= wxTE_MULTILINE;
+  if (c.HasStyle(kAlignRight)) style |= wxTE_RIGHT;
+  if (c.HasStyle(kReadOnly)) style |= wxTE_READONLY;
+  auto* edit = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style);
+  int id = c.id();
+  bool multiLine = c.HasStyle(kMultiLine);
+  edit->Bind(wxEVT_TEXT, [&w, id, edit, multiLine](wxCommandEvent&) { TakeTyped(w, id, edit, multiLine); });
+  return edit;
+}
+
+wxWindow* MakeCombo(DialogWindow& w, Control& c, wxWindow* parent) {
+  int id = c.id();
+  if (c.HasStyle(kDropList)) {
+    auto* choice = new wxChoice(parent, wxID_ANY);
+    choice->Bind(wxEVT_CHOICE, [&w, id, choice](wxCommandEvent&) {
+      Control* c = w.dialog().Find(id);
+      if (c == nullptr || !w.accepting()) return;
+      c->UserSetSelection(choice->GetSelection());
+      w.UserEvent(Event{id, Notify::SelChanged, choice->GetSelection()});
+    });
+    return choice;
+  }
+  auto* combo = new wxComboBox(parent, wxID_ANY);
+  combo->Bind(wxEVT_COMBOBOX, [&w, id, combo](wxCommandEvent&) {
+    Control* c = w.dialog().Find(id);
+    if (c == nullptr || !w.accepting()) return;
+    int sel = combo->GetSelection();
+    c->UserSetSelection(sel);
+    if (sel >= 0 && sel < c->ItemCount()) c->UserSetText(c->items()[sel]);
+    w.UserEvent(Event{id, Notify::SelChanged, sel});
+  });
+  combo->Bind(wxEVT_TEXT, [&w, id, combo](wxCommandEvent&) {
+    Control* c = w.dialog().Find(id);
+    if (c == nullptr || !w.accepting()) return;
+    // Picking an item changes the entry too; that is a selection, not typing.
+    int sel = combo->GetSelection();
+    if (sel >= 0 && sel < c->ItemCount() && ToWx(c->items()[sel]) == combo->GetValue()) return;
+    TakeTyped(w, id, combo, false);
+  });
+  return combo;
+}
+
+wxWindow* MakeListBox(DialogWindow& w, Control& c, wxWindow* parent, bool checks) {
+  int id = c.id();
+  wxListBox* list = checks ? new wxCheckListBox(parent, wxID_ANY) : new wxListBox(parent, wxID_ANY);
+  list->Bind(wxEVT_LISTBOX, [&w, id, list](wxCommandEvent&) {
+    Control* c = w.dialog().Find(id);
+    if (c == nullptr || !w.accepting()) return;
+    c->UserSetSelection(list->GetSelection());
+    w.UserEvent(Event{id, Notify::SelChanged, list->GetSelection()});
+  });
+  list->Bind(wxEVT_LISTBOX_DCLICK, [&w, id, list](wxCommandEvent&) {
+    if (!w.accepting()) return;
+    w.UserEvent(Event{id, Notify::DoubleClicked, list->GetSelection()});
+  });
+  if (checks) {
+    auto* checkList = static_cast<wxCheckListBox*>(list);
+    checkList->Bind(wxEVT_CHECKLISTBOX, [&w, id, checkList](wxCommandEvent& e) {
+      Control* c = w.dialog().Find(id);
+      int item = e.GetInt();
+      if (c == nullptr || !w.accepting() || item < 0 || item >= c->ItemCount()) return;
+      c->UserSetItemChecked(item, checkList->IsChecked(item));
+      w.UserEvent(Event{id, Notify::ItemChecked, item});
+    });
+  }
+  return list;
+}
+
+wxWindow* MakeTab(DialogWindow& w, Control& c, wxWindow* parent) {
+  // Only the strip of tabs: the pages are the dialog's own controls, which
+  // its code shows and hides when the tab changes.
+  auto* tabs = new wxNotebook(parent, wxID_ANY);
+  int id = c.id();
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&w, id, tabs](wxBookCtrlEvent& e) {
+    Control* c = w.dialog().Find(id);
+    if (c == nullptr || !w.accepting() || e.GetEventObject() != tabs) return;
+    c->UserSetSelection(e.GetSelection());
+    w.UserEvent(Event{id, Notify::TabChanged, e.GetSelection()});
+  });
+  return tabs;
+}
+
+Date FromWxDate(const wxDateTime& d) {
+  return Date{d.GetYear(), static_cast<int>(d.GetMonth()) + 1, d.GetDay()};
+}
+
+}  // namespace
+
+bool NeedsNewWidget(Kind kind, uint32_t madeWith, uint32_t now) {
+  uint32_t bits = StructuralBits(kind);
+  return (madeWith & bits) != (now & bits);
+}
+
+std::string PlainTip(const std::string& gbk) {
+  std::string out;
+  bool inTag = false;
+  for (char ch : gbk) {
+    if (ch == '<') inTag = true;
+    else if (ch == '>' && inTag) inTag = false;
+    else if (!inTag) out.push_back(ch);
+  }
+  return out;
+}
+
+wxWindow* MakeWidget(DialogWindow& w, Control& c, wxWindow* parent) {
+  const int id = c.id();
+  wxWindow* widget = nullptr;
+  switch (c.kind()) {
+    case Kind::Tooltip:
+      return nullptr;
+    case Kind::Static: {
+      long style = wxST_NO_AUTORESIZE;
+      if (c.HasStyle(kAlignRight)) style |= wxALIGN_RIGHT;
+      else if (c.HasStyle(kAlignCenter)) style |= wxALIGN_CENTRE_HORIZONTAL;
+      if (c.HasStyle(kSunken)) style |= wxBORDER_SUNKEN;
+      widget = new wxStaticText(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style);
+      break;
+    }
+    case Kind::Picture:
+      widget = new wxStaticBitmap(parent, wxID_ANY, wxNullBitmap);
+      break;
+    case Kind::Separator:
+      widget = new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                c.rect().height > c.rect().width ? wxLI_VERTICAL : wxLI_HORIZONTAL);
+      break;
+    case Kind::GroupBox:
+      widget = new wxStaticBox(parent, wxID_ANY, wxString());
+      break;
+    case Kind::Edit:
+      widget = MakeEdit(w, c, parent);
+      break;
+    case Kind::Button: {
+      auto* button = new wxButton(parent, wxID_ANY, wxString());
+      button->Bind(wxEVT_BUTTON, [&w, id](wxCommandEvent&) {
+        if (w.accepting()) w.UserEvent(Event{id, Notify::Clicked});
+      });
+      widget = button;
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* box = new wxCheckBox(parent, wxID_ANY, wxString());
+      box->Bind(wxEVT_CHECKBOX, [&w, id, box](wxCommandEvent&) {
+        Control* c = w.dialog().Find(id);
+        if (c == nullptr || !w.accepting()) return;
+        c->UserSetCheck(box->GetValue() ? 1 : 0);
+        w.UserEvent(Event{id, Notify::Clicked});
+      });
+      widget = box;
+      break;
+    }
+    case Kind::Radio: {
+      auto* radio = new wxRadioButton(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                      StartsRadioGroup(w.dialog(), c) ? wxRB_GROUP : 0);
+      radio->Bind(wxEVT_RADIOBUTTON, [&w, id](wxCommandEvent&) {
+        if (!w.accepting()) return;
+        for (int member : RadioGroup(w.dialog(), id)) w.dialog().Item(member).UserSetCheck(member == id ? 1 : 0);
+        w.UserEvent(Event{id, Notify::Clicked});
+      });
+      widget = radio;
+      break;
+    }
+    case Kind::ComboBox:
+      widget = MakeCombo(w, c, parent);
+      break;
+    case Kind::ListBox:
+      widget = MakeListBox(w, c, parent, false);
+      break;
+    case Kind::CheckListBox:
+      widget = MakeListBox(w, c, parent, true);
+      break;
+    case Kind::ListView:
+      widget = MakeListView(w, c, parent);
+      break;
+    case Kind::Tab:
+      widget = MakeTab(w, c, parent);
+      break;
+    case Kind::Progress:
+      widget = new wxGauge(parent, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
+                           c.rect().height > c.rect().width ? wxGA_VERTICAL : wxGA_HORIZONTAL);
+      break;
+    case Kind::MonthCalendar: {
+      auto* calendar = new wxCalendarCtrl(parent, wxID_ANY);
+      calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, [&w, id, calendar](wxCalendarEvent&) {
+        Control* c = w.dialog().Find(id);
+        if (c == nullptr || !w.accepting()) return;
+        c->UserSetDate(FromWxDate(calendar->GetDate()));
+        w.UserEvent(Event{id, Notify::DatePicked});
+      });
+      widget = calendar;
+      break;
+    }
+    case Kind::DateTimePicker: {
+      auto* picker = new wxDatePickerCtrl(parent, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                          wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+      picker->Bind(wxEVT_DATE_CHANGED, [&w, id](wxDateEvent& e) {
+        Control* c = w.dialog().Find(id);
+        if (c == nullptr || !w.accepting() || !e.GetDate().IsValid()) return;
+        c->UserSetDate(FromWxDate(e.GetDate()));
+        w.UserEvent(Event{id, Notify::DatePicked});
+      });
+      widget = picker;
+      break;
+    }
+    case Kind::UpDown: {
+      long style = c.rect().width > c.rect().height ? wxSP_HORIZONTAL : wxSP_VERTICAL;
+      if (c.HasStyle(kWrapAround)) style |= wxSP_WRAP;
+      auto* spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+      // The model moves the position (and writes the buddy); the widget
+      // then shows the model's position.
+      auto step = [&w, id](wxSpinEvent& e, int delta) {
+        if (!w.accepting()) return;
+        e.Veto();
+        w.UserEvent(Event{id, Notify::UpDownMoved, -1, -1, delta});
+      };
+      spin->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& e) { step(e, +1); });
+      spin->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& e) { step(e, -1); });
+      widget = spin;
+      break;
+    }
+    case Kind::Toolbar: {
+      auto* bar = new wxPanel(parent, wxID_ANY);
+      bar->SetSizer(new wxBoxSizer(wxHORIZONTAL));
+      widget = bar;
+      break;
+    }
+    case Kind::HyperLink: {
+      auto* link = new wxGenericStaticText(parent, wxID_ANY, wxString());
+      link->SetCursor(wxCursor(wxCURSOR_HAND));
+      link->Bind(wxEVT_LEFT_UP, [&w, id](wxMouseEvent& e) {
+        e.Skip();
+        if (w.accepting()) w.UserEvent(Event{id, Notify::Clicked});
+      });
+      widget = link;
+      break;
+    }
+  }
+  if (widget == nullptr) return nullptr;
+
+  // Every widget: focus and mouse messages go to the dialog.
+  if (c.kind() != Kind::ListView) {
+    widget->Bind(wxEVT_SET_FOCUS, [&w, id](wxFocusEvent& e) {
+      e.Skip();
+      if (w.accepting()) w.UserFocus(id);
+    });
+    for (auto type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+      widget->Bind(type, [&w, id](wxMouseEvent& e) {
+        if (!w.OfferMouse(e, id)) e.Skip();
+      });
+  }
+  UpdateWidget(w, c, widget, Aspect::All);
+  return widget;
+}
+
+}  // namespace ui::wxb
