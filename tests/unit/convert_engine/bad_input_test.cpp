@@ -32,9 +32,13 @@ std::string NoiseText(size_t size, uint32_t seed) {
 void ReadEverything(convert::CRecordText& rt, const std::string& text) {
   for (int n = 0; n < 3; ++n) {
     std::string item = rt.GetItem(text, RS, "ID=", n);
-    if (item != "_END_") EXPECT_NE(std::string::npos, text.find(item));
+    if (item != "_END_") {
+      EXPECT_NE(std::string::npos, text.find(item));
+    }
     std::string group = rt.GetGroup(text, RS, "<VOLG>", "</VOLG>", n);
-    if (group != "_END_") EXPECT_NE(std::string::npos, text.find(group));
+    if (group != "_END_") {
+      EXPECT_NE(std::string::npos, text.find(group));
+    }
     rt.GetBetween(text, "<", ">", n);
     rt.GetStringField(text, "=", n);
     rt.GetField(text, "200", n);
