@@ -1,5 +1,6 @@
 // The character tables and the operations on them: country codes, Unicode
 // escapes, the CJK and date tests, name cleaning and simplification.
+#include <algorithm>
 #include <array>
 
 #include "convert/engine/gbk_search.h"
@@ -28,9 +29,11 @@ std::string CRecordText::ReplaceUnicodeEscapes(std::string_view text) const {
   static constexpr std::string_view kDiamond = "◆";
   static constexpr size_t kEscapeLength = 9;  // "◆", "U" + 4 digits, 2 closing bytes
   const auto& rows = StandardUnicodeEscapes();
-  std::string out(text);
-  for (size_t p = gbk::Find(out, kDiamond); p != gbk::npos;) {
-    const std::string_view key = std::string_view(out).substr(p + kDiamond.size(), 5);
+  std::string out;
+  out.reserve(text.size());
+  size_t copied = 0;  // text before this is in out
+  for (size_t p = gbk::Find(text, kDiamond); p != gbk::npos;) {
+    const std::string_view key = text.substr(p + kDiamond.size(), 5);
     const UnicodeEscape* row = nullptr;
     if (key.size() == 5) {
       for (const UnicodeEscape& r : rows) {
@@ -40,18 +43,20 @@ std::string CRecordText::ReplaceUnicodeEscapes(std::string_view text) const {
         }
       }
     }
+    // Behind the escape's 9 bytes (clamped at the end of the text), at the
+    // next character boundary.
+    size_t next = p + kDiamond.size();
+    while (next < p + kEscapeLength && next < text.size()) next += gbk::CharLen(text, next);
     if (row) {
-      // An escape cut short at the end loses what of it is there.
-      out.replace(p, kEscapeLength, row->gbk);
-      p = gbk::Find(out, kDiamond, p + row->gbk.size());
-    } else {
-      // The escape stays; the search goes on behind its 9 bytes, at the
-      // next character boundary.
-      size_t next = p + kDiamond.size();
-      while (next < p + kEscapeLength && next < out.size()) next += gbk::CharLen(out, next);
-      p = gbk::Find(out, kDiamond, next);
+      // The replacement is no "◆", so the search goes on behind it.
+      out.append(text.substr(copied, p - copied));
+      out.append(row->gbk);
+      copied = std::min(p + kEscapeLength, text.size());
+      next = copied;
     }
+    p = gbk::Find(text, kDiamond, next);
   }
+  out.append(text.substr(std::min(copied, text.size())));
   return out;
 }
 
