@@ -82,4 +82,21 @@ TEST(BadInputTest, MegabyteOfNoiseConverts) {
   EXPECT_EQ(0u, answer.rfind("$QRN$C=00000nas0 2200000   45  ", 0));
 }
 
+// One megabyte work record (no FS) with thousands of AID items and a linked
+// author record that matches some of them.
+TEST(BadInputTest, MegabyteWorkRecordMergesAndConverts) {
+  std::string text = NoiseText(1 << 20, 11);
+  for (char& c : text) {
+    if (c == FS) c = RS;
+  }
+  text += Items({"AID=DA00000001", "X=1"});
+  text.push_back(FS);
+  text += "_DBNAME_=NAME" + Items({"ID=DA00000001", "DATE=1900", ""});
+  convert::ConversionState state;
+  std::string answer = convert::RunConversion(state, text, "/app", convert::BibliographicForm(),
+                                              convert::ConverterOf<convert::CSeriesConverter>());
+  EXPECT_EQ(0u, answer.rfind("$QRN$C=00000nas0 2200000   45  ", 0));
+  EXPECT_NE(std::string::npos, state.workRecord.find(Items({"AID=DA00000001", "DATE=1900", "X=1"})));
+}
+
 }  // namespace
