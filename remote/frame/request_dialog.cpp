@@ -1,0 +1,65 @@
+#include "remote/frame/request_dialog.h"
+
+#include "common/pieces.h"
+#include "remote/frame/request_round.h"
+
+namespace frame {
+
+CRequestDialog::CRequestDialog(size_t requestBufferBytes, int pieceCount)
+    : common::CHostDialog("CHostDialog"),
+      requestBufferBytes_(requestBufferBytes),
+      pieceCount_(pieceCount) {
+  SetCaption("远程请求......");
+}
+
+const std::string& CRequestDialog::Piece(int n) const {
+  static const std::string kEmpty;
+  return n >= 0 && n < static_cast<int>(pieces.size()) ? pieces[n] : kEmpty;
+}
+
+bool CRequestDialog::SplitPluginArgument() {
+  pieces.assign(pieceCount_, std::string());
+  for (int i = 0; i < pieceCount_; ++i) common::GetPiece(argument, common::kPieceSep, i, pieces[i]);
+  if (Piece(2).size() + 1 > kHostBufferBytes) {
+    result = kHostTooLongAnswer;
+    prepareFailed_ = true;
+    return false;
+  }
+  host = Piece(2);
+  port = ReadPort(Piece(3));
+  return true;
+}
+
+bool CRequestDialog::SetRequest(std::string text) {
+  if (text.size() + 1 > requestBufferBytes_) {
+    result = kRequestTooLargeAnswer;
+    prepareFailed_ = true;
+    return false;
+  }
+  request = std::move(text);
+  return true;
+}
+
+bool CRequestDialog::OnInitDialog() {
+  SplitPluginArgument();
+  return common::CHostDialog::OnInitDialog();
+}
+
+void CRequestDialog::StartWork() {
+  if (prepareFailed_) {
+    Finish(result);
+    return;
+  }
+  RunRequestRound();
+}
+
+void CRequestDialog::RunRequestRound() {
+  RoundOutcome outcome = RunExchangeRound(host, port, request, exchangeOptions);
+  if (!outcome.ok) {
+    Finish(outcome.answer);
+    return;
+  }
+  OnReply(std::move(outcome.reply));
+}
+
+}  // namespace frame

@@ -1,0 +1,42 @@
+// One request round of a remote plug-in: a single exchange with the server
+// (platform/net), the chunked body decoded, and every failure turned into the
+// plug-in's own "$QRN$W=" answer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/net/exchange.h"
+
+namespace frame {
+
+// The answers of a round that got no usable reply.
+inline constexpr const char* kNoResourcesAnswer = "$QRN$W=网络资源不足";
+inline constexpr const char* kConnectFailedAnswer = "$QRN$W=连接服务器失败";
+inline constexpr const char* kTimedOutAnswer = "$QRN$W=检索访问超时";
+inline constexpr const char* kReplyBrokenAnswer = "$QRN$W=服务器应答中断，应答不完整";
+inline constexpr const char* kReplyTooLargeAnswer = "$QRN$W=服务器应答过长";
+inline constexpr const char* kRequestTooLargeAnswer = "$QRN$W=请求内容超出请求缓冲区长度";
+inline constexpr const char* kHostTooLongAnswer = "$QRN$W=服务器地址超出长度";
+
+// The buffers the request texts were held in: a request text with its NUL
+// and a host text with its NUL must fit.
+inline constexpr size_t kHostBufferBytes = 102;
+
+struct RoundOutcome {
+  bool ok = false;
+  std::string reply;    // the reply, chunked body decoded, when ok
+  std::string answer;   // the "$QRN$W=" answer otherwise
+};
+
+// The port as the plug-ins read piece 3 (leading digits); 0 when there is no
+// usable port, which makes the round fail to connect.
+uint16_t ReadPort(std::string_view portText);
+
+// Runs one exchange and reads it: a reply cut off by a broken connection is
+// used as far as it came, unless its Content-Length says more was coming.
+RoundOutcome RunExchangeRound(const std::string& host, uint16_t port, std::string_view request,
+                              const net::ExchangeOptions& options = {});
+
+}  // namespace frame

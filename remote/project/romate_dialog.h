@@ -1,0 +1,27 @@
+// The project-server client's CHostDialog: one form request, one exchange,
+// the marked reply unwrapped into the answer.
+#pragma once
+
+#include <string>
+
+#include "remote/frame/request_dialog.h"
+
+namespace romate {
+
+inline constexpr size_t kRequestBufferBytes = 30720;
+
+class CRomateDialog : public frame::CRequestDialog {
+ public:
+  CRomateDialog() : frame::CRequestDialog(kRequestBufferBytes, 5) {}
+
+ protected:
+  // Pieces 0..4: folder, script path, host, port, form body; the request is
+  // built once here.
+  bool OnInitDialog() override;
+  void OnReply(std::string reply) override;
+};
+
+// The export's work: runs the dialog with the argument and answers its result.
+std::string RunRomate(const std::string& argument);
+
+}  // namespace romate

@@ -1,0 +1,159 @@
+#include "standins/project-server/http_server.h"
+
+#include <cctype>
+#include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
+
+#include "standins/project-server/form_request.h"
+
+namespace standin {
+namespace {
+
+constexpr size_t kMostRequestBytes = 4u << 20;
+constexpr int kReadWaitMs = 10000;
+constexpr int kSilentMostMs = 120000;
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+std::string HttpReply(int status, std::string_view reason, std::string_view body) {
+  std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) + "\r\n";
+  reply += "Content-Type: text/html; charset=GBK\r\n";
+  reply += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  reply += "Connection: close\r\n\r\n";
+  reply += body;
+  return reply;
+}
+
+std::string ChunkedReply(std::string_view body) {
+  std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=GBK\r\n";
+  reply += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+  static constexpr char kHex[] = "0123456789abcdef";
+  constexpr size_t kChunk = 7;   // small, so every reply spans several chunks
+  for (size_t at = 0; at < body.size(); at += kChunk) {
+    std::string_view part = body.substr(at, kChunk);
+    reply += kHex[part.size() & 15];
+    reply += "\r\n";
+    reply += part;
+    reply += "\r\n";
+  }
+  reply += "0\r\n\r\n";
+  return reply;
+}
+
+void StaySilent(net::Connection& connection, const volatile std::sig_atomic_t& stop) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSilentMostMs);
+  std::string ignored;
+  while (!stop && std::chrono::steady_clock::now() < until) {
+    net::Connection::Read r = connection.ReadSome(ignored, 200);
+    if (r == net::Connection::Read::Closed || r == net::Connection::Read::Failed) return;
+    ignored.clear();
+  }
+}
+
+void Handle(net::Connection& connection, Store& store, FailMode mode, const volatile std::sig_atomic_t& stop) {
+  std::string text;
+  HttpRequest request;
+  for (;;) {
+    Parse parse = ParseHttpRequest(text, &request);
+    if (parse == Parse::Complete) break;
+    if (parse == Parse::Bad || text.size() > kMostRequestBytes) {
+      connection.WriteAll(HttpReply(400, "Bad Request", "bad request"));
+      return;
+    }
+    if (connection.ReadSome(text, kReadWaitMs) != net::Connection::Read::Data) return;
+  }
+  if (request.method != "POST") {
+    connection.WriteAll(HttpReply(405, "Method Not Allowed", "POST only"));
+    return;
+  }
+  switch (mode) {
+    case FailMode::Close: connection.Close(); return;
+    case FailMode::Silent: StaySilent(connection, stop); return;
+    case FailMode::NoSuccess:
+      connection.WriteAll(HttpReply(200, "OK", "<html><body>_RIGHT_WARN_=\n</body></html>"));
+      return;
+    case FailMode::Error:
+      connection.WriteAll(HttpReply(200, "OK", ErrorReply("服务器维护中")));
+      return;
+    case FailMode::Chunked: connection.WriteAll(ChunkedReply(RunFormRequest(store, request.body))); return;
+    case FailMode::None: connection.WriteAll(HttpReply(200, "OK", RunFormRequest(store, request.body))); return;
+  }
+}
+
+}  // namespace
+
+bool ParseFailMode(std::string_view text, FailMode* mode) {
+  static const std::pair<std::string_view, FailMode> kModes[] = {
+      {"none", FailMode::None},   {"no-success", FailMode::NoSuccess}, {"error", FailMode::Error},
+      {"close", FailMode::Close}, {"silent", FailMode::Silent},        {"chunked", FailMode::Chunked},
+  };
+  for (const auto& [name, value] : kModes)
+    if (text == name) {
+      *mode = value;
+      return true;
+    }
+  return false;
+}
+
+Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
+  // The header block ends at the first empty line, LF or CR LF.
+  size_t position = 0;
+  std::vector<std::string_view> lines;
+  for (;;) {
+    size_t lf = text.find('\n', position);
+    if (lf == std::string_view::npos) return text.size() > 65536 ? Parse::Bad : Parse::Incomplete;
+    std::string_view line = text.substr(position, lf - position);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    position = lf + 1;
+    if (line.empty()) {
+      if (lines.empty()) continue;   // blank lines before the request line
+      break;
+    }
+    lines.push_back(line);
+  }
+  std::string_view first = lines[0];
+  size_t a = first.find(' ');
+  size_t b = a == std::string_view::npos ? a : first.find(' ', a + 1);
+  if (b == std::string_view::npos) return Parse::Bad;
+  request->method = std::string(first.substr(0, a));
+  std::string_view target = first.substr(a + 1, b - a - 1);
+  // An absolute target names the host first: keep the path alone.
+  if (target.substr(0, 7) == "http://") {
+    size_t slash = target.find('/', 7);
+    target = slash == std::string_view::npos ? std::string_view("/") : target.substr(slash);
+  }
+  request->target = std::string(target);
+  size_t length = 0;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    size_t colon = lines[i].find(':');
+    if (colon == std::string_view::npos) continue;
+    if (!EqualsIgnoringCase(Trim(lines[i].substr(0, colon)), "Content-Length")) continue;
+    std::string_view value = Trim(lines[i].substr(colon + 1));
+    if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string_view::npos)
+      return Parse::Bad;
+    length = std::stoul(std::string(value));
+  }
+  if (text.size() - position < length) return Parse::Incomplete;
+  request->body = std::string(text.substr(position, length));
+  return Parse::Complete;
+}
+
+void Serve(net::Listener& listener, Store& store, FailMode mode, const volatile std::sig_atomic_t& stop) {
+  while (!stop) {
+    std::unique_ptr<net::Connection> connection = listener.Accept(250);
+    if (connection) Handle(*connection, store, mode, stop);
+  }
+}
+
+}  // namespace standin

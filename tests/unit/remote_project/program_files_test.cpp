@@ -1,0 +1,68 @@
+// The form of program files in TavrinFile.
+#include <gtest/gtest.h>
+
+#include "common/two_letter.h"
+#include "remote/requests/program_files.h"
+#include "tests/support/gbk_print.h"
+
+namespace {
+
+using namespace requests;
+
+TEST(ProgramFiles, PieceNamesHaveFourDigits) {
+  EXPECT_EQ("Tavrin.dll-0000", ProgramFilePieceName("Tavrin.dll", 0));
+  EXPECT_EQ("Tavrin.dll-0001", ProgramFilePieceName("Tavrin.dll", 1));
+  EXPECT_EQ("a-1234", ProgramFilePieceName("a", 1234));
+}
+
+TEST(ProgramFiles, HeadRowRoundTrip) {
+  ProgramFileHead head{"TavrinRomate.exe", "Execute", "20240102030405", 3, "ab12"};
+  std::string row = ProgramFilePieceName(head.name, 0) + "\xA1\xFE" + FormatProgramFileHead(head);
+  EXPECT_GBK_EQ(std::string("TavrinRomate.exe-0000〓Execute〓20240102030405〓3〓ab12"), row);
+  auto parsed = ParseProgramFileHead(row);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(head.name, parsed->name);
+  EXPECT_EQ(head.folder, parsed->folder);
+  EXPECT_EQ(head.stamp, parsed->stamp);
+  EXPECT_EQ(3, parsed->pieces);
+  EXPECT_EQ(head.signature, parsed->signature);
+}
+
+TEST(ProgramFiles, HeadRowWithEmptyFolder) {
+  auto parsed = ParseProgramFileHead("Tavrin.dll-0000\xA1\xFE\xA1\xFE" "20240102030405\xA1\xFE" "1\xA1\xFE" "ff");
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ("", parsed->folder);
+  EXPECT_EQ("Tavrin.dll", parsed->name);
+}
+
+TEST(ProgramFiles, MalformedHeadRowsAreRefused) {
+  const char* rows[] = {
+      "",
+      "Tavrin.dll-0001\xA1\xFE\xA1\xFE" "1\xA1\xFE" "1\xA1\xFE" "ff",     // not a head row
+      "Tavrin.dll-0000\xA1\xFE\xA1\xFE" "1\xA1\xFE" "x\xA1\xFE" "ff",     // pieces not a number
+      "Tavrin.dll-0000\xA1\xFE" "only",                                   // fields missing
+      "-0000\xA1\xFE\xA1\xFE" "1\xA1\xFE" "1\xA1\xFE" "ff",               // no name
+  };
+  for (const char* row : rows) EXPECT_FALSE(ParseProgramFileHead(row)) << testing_support::Readable(row);
+}
+
+TEST(ProgramFiles, PiecesJoinBackToTheFile) {
+  std::string bytes;
+  for (int i = 0; i < 20000; ++i) bytes += static_cast<char>(i * 7);
+  std::vector<std::string> pieces = SplitProgramFile(bytes, 8192);
+  ASSERT_EQ(3u, pieces.size());
+  std::string joined;
+  for (const std::string& p : pieces) {
+    EXPECT_EQ(std::string::npos, p.find_first_not_of("ABCDEFGHIJKLMNOP"));
+    joined += common::DecodeTwoLetter(p);
+  }
+  EXPECT_EQ(bytes, joined);
+  EXPECT_TRUE(SplitProgramFile("", 8192).empty());
+}
+
+TEST(ProgramFiles, SignedDataBindsFolderAndName) {
+  EXPECT_EQ("Execute\nTavrinRomate.exe\nBYTES", SignedFileData("Execute", "TavrinRomate.exe", "BYTES"));
+  EXPECT_NE(SignedFileData("", "a\nb", "c"), SignedFileData("a", "b", "c"));
+}
+
+}  // namespace
