@@ -9,7 +9,9 @@ CRequestDialog::CRequestDialog(size_t requestBufferBytes, int pieceCount)
     : common::CHostDialog("CHostDialog"),
       requestBufferBytes_(requestBufferBytes),
       pieceCount_(pieceCount) {
-  SetCaption("远程请求......");
+  // The form of dialog 100; it is never shown.
+  Add(ui::Kind::Static, -1, ui::Rect{7, 7, 106, 14}, "远程请求......");
+  Add(ui::Kind::Button, ui::IDCANCEL, ui::Rect{60, 20, 50, 14}, "退出").Show(false);
 }
 
 const std::string& CRequestDialog::Piece(int n) const {
