@@ -1,0 +1,148 @@
+#include "remote/nii/nii_dialog.h"
+
+#include <algorithm>
+
+#include "remote/frame/http_post.h"
+#include "remote/frame/request_round.h"
+#include "remote/nii/catp_messages.h"
+#include "remote/nii/catp_reply.h"
+#include "remote/nii/nii_files.h"
+
+namespace nii {
+
+bool CNiiDialog::OnInitDialog() {
+  frame::CRequestDialog::OnInitDialog();
+  if (!result.empty()) return true;   // the argument did not fit; the timer ends the call
+  command_ = Piece(4);
+  if (command_ == "GETHANDLE") {
+    if (!FitsCatpLine(Piece(5)) || !FitsCatpLine(Piece(7))) {
+      EndEarly(kLineBreakAnswer);
+      return true;
+    }
+    SetRequest(Post(BuildGetHandleRequest(Piece(5), Piece(7))));
+  } else if (command_ == "SEARCH" || command_ == "SEARCHID") {
+    if (!FitsCatpLine(Piece(5)) || !FitsCatpLine(Piece(7))) {
+      EndEarly(kLineBreakAnswer);
+      return true;
+    }
+    if (!LoadNiiHandle() || !ReadNiiSettings()) return true;
+    chain_ = std::make_unique<SearchChain>(ChainInput{command_, Piece(5), Piece(6), Piece(7), Piece(8),
+                                                      handle_, settings_.recordLimit});
+    if (chain_->KeepsNiiText()) WriteNiiText(Piece(0), "");   // empties the last search's text
+    ChainStep first = chain_->Start();
+    SetRequest(Post(first.message));
+  } else if (command_ == "INSERT") {
+    for (int i = 5; i <= 8; ++i) {
+      if (!FitsCatpLine(Piece(i))) {
+        EndEarly(kLineBreakAnswer);
+        return true;
+      }
+    }
+    if (!LoadNiiHandle() || !ReadNiiSettings()) return true;
+    SetRequest(Post(BuildInsertRequest(handle_, BuildInsertBody(Piece(5), Piece(6), Piece(7), Piece(8)))));
+  } else {
+    EndEarly(kUnknownCommandAnswer);
+  }
+  return true;
+}
+
+bool CNiiDialog::LoadNiiHandle() {
+  auto handle = nii::LoadNiiHandle(Piece(0), TodayStamp());
+  if (!handle) {
+    EndEarly(kNoHandleAnswer);
+    return false;
+  }
+  handle_ = *handle;
+  if (!FitsCatpLine(handle_)) handle_.clear();   // a damaged file: the server refuses the empty handle
+  return true;
+}
+
+bool CNiiDialog::ReadNiiSettings() {
+  if (nii::ReadNiiSettings(Piece(0), &settings_) != SettingsRead::Ok) {
+    EndEarly(kNoSettingsAnswer);
+    return false;
+  }
+  if (settings_.proxyOn) {
+    // The exchange goes to the proxy; the request line and Host keep the
+    // NII server, as a proxy expects.
+    host = settings_.proxyHost;
+    port = frame::ReadPort(settings_.proxyPort);
+  }
+  return true;
+}
+
+std::string CNiiDialog::Post(const std::string& message) const {
+  std::optional<frame::ProxyLogin> proxy;
+  if (settings_.proxyOn) proxy = frame::ProxyLogin{settings_.proxyUser, settings_.proxyPassword};
+  return frame::BuildHttpPost(Piece(1), Piece(2), Piece(3), message, proxy);
+}
+
+void CNiiDialog::StartWork() {
+  if (!earlyAnswer_.empty()) {
+    Finish(earlyAnswer_);
+    return;
+  }
+  pending_ = false;
+  frame::CRequestDialog::StartWork();
+  // Each reply handler only says what comes next; the exchanges run here,
+  // one after the other, so a chain never nests.
+  while (pending_) {
+    pending_ = false;
+    RunRequestRound();
+  }
+}
+
+void CNiiDialog::OnReply(std::string reply) { OnRoundDone(std::move(reply)); }
+
+void CNiiDialog::OnRoundDone(std::string reply) {
+  // The answer is a NUL-terminated text: a NUL from the server would cut it.
+  reply.erase(std::remove(reply.begin(), reply.end(), '\0'), reply.end());
+  if (command_ == "GETHANDLE") return OnGetHandleReply(reply);
+  if (command_ == "INSERT") return OnInsertReply(reply);
+  if (chain_) return FollowChain(chain_->OnReply(reply));
+  Finish(kUnknownCommandAnswer);
+}
+
+void CNiiDialog::OnGetHandleReply(const std::string& reply) {
+  CatpStatus status = CheckCatpStatus(reply);
+  if (!status.goOn) return Finish(status.answer);
+  // The handle: the 10 characters after "GETHANDLE" and one blank.
+  size_t at = reply.find("GETHANDLE");
+  std::string handle = at != std::string::npos && at + 20 <= reply.size() ? reply.substr(at + 10, 10) : "";
+  bool usable = handle.size() == 10 &&
+                std::all_of(handle.begin(), handle.end(), [](char c) { return c > ' ' && c < 0x7F; });
+  if (!usable) return Finish(kBadHandleAnswer);   // the old handle file stays as it was
+  if (!WriteNiiLogin(Piece(0), TodayStamp(), handle)) return Finish(kHandleWriteAnswer);
+  Finish("$QRN$C=认证成功");
+}
+
+void CNiiDialog::OnInsertReply(const std::string& reply) {
+  CatpStatus status = CheckCatpStatus(reply);
+  Finish(status.goOn ? "$QRN$C=提交馆藏成功" : status.answer);
+}
+
+void CNiiDialog::FollowChain(const ChainStep& step) {
+  if (!step.send) {
+    if (step.writeNiiText) WriteNiiText(Piece(0), chain_->detailText());   // a file that cannot be made is passed over
+    return Finish(step.answer);
+  }
+  if (!step.progress.empty()) SendProgress(step.progress);
+  if (!SetRequest(Post(step.message))) return Finish(result);
+  command_ = chain_->command();
+  pending_ = true;
+}
+
+void CNiiDialog::SendProgress(const std::string& text) {
+  // The window that owns this dialog shows it in its status pane; the text
+  // lives until the handler has returned.
+  if (ui::Dialog* parent = owner())
+    parent->SendMessage(ui::WM_HOST_NOTIFY, HN_STATUS_TEXT, reinterpret_cast<intptr_t>(text.c_str()));
+}
+
+std::string RunNii(const std::string& argument) {
+  CNiiDialog dialog;
+  dialog.argument = argument;
+  return dialog.Run();
+}
+
+}  // namespace nii
