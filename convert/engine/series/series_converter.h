@@ -2,10 +2,25 @@
 // record. ConvertRecord prepares the tables, writes the leader and runs the
 // field builders in their fixed order; each builder reads the work record,
 // makes one field text and hands it to InsertField.
+//
+// The monograph converter derives from this class: it reuses the builders by
+// name and overrides only the leader, the builder order, ParseTitleStatement,
+// NormalizeNameForm and the builders whose rules differ (the virtual ones).
+//
+// Builder conventions (every builder keeps them):
+// - it makes its own CRecordText over the conversion state;
+// - an item is GetItem(text, RS, tag + "=", n), a group GetGroup(text, RS,
+//   "<name>", "</name>", n); "_END_" means absent; a value is used as read;
+// - InsertSubfield is called with start 2 (behind the indicators), except
+//   inside ParseTitleStatement, whose texts have no indicators;
+// - fields go in with InsertField(tag, text, 0), so fields of one tag stand in
+//   the order they were made;
+// - a builder that reads a field made earlier uses GetField(OutputRecord, ...).
 #pragma once
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/engine/conversion_state.h"
@@ -18,12 +33,73 @@ class CSeriesConverter {
   virtual ~CSeriesConverter() = default;
 
   void ConvertRecord();
-  // OutputRecord := the serial leader.
-  void SetLeader();
+  // OutputRecord := this converter's leader.
+  virtual void SetLeader();
 
   using Builder = void (CSeriesConverter::*)();
-  // The field builders in the order they run.
-  static std::span<const Builder> Builders();
+  // The field builders in the order ConvertRecord runs them.
+  virtual std::span<const Builder> BuilderOrder() const;
+
+  // --- The field builders, in the serial order ---
+  // Control and coded fields.
+  void AdjustLeaderForSeries();                   // leader byte 8
+  virtual void AddRecordIdentifier();             // 001
+  void AddVersionIdentifier();                    // 005
+  virtual void AddIsbnFields();                   // 010
+  void AddIssnField();                            // 011
+  void AddNationalBibliographyNumber();           // 020
+  void AddGovernmentPublicationNumber();          // 022
+  void AddSystemControlNumber();                  // 035
+  virtual void AddGeneralProcessingData();        // 100
+  void AddLanguageField();                        // 101
+  void AddCountryField();                         // 102
+  void AddFormOfItem();                           // 106
+  void AddSerialCodedData();                      // 110
+  // Descriptive fields.
+  void AddTitleField();                           // 200
+  void AddEditionField();                         // 205
+  void AddNumberingField();                       // 207
+  void AddPublicationField();                     // 210
+  void AddPhysicalDescription();                  // 215
+  void AddSeriesField();                          // 225
+  // Notes and links.
+  void AddGeneralNotes();                         // 300
+  virtual void AddContentsNote();                 // 327
+  void AddSerialLinks();                          // 430 ... 444, 520
+  // Related titles.
+  void AddUniformTitles();                        // 500 from <UTL>
+  virtual void AddOriginalTitle();                // 500 from <VT> of kind OR
+  void AddParallelTitle();                        // 510
+  virtual void AddVariantTitles();                // 513 ... 530 and their 300 notes
+  void AddOtherTitles();                          // 517
+  void AddCataloguerTitles();                     // 540, 541
+  // Subjects and classification.
+  void AddSubjectFields();                        // 6xx
+  void AddClassificationFields();                 // 675, 676, 680, 686
+  void AddClcNumber();                            // 690
+  // Names.
+  void CollectResponsibilities();                 // fills the three lists
+  void AddPersonalNameEntries();                  // 701, 702
+  void AddCorporateNameEntries();                 // 711, 712
+  // The end of the record.
+  void AddOriginatingSource();                    // 801
+  virtual void AddSeriesLink();                   // 410
+  void AddIssuedWithLinks();                      // 423
+
+  // --- Shared methods ---
+  // A title statement and its reading as title-area subfields, without
+  // indicators.
+  virtual std::string ParseTitleStatement(std::string_view statement,
+                                          std::string_view reading) const;
+  // A plain, comparable form of an author heading.
+  virtual std::string NormalizeNameForm(std::string_view heading) const;
+  // Cuts a statement into names at "," and adds the new ones to the lists.
+  void AddResponsibleNames(std::string_view text, std::string_view sourceLetter);
+  // Steps 5 and 6 of CleanName: single blanks, none in front of a
+  // two-byte character.
+  std::string NormalizeBlanks(std::string_view text) const;
+  // The CNMARC field text (with indicators) of a personal name.
+  std::string FormatPersonalHeading(std::string_view name, std::string_view groupText) const;
 
  protected:
   ConversionState& state_;
@@ -35,5 +111,12 @@ class CSeriesConverter {
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";
+
+// The warning lines of the serial builders (each is followed by ESC).
+inline constexpr std::string_view kIsbnWarning = "◆[@z?]注销或错误ISBN";
+inline constexpr std::string_view kIssnWarning = "◆[@z?]注销或错误ISSN";
+inline constexpr std::string_view kOriginalTitleWarning = "◆[@m?]500字段子字段及语种";
+// "●[" + name + "]增加责任者"
+std::string AddedNameWarning(std::string_view name);
 
 }  // namespace convert

@@ -1,0 +1,44 @@
+#include "convert/engine/series/conversion_clock.h"
+
+#include <utility>
+
+namespace convert {
+namespace {
+
+std::tm SystemLocalTime() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  // The converters run on one thread; the copy is taken at once.
+  if (const std::tm* t = std::localtime(&now)) local = *t;
+  return local;
+}
+
+ConversionClock& Clock() {
+  static ConversionClock clock;
+  return clock;
+}
+
+}  // namespace
+
+std::tm ConversionTime() {
+  const ConversionClock& clock = Clock();
+  return clock ? clock() : SystemLocalTime();
+}
+
+std::string FormatConversionTime(std::string_view format) {
+  std::tm t = ConversionTime();
+  std::string fmt(format);
+  char buffer[64];
+  size_t n = std::strftime(buffer, sizeof buffer, fmt.c_str(), &t);
+  return std::string(buffer, n);
+}
+
+void SetConversionClock(ConversionClock clock) { Clock() = std::move(clock); }
+
+ScopedConversionClock::ScopedConversionClock(const std::tm& fixed) {
+  SetConversionClock([fixed] { return fixed; });
+}
+
+ScopedConversionClock::~ScopedConversionClock() { SetConversionClock({}); }
+
+}  // namespace convert
