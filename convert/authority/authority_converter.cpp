@@ -1,0 +1,124 @@
+// The driver, the label and the coded fields of the authority converter.
+#include "convert/authority/authority_converter.h"
+
+#include "convert/authority/authority_text.h"
+#include "convert/authority/today.h"
+
+namespace convert {
+
+CAuthorityConverter::CAuthorityConverter(ConversionState& state,
+                                         std::string applicationDirectory)
+    : state_(state), applicationDirectory_(std::move(applicationDirectory)), text_(state) {}
+
+void CAuthorityConverter::ConvertRecord() {
+  BuildPunctuationGroups(state_);
+  state_.workRecord = text_.ReplaceUnicodeEscapes(state_.workRecord);
+  state_.conversionWarnings.clear();
+  SetLeader();
+  SetEntityTypeCode();
+  AddSystemControlNumber();
+  AddGeneralProcessingData();
+  AddLanguageField();
+  AddCountryField();
+  AddSubjectUseField();
+  AddPersonalNameCodes();
+  AddCorporateNameCodes();
+  AddPersonalNameHeading();
+  AddCorporateNameHeading();
+  AddTitleHeading();
+  AddSeriesTitleHeading();
+  AddReadingReferences();
+  AddPersonalReferences();
+  AddCorporateReadingReference();
+  AddCorporateReferences();
+  AddSeriesReadingReference();
+  AddTitleReferences();
+  AddSeriesReferences();
+  AddPersonalSeeAlso();
+  AddCorporateSeeAlso();
+  AddTitleSeeAlso();
+  AddOriginatingSource();
+  AddSourceAndNoteFields();
+  AddSeriesNumberField();
+  state_.outputRecord = authority::RemoveDuplicateFields(state_.outputRecord);
+}
+
+// --- reading the work record ---
+
+std::string CAuthorityConverter::Item(std::string_view tag) const {
+  return text_.GetItem(state_.workRecord, kRS, tag, 0);
+}
+
+std::string CAuthorityConverter::ItemOf(std::string_view text, std::string_view tag) const {
+  return text_.GetItem(text, kRS, tag, 0);
+}
+
+std::string CAuthorityConverter::Group(std::string_view name, int n) const {
+  std::string open = "<" + std::string(name) + ">";
+  std::string close = "</" + std::string(name) + ">";
+  return text_.GetGroup(state_.workRecord, kRS, open, close, n);
+}
+
+std::string CAuthorityConverter::Type() const { return Item("TYPE="); }
+
+std::string CAuthorityConverter::DatabaseName() const {
+  // The record opens with its "_DBNAME_=" item, which has no RS in front of
+  // it and so is never found as an item; it is read where it stands.
+  static constexpr std::string_view kTag = "_DBNAME_=";
+  std::string_view record = state_.workRecord;
+  if (record.substr(0, kTag.size()) == kTag) {
+    std::string_view rest = record.substr(kTag.size());
+    return std::string(rest.substr(0, rest.find(kRS)));
+  }
+  return Item(kTag);
+}
+
+std::string CAuthorityConverter::CorporateIndicators() const {
+  std::string type = Type();
+  if (type == "c") return "02";
+  if (type == "m") return "12";
+  return {};
+}
+
+std::string CAuthorityConverter::ScriptOf(std::string_view heading) const {
+  return "@7" + std::string(text_.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin);
+}
+
+void CAuthorityConverter::Add(std::string_view tag, std::string_view field) {
+  text_.InsertField(tag, field, 0);
+}
+
+// --- label and coded fields ---
+
+void CAuthorityConverter::SetLeader() { state_.outputRecord.assign(kAuthorityLabel); }
+
+void CAuthorityConverter::SetEntityTypeCode() {
+  std::string type = Type();
+  state_.outputRecord[9] = (type == "c" || type == "m") ? 'b' : 'a';
+}
+
+void CAuthorityConverter::AddSystemControlNumber() { Add("035", "  @a(NII)" + Item("ID=")); }
+
+void CAuthorityConverter::AddGeneralProcessingData() {
+  Add("100", "  @a" + authority::TodayYmd() + "cmul|50      ||0");
+}
+
+void CAuthorityConverter::AddLanguageField() {
+  if (Type() == "p") Add("101", "  @aund");
+}
+
+void CAuthorityConverter::AddCountryField() {
+  if (Type() == "p") Add("102", "  @aXX");
+}
+
+void CAuthorityConverter::AddSubjectUseField() { Add("106", "  @a1"); }
+
+void CAuthorityConverter::AddPersonalNameCodes() {
+  if (Type() == "p") Add("120", "  @aub");
+}
+
+void CAuthorityConverter::AddCorporateNameCodes() {
+  if (Type() == "c") Add("150", "  @au");
+}
+
+}  // namespace convert

@@ -1,0 +1,87 @@
+// CAuthorityConverter: turns one NII author record (or a uniform-title or
+// book record) into a CNMARC authority record. ConvertRecord writes the
+// label, runs the field builders in their fixed order and at the end drops
+// the references that repeat another one but for their script subfield.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/engine/conversion_state.h"
+#include "convert/engine/record_text.h"
+
+namespace convert {
+
+inline constexpr std::string_view kAuthorityLabel = "00000nx  a22000005  45  ";
+
+// Script codes of the "@7" subfields.
+inline constexpr std::string_view kScriptCjk = "da0yda0y";     // Chinese-Japanese characters
+inline constexpr std::string_view kScriptLatin = "da0yba0y";   // Latin script
+inline constexpr std::string_view kScriptReading = "da0ydc0y"; // reading form in kana
+
+class CAuthorityConverter {
+ public:
+  CAuthorityConverter(ConversionState& state, std::string applicationDirectory);
+  virtual ~CAuthorityConverter() = default;
+
+  void ConvertRecord();
+
+  // "@a" + the name, cut into "@a", ",@b" parts at its commas, with its
+  // dates (in parentheses or as its last part) behind ",@f".
+  std::string FormatHeadingName(std::string_view name) const;
+
+  // Label and coded fields.
+  void SetLeader();
+  void SetEntityTypeCode();
+  void AddSystemControlNumber();     // 035
+  void AddGeneralProcessingData();   // 100
+  void AddLanguageField();           // 101
+  void AddCountryField();            // 102
+  void AddSubjectUseField();         // 106
+  void AddPersonalNameCodes();       // 120
+  void AddCorporateNameCodes();      // 150
+
+  // Headings.
+  void AddPersonalNameHeading();     // 200
+  void AddCorporateNameHeading();    // 210
+  void AddTitleHeading();            // 230, uniform title
+  void AddSeriesTitleHeading();      // 230, from a book record
+
+  // See references and see-also references.
+  void AddReadingReferences();         // 400
+  void AddPersonalReferences();        // 400
+  void AddCorporateReadingReference(); // 410
+  void AddCorporateReferences();       // 410
+  void AddSeriesReadingReference();    // 430
+  void AddTitleReferences();           // 430
+  void AddSeriesReferences();          // 430
+  void AddPersonalSeeAlso();           // 500
+  void AddCorporateSeeAlso();          // 510
+  void AddTitleSeeAlso();              // 530
+
+  // Source, notes and series number.
+  void AddOriginatingSource();       // 801
+  void AddSourceAndNoteFields();     // 810, 830
+  void AddSeriesNumberField();       // 890
+
+ private:
+  // An item of the record (anywhere in it), or of a group's text.
+  std::string Item(std::string_view tag) const;
+  std::string ItemOf(std::string_view text, std::string_view tag) const;
+  // The n-th group of that name ("HDNG" for "<HDNG>" ... "</HDNG>").
+  std::string Group(std::string_view name, int n) const;
+  std::string Type() const;
+  // The database the record comes from (its leading "_DBNAME_=" item).
+  std::string DatabaseName() const;
+  // "02" for a corporate body, "12" for a meeting, else empty.
+  std::string CorporateIndicators() const;
+  // A "@7" subfield for the script of a heading.
+  std::string ScriptOf(std::string_view heading) const;
+  void Add(std::string_view tag, std::string_view field);
+
+  ConversionState& state_;
+  std::string applicationDirectory_;  // kept as the host hands it over; not read
+  CRecordText text_;
+};
+
+}  // namespace convert

@@ -1,0 +1,81 @@
+#include "convert/authority/authority_text.h"
+
+#include <vector>
+
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+
+namespace convert::authority {
+namespace {
+
+constexpr size_t kLabelLength = 24;
+
+// Every field of the record in order, each without its RS. The walk goes by
+// RS bytes (never a trail byte), so a field that happens to be empty does
+// not end it early.
+std::vector<std::string> Fields(std::string_view record) {
+  std::vector<std::string> fields;
+  if (record.size() <= kLabelLength) return fields;
+  size_t open = record.find(kRS, kLabelLength);
+  while (open != std::string_view::npos) {
+    size_t next = record.find(kRS, open + 1);
+    size_t end = next == std::string_view::npos ? record.size() : next;
+    fields.emplace_back(record.substr(open + 1, end - open - 1));
+    open = next;
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::string MoveQualifierToEnd(std::string_view text) {
+  size_t open = gbk::Find(text, "(");
+  if (open == gbk::npos) return std::string(text);
+  size_t close = gbk::Find(text, ")", open + 1);
+  size_t end = close == gbk::npos ? text.size() : close + 1;
+  std::string out(text.substr(0, open));
+  out.append(text.substr(end));
+  out.append(text.substr(open, end - open));
+  return out;
+}
+
+std::string GetFieldAt(std::string_view record, int n) {
+  if (n < 0) return {};
+  std::vector<std::string> fields = Fields(record);
+  if (static_cast<size_t>(n) >= fields.size()) return {};
+  return fields[static_cast<size_t>(n)];
+}
+
+std::string RemoveSubfields(std::string_view field, std::string_view mark) {
+  std::string out(field);
+  if (mark.empty()) return out;
+  for (size_t at = gbk::Find(out, mark); at != gbk::npos; at = gbk::Find(out, mark)) {
+    // The subfield ends at the next "@" from two bytes behind its mark.
+    size_t from = gbk::AlignToBoundary(out, at + 2);
+    size_t end = gbk::Find(out, "@", from);
+    out.erase(at, (end == gbk::npos ? out.size() : end) - at);
+  }
+  return out;
+}
+
+std::string RemoveDuplicateFields(std::string_view record) {
+  std::string out(record.substr(0, kLabelLength));
+  std::vector<std::string> keptKeys;
+  for (const std::string& field : Fields(record)) {
+    std::string key = RemoveSubfields(field, "@7");
+    bool repeated = false;
+    for (const std::string& kept : keptKeys) {
+      if (kept == key) {
+        repeated = true;
+        break;
+      }
+    }
+    if (repeated) continue;
+    keptKeys.push_back(std::move(key));
+    out.push_back(kRS);
+    out.append(field);
+  }
+  return out;
+}
+
+}  // namespace convert::authority

@@ -1,0 +1,109 @@
+// The heading block: 200 for a person, 210 for a corporate body or a
+// meeting, 230 for a uniform title or the series of a book record; and the
+// name formatting that the 200 and 400 builders share.
+#include <vector>
+
+#include "common/pieces.h"
+#include "convert/authority/authority_converter.h"
+#include "convert/authority/authority_text.h"
+
+namespace convert {
+namespace {
+
+// The name cut at its "," bytes (a comma is never a GBK trail byte); a
+// blank right behind a comma is skipped; parts are not trimmed.
+std::vector<std::string> CommaParts(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == ',') {
+      parts.push_back(std::move(current));
+      current.clear();
+      if (i + 1 < name.size() && name[i + 1] == ' ') ++i;
+    } else {
+      current.push_back(name[i]);
+    }
+  }
+  if (!current.empty()) parts.push_back(std::move(current));
+  return parts;
+}
+
+}  // namespace
+
+std::string CAuthorityConverter::FormatHeadingName(std::string_view name) const {
+  std::string rest(name);
+  std::string dates;
+  std::string qualifier = text_.GetBetween(rest, "(", ")", 0);
+  if (qualifier != kEnd && text_.IsDateOnly(qualifier)) {
+    dates = qualifier;
+    rest = common::GetCharField(authority::MoveQualifierToEnd(rest), '(', 0);
+  }
+  std::vector<std::string> parts = CommaParts(rest);
+  if (parts.size() > 1 && dates.empty() && text_.IsDateOnly(parts.back())) {
+    dates = parts.back();
+    parts.pop_back();
+  }
+  std::string out = "@a";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out.append(",@b");
+    out.append(parts[i]);
+  }
+  if (!parts.empty() && !dates.empty()) out.append(",@f").append(dates);
+  return out;
+}
+
+void CAuthorityConverter::AddPersonalNameHeading() {
+  if (Type() != "p") return;
+  std::string heading = Group("HDNG", 0);
+  if (heading == kEnd) return;
+  std::string display = ItemOf(heading, "HDNGD=");
+  if (display == kEnd) return;
+  Add("200", " 1" + ScriptOf(display) + FormatHeadingName(display));
+}
+
+void CAuthorityConverter::AddCorporateNameHeading() {
+  std::string field = CorporateIndicators();
+  if (field.empty()) return;
+  field.append("@7").append(kScriptCjk);
+  // The name goes in without a test: a missing one leaves "_END_", which the
+  // host reports.
+  field.append("@a").append(ItemOf(Group("HDNG", 0), "HDNGD="));
+  std::string numbering = ItemOf(Group("PTBL", 0), "PTBNO=");
+  field = text_.SplitAtPunctuation(field, numbering, "@b", "", "", ",", 2);
+  std::string part = text_.GetPunctuationPart(numbering, ".", 0);
+  if (part != kEnd) {
+    field = text_.SplitAtPunctuation(field, part, "@c", "", "@c", "||", 2);
+    field = text_.SplitAtPunctuation(field, part, "", "@d", "", ";", 2);
+  }
+  std::string date = Item("DATE=");
+  if (date != kEnd) field.append("@f(").append(date).append(")");
+  Add("210", field);
+}
+
+void CAuthorityConverter::AddTitleHeading() {
+  if (DatabaseName() != "TITLE") return;
+  std::string heading = ItemOf(Group("HDNG", 0), "HDNG=");
+  if (heading == kEnd) return;
+  Add("230", "  @7" + std::string(kScriptCjk) + "@a" + heading + "@mjpn");
+}
+
+void CAuthorityConverter::AddSeriesTitleHeading() {
+  if (DatabaseName() != "BOOK") return;
+  std::string series = Group("PTBL", 0);
+  std::string field;
+  std::string title = ItemOf(series, "PTBTR=");
+  if (title != kEnd) {
+    field = "  @7" + std::string(kScriptCjk);
+    field = text_.SplitAtPunctuation(field, title, "@a", "", "", "/", 2);
+  }
+  std::string numbering = ItemOf(series, "PTBNO=");
+  if (numbering != kEnd) {
+    field = text_.SplitAtPunctuation(field, numbering, "@h", "", "", ".", 2);
+    std::string part = text_.GetPunctuationPart(numbering, ".", 0);
+    if (part != kEnd) field = text_.SplitAtPunctuation(field, part, "@i", "", "@i", "||", 2);
+  }
+  field.append("@mjpn");
+  Add("230", field);
+}
+
+}  // namespace convert

@@ -1,0 +1,191 @@
+// The see references (400, 410, 430) and the see-also references (500,
+// 510, 530) from the reading, romanised and variant forms of the record.
+// Several forms are made twice, with and without a "@7" script subfield;
+// RemoveDuplicateFields keeps the first of each pair, so the order of the
+// builders and of their steps decides which form stays.
+#include "convert/authority/authority_converter.h"
+
+namespace convert {
+namespace {
+
+// Present means the lookup did not answer the absence marker.
+bool Present(const std::string& value) { return value != kEnd; }
+
+}  // namespace
+
+void CAuthorityConverter::AddReadingReferences() {
+  if (Type() != "p") return;
+  std::string reading = ItemOf(Group("HDNG", 0), "HDNGR=");
+  if (Present(reading)) {
+    std::string field = "  @7" + std::string(kScriptReading);
+    Add("400", text_.SplitAtPunctuation(field, reading, "@a", ",@b", "@a", ",", 12));
+  }
+  for (int n = 0;; ++n) {
+    std::string seeAlso = Group("SAF", n);
+    if (!Present(seeAlso)) break;
+    std::string value = ItemOf(seeAlso, "SAFR=");
+    if (!Present(value)) continue;
+    std::string field = " 1@7" + std::string(kScriptReading) + "/" + std::to_string(n + 1);
+    Add("400", text_.SplitAtPunctuation(field, value, "@a", "@b", "@a", ",", 12));
+  }
+}
+
+void CAuthorityConverter::AddPersonalReferences() {
+  if (Type() != "p") return;
+  const std::string date = Item("DATE=");
+  // A romanised form gets the record's dates behind it.
+  auto romanised = [&](const std::string& value) {
+    std::string field = text_.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2);
+    if (Present(date)) field.append(",@f").append(date);
+    Add("400", field);
+  };
+  std::string heading = Group("HDNG", 0);
+  if (Present(heading)) {
+    std::string value = ItemOf(heading, "HDNGVR=");
+    if (Present(value)) romanised(value);
+  }
+  for (int n = 0;; ++n) {
+    std::string seeFrom = Group("SF", n);
+    if (!Present(seeFrom)) break;
+    std::string display = ItemOf(seeFrom, "SFD=");
+    if (Present(display))
+      Add("400", " 1" + FormatHeadingName(text_.ReplaceListItems(display, "*", "")));
+    std::string reading = ItemOf(seeFrom, "SFR=");
+    if (Present(reading)) Add("400", " 1" + FormatHeadingName(reading));
+    std::string variant = ItemOf(seeFrom, "SFVR=");
+    if (Present(variant)) romanised(variant);
+  }
+  for (int n = 0;; ++n) {
+    std::string seeAlso = Group("SAF", n);
+    if (!Present(seeAlso)) break;
+    for (std::string_view tag : {"SAFR=", "SAFVR="}) {
+      std::string value = ItemOf(seeAlso, tag);
+      if (Present(value))
+        Add("400", text_.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2));
+    }
+  }
+}
+
+void CAuthorityConverter::AddCorporateReadingReference() {
+  std::string indicators = CorporateIndicators();
+  if (indicators.empty()) return;
+  std::string reading = ItemOf(Group("HDNG", 0), "HDNGR=");
+  if (!Present(reading)) return;
+  std::string field = indicators + "@7" + std::string(kScriptReading);
+  field = text_.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12);
+  std::string date = Item("DATE=");
+  if (Present(date)) field.append(",@f").append(date);
+  Add("410", field);
+}
+
+void CAuthorityConverter::AddCorporateReferences() {
+  if (Type() == "p") return;
+  const std::string indicators = CorporateIndicators();
+  auto add = [&](const std::string& value) {
+    Add("410", text_.SplitAtPunctuation(indicators, value, "@a", "@b", "@a", ",", 2));
+  };
+  std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
+  if (Present(variant)) add(variant);
+  for (int n = 0;; ++n) {
+    std::string seeFrom = Group("SF", n);
+    if (!Present(seeFrom)) break;
+    std::string display = ItemOf(seeFrom, "SFD=");
+    if (Present(display))
+      add(text_.ReplacePunctuation(text_.ReplaceListItems(display, "*", ""), ".", "@b"));
+    std::string reading = ItemOf(seeFrom, "SFR=");
+    if (Present(reading)) add(text_.ReplacePunctuation(reading, ".", "@b"));
+    std::string romanised = ItemOf(seeFrom, "SFVR=");
+    if (Present(romanised)) add(romanised);
+  }
+  int readingNumber = 1;
+  for (int n = 0;; ++n) {
+    std::string seeAlso = Group("SAF", n);
+    if (!Present(seeAlso)) break;
+    std::string reading = ItemOf(seeAlso, "SAFR=");
+    if (Present(reading)) {
+      // Numbered by the readings used, not by the group.
+      std::string field = indicators + "@7" + std::string(kScriptReading) + "/" +
+                          std::to_string(readingNumber++);
+      Add("410", text_.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12));
+    }
+    std::string romanised = ItemOf(seeAlso, "SAFVR=");
+    if (Present(romanised)) add(romanised);
+  }
+}
+
+void CAuthorityConverter::AddSeriesReadingReference() {
+  if (DatabaseName() != "BOOK") return;
+  std::string series = Group("PTBL", 0);
+  if (!Present(series)) return;
+  std::string reading = ItemOf(series, "PTBTRR=");
+  if (Present(reading)) Add("430", "  @7" + std::string(kScriptReading) + "@a" + reading + "@mjpn");
+}
+
+void CAuthorityConverter::AddTitleReferences() {
+  if (DatabaseName() != "TITLE") return;
+  std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
+  if (Present(variant)) Add("430", "  @a" + variant + "@mjpn");
+  for (int n = 0;; ++n) {
+    std::string seeAlso = Group("SAF", n);
+    if (!Present(seeAlso)) break;
+    std::string reading = ItemOf(seeAlso, "SAFR=");
+    if (Present(reading)) Add("430", "  @a" + reading + "@mjpn");
+  }
+}
+
+void CAuthorityConverter::AddSeriesReferences() {
+  if (DatabaseName() != "BOOK") return;
+  std::string reading = ItemOf(Group("PTBL", 0), "PTBTRR=");
+  // No "@mjpn" here, so it stays beside the field of the reading builder.
+  if (Present(reading)) Add("430", "  @7" + std::string(kScriptReading) + "@a" + reading);
+  for (int n = 0;; ++n) {
+    std::string seeFrom = Group("SF", n);
+    if (!Present(seeFrom)) break;
+    for (std::string_view tag : {"SFD=", "SFR=", "SFVR="}) {
+      std::string value = ItemOf(seeFrom, tag);
+      if (Present(value)) Add("430", "  @a" + value + "@mjpn");
+    }
+  }
+  for (int n = 0;; ++n) {
+    std::string seeAlso = Group("SAF", n);
+    if (!Present(seeAlso)) break;
+    std::string romanised = ItemOf(seeAlso, "SAFVR=");
+    if (Present(romanised)) Add("430", "  @a" + romanised + "@mjpn");
+  }
+}
+
+// The see-also forms are split at their comma; a form without one keeps its
+// name whole in "@a" rather than losing it.
+void CAuthorityConverter::AddPersonalSeeAlso() {
+  if (Type() != "p") return;
+  std::string display = ItemOf(Group("SAF", 0), "SAFD=");
+  if (!Present(display)) return;
+  std::string field = text_.SplitAtPunctuation(" 1", display, "@a", "@b", "@a", ",", 2);
+  std::string date = Item("DATE=");
+  if (Present(date)) field.append("@g(").append(date).append(")");
+  field.append("@5z");
+  Add("500", field);
+}
+
+void CAuthorityConverter::AddCorporateSeeAlso() {
+  if (Type() == "p") return;
+  std::string seeAlso = Group("SAF", 0);
+  if (!Present(seeAlso)) return;
+  std::string display = ItemOf(seeAlso, "SAFD=");
+  if (!Present(display)) return;
+  std::string field = CorporateIndicators() + "@5z" + ScriptOf(display) + "@a" + display;
+  std::string date = Item("DATE=");
+  if (Present(date)) field.append("@g(").append(date).append(")");
+  Add("510", field);
+}
+
+void CAuthorityConverter::AddTitleSeeAlso() {
+  if (DatabaseName() != "TITLE") return;
+  std::string display = ItemOf(Group("SAF", 0), "SAFD=");
+  if (!Present(display)) return;
+  std::string field =
+      text_.SplitAtPunctuation(CorporateIndicators(), display, "@a", "@b", "@a", ",", 2);
+  Add("530", field + "@mjpn@5z");
+}
+
+}  // namespace convert
