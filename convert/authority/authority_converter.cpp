@@ -2,7 +2,7 @@
 #include "convert/authority/authority_converter.h"
 
 #include "convert/authority/authority_text.h"
-#include "convert/authority/today.h"
+#include "convert/engine/series/conversion_clock.h"
 
 namespace convert {
 
@@ -100,7 +100,7 @@ void CAuthorityConverter::SetEntityTypeCode() {
 void CAuthorityConverter::AddSystemControlNumber() { Add("035", "  @a(NII)" + Item("ID=")); }
 
 void CAuthorityConverter::AddGeneralProcessingData() {
-  Add("100", "  @a" + authority::TodayYmd() + "cmul|50      ||0");
+  Add("100", "  @a" + FormatConversionTime("%Y%m%d") + "cmul|50      ||0");
 }
 
 void CAuthorityConverter::AddLanguageField() {

@@ -1,7 +1,7 @@
 // The originating source (801), the source and cataloguer's notes (810,
 // 830) and the series number of a book record (890).
 #include "convert/authority/authority_converter.h"
-#include "convert/authority/today.h"
+#include "convert/engine/series/conversion_clock.h"
 
 namespace convert {
 namespace {
@@ -21,7 +21,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 void CAuthorityConverter::AddOriginatingSource() {
-  Add("801", " 0@aCN@bVEK@c" + authority::TodayYmd());
+  Add("801", " 0@aCN@bVEK@c" + FormatConversionTime("%Y%m%d"));
 }
 
 void CAuthorityConverter::AddSourceAndNoteFields() {

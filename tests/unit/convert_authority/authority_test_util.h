@@ -3,12 +3,13 @@
 // record shown as one field a line.
 #pragma once
 
+#include <ctime>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "convert/authority/authority_converter.h"
-#include "convert/authority/today.h"
+#include "convert/engine/series/conversion_clock.h"
 #include "convert/engine/conversion_state.h"
 
 namespace authority_test {
@@ -71,10 +72,19 @@ inline std::string ConvertAuthority(std::string_view record) {
   return state.outputRecord;
 }
 
-// Fixes today's date for the lifetime of a test.
+// Fixes the conversion clock at kToday, 10:20:30, for the lifetime of a test.
+inline std::tm FixedMoment() {
+  std::tm t{};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 0;
+  t.tm_mday = 31;
+  t.tm_hour = 10;
+  t.tm_min = 20;
+  t.tm_sec = 30;
+  return t;
+}
 struct FixedToday {
-  FixedToday() { convert::authority::SetTodayForTesting(kToday); }
-  ~FixedToday() { convert::authority::SetTodayForTesting(""); }
+  convert::ScopedConversionClock clock{FixedMoment()};
 };
 
 }  // namespace authority_test
