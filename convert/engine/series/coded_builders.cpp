@@ -1,12 +1,116 @@
 // The coded-data fields 100, 101, 102, 106 and 110.
+#include <utility>
+
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+#include "convert/engine/series/builder_support.h"
+#include "convert/engine/series/conversion_clock.h"
 #include "convert/engine/series/series_converter.h"
 
 namespace convert {
+namespace {
 
-void CSeriesConverter::AddGeneralProcessingData() {}
-void CSeriesConverter::AddLanguageField() {}
-void CSeriesConverter::AddCountryField() {}
-void CSeriesConverter::AddFormOfItem() {}
-void CSeriesConverter::AddSerialCodedData() {}
+using CodePair = std::pair<std::string_view, char>;
+
+// The one-character code for an NII code; a value the table does not list
+// gets the fallback, so the positions behind it never shift.
+char CodeFor(std::string_view value, std::initializer_list<CodePair> table, char fallback) {
+  for (const CodePair& pair : table) {
+    if (pair.first == value) return pair.second;
+  }
+  return fallback;
+}
+
+// Position 8 of 100: the type of publication date.
+char PublicationDateType(const std::string& status, const std::string& reproduction) {
+  if (Present(status)) {
+    // An unlisted status is written as "status unknown".
+    return CodeFor(status, {{"c", 'a'}, {"d", 'b'}, {"u", 'c'}}, 'c');
+  }
+  return reproduction == "c" ? 'e' : 'a';
+}
+
+}  // namespace
+
+void CSeriesConverter::AddGeneralProcessingData() {
+  CRecordText rt(state_);
+  const std::string& work = state_.workRecord;
+  std::string entered = ReadItem(rt, work, "CRTDT=");
+  std::string status = ReadItem(rt, work, "PSTAT=");
+  std::string reproduction = ReadItem(rt, work, "REPRO=");
+  std::string first = ReadItem(rt, work, "YEAR1=");
+  std::string second = ReadItem(rt, work, "YEAR2=");
+  std::string last = ReadItem(rt, work, "TILL=");
+
+  std::string data;
+  data += Present(entered) ? FitToWidth(entered, 8) : FormatConversionTime("%Y%m%d");
+  data += PublicationDateType(status, reproduction);
+  data += Present(first) ? FitToWidth(first, 4) : "    ";
+  if (Present(second))
+    data += FitToWidth(second, 4);
+  else
+    data += (!Present(status) || status == "c") ? "9999" : "    ";
+  data += "km ";
+  data += "y0jpny50      ";
+  data += Present(last) ? FitToWidth(last, 2) : "da";
+  rt.InsertField("100", "  @a" + data, 0);
+}
+
+void CSeriesConverter::AddLanguageField() {
+  CRecordText rt(state_);
+  std::string languages = ReadItem(rt, state_.workRecord, "TXTL=");
+  std::string original = ReadItem(rt, state_.workRecord, "ORGL=");
+  std::string field = Present(original) ? "1 " : "0 ";
+  if (Present(languages)) {
+    // Three-letter codes, cut from the end: "@a" in front of every third
+    // byte counted from the end, never inside a two-byte character.
+    std::string value = languages;
+    for (size_t pos = value.size() >= 3 ? value.size() - 3 : 0; pos > 0;
+         pos = pos >= 3 ? pos - 3 : 0) {
+      if (gbk::AlignToBoundary(value, pos) == pos) value.insert(pos, "@a");
+    }
+    field = rt.InsertSubfield(field, "@a", value, 2);
+  } else {
+    field = rt.InsertSubfield(field, "@a", "jpn", 2);
+  }
+  if (Present(original)) field = rt.InsertSubfield(field, "@c", original, 2);
+  rt.InsertField("101", field, 0);
+}
+
+void CSeriesConverter::AddCountryField() {
+  CRecordText rt(state_);
+  std::string country = ReadItem(rt, state_.workRecord, "CNTRY=");
+  if (Present(country)) rt.InsertField("102", "  @a" + rt.LookupCountryCode(country), 0);
+}
+
+void CSeriesConverter::AddFormOfItem() {
+  CRecordText rt(state_);
+  std::string form = ReadItem(rt, state_.workRecord, "GMD=");
+  char code = CodeFor(form, {{"b", 'f'}, {"d", 'h'}}, 'r');
+  rt.InsertField("106", std::string("  @a") + code, 0);
+}
+
+void CSeriesConverter::AddSerialCodedData() {
+  CRecordText rt(state_);
+  const std::string& work = state_.workRecord;
+  std::string type = ReadItem(rt, work, "TYPE=");
+  std::string frequency = ReadItem(rt, work, "FREQ=");
+  std::string regularity = ReadItem(rt, work, "REGL=");
+  std::string data = "  @a";
+  // Type of serial: the list has no "unknown", so an unlisted type is a blank.
+  data += Present(type) ? CodeFor(type, {{"p", 'a'}, {"n", 'c'}, {"m", 'b'}}, ' ') : 'z';
+  data += Present(frequency)
+              ? CodeFor(frequency,
+                        {{"d", 'a'}, {"c", 'b'}, {"w", 'c'}, {"e", 'd'}, {"s", 'e'}, {"m", 'f'},
+                         {"b", 'g'}, {"q", 'h'}, {"t", 'i'}, {"f", 'j'}, {"a", 'k'}, {"g", 'l'},
+                         {"h", 'm'}, {"i", 'n'}, {"j", 'o'}, {"u", 'u'}, {"z", 'z'}},
+                        'u')
+              : 'y';
+  data += Present(regularity)
+              ? CodeFor(regularity, {{"r", 'a'}, {"n", 'b'}, {"x", 'y'}, {"u", 'u'}}, 'u')
+              : 'y';
+  data += "    0yd0";
+  rt.InsertField("110", data, 0);
+}
 
 }  // namespace convert

@@ -1,13 +1,104 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
+#include "convert/engine/record_text.h"
+#include "convert/engine/series/builder_support.h"
 #include "convert/engine/series/series_converter.h"
 
 namespace convert {
+namespace {
 
-void CSeriesConverter::AddTitleField() {}
-void CSeriesConverter::AddEditionField() {}
-void CSeriesConverter::AddNumberingField() {}
-void CSeriesConverter::AddPublicationField() {}
-void CSeriesConverter::AddPhysicalDescription() {}
-void CSeriesConverter::AddSeriesField() {}
+// An absent item counts as the empty text.
+std::string ItemOrEmpty(const CRecordText& rt, std::string_view text, std::string_view tag) {
+  std::string value = ReadItem(rt, text, tag);
+  return Present(value) ? value : std::string();
+}
+
+// InsertSubfield of an item's value when the item is present.
+std::string WithItem(const CRecordText& rt, std::string field, std::string_view group,
+                     std::string_view tag, std::string_view mark) {
+  std::string value = ReadItem(rt, group, tag);
+  return Present(value) ? rt.InsertSubfield(field, mark, value, 2) : field;
+}
+
+}  // namespace
+
+void CSeriesConverter::AddTitleField() {
+  CRecordText rt(state_);
+  std::string group = rt.GetGroup(state_.workRecord, kRS, "<TR>", "</TR>", 0);
+  if (!Present(group)) {
+    // The record always has a 200, here with no indicators and no data.
+    rt.InsertField("200", "", 0);
+    return;
+  }
+  std::string field =
+      "1 " + ParseTitleStatement(ItemOrEmpty(rt, group, "TRD="), ItemOrEmpty(rt, group, "TRR="));
+  // The reading of other title information stays out of 200 (517 keeps it).
+  field = rt.DeleteSubfield(field, "@E", 0);
+  rt.InsertField("200", field, 0);
+}
+
+void CSeriesConverter::AddEditionField() {
+  CRecordText rt(state_);
+  std::string edition = ReadItem(rt, state_.workRecord, "ED=");
+  if (Present(edition)) rt.InsertField("205", "  @a" + edition, 0);
+}
+
+void CSeriesConverter::AddNumberingField() {
+  CRecordText rt(state_);
+  std::string numbering = ReadItem(rt, state_.workRecord, "VLYR=");
+  if (Present(numbering)) rt.InsertField("207", " 0@a" + numbering, 0);
+}
+
+void CSeriesConverter::AddPublicationField() {
+  CRecordText rt(state_);
+  std::string accumulated;
+  for (int n = 0;; ++n) {
+    std::string group = rt.GetGroup(state_.workRecord, kRS, "<PUB>", "</PUB>", n);
+    if (!Present(group)) break;
+    std::string part;
+    part = WithItem(rt, part, group, "PUBP=", "@a");
+    part = WithItem(rt, part, group, "PUBL=", "@c");
+    part = WithItem(rt, part, group, "PUBDT=", "@d");
+    if (part.empty()) continue;
+    // The groups are joined by "; " behind the last value of the one before.
+    accumulated += (accumulated.empty() ? "  " : "; ") + part;
+  }
+  rt.InsertField("210", accumulated, 0);
+}
+
+void CSeriesConverter::AddPhysicalDescription() {
+  CRecordText rt(state_);
+  for (int n = 0;; ++n) {
+    std::string group = rt.GetGroup(state_.workRecord, kRS, "<PHYS>", "</PHYS>", n);
+    if (!Present(group)) break;
+    std::string field = "  ";
+    field = WithItem(rt, field, group, "PHYSP=", "@a");
+    field = WithItem(rt, field, group, "PHYSI=", "@c");
+    field = WithItem(rt, field, group, "PHYSS=", "@d");
+    field = WithItem(rt, field, group, "PHYSA=", "@e");
+    rt.InsertField("215", field, 0);
+  }
+}
+
+void CSeriesConverter::AddSeriesField() {
+  CRecordText rt(state_);
+  for (int n = 0;; ++n) {
+    std::string group = rt.GetGroup(state_.workRecord, kRS, "<PTBL>", "</PTBL>", n);
+    if (!Present(group)) break;
+    std::string field = "2 " + ParseTitleStatement(ItemOrEmpty(rt, group, "PTBTR="),
+                                                   ItemOrEmpty(rt, group, "PTBTRR="));
+    std::string number = ReadItem(rt, group, "PTBNO=");
+    if (Present(number)) {
+      number = rt.CutAtPunctuation(number, "||");
+      number = rt.ReplacePunctuation(number, ";", "@v");
+      number = rt.ReplaceListItems(number, " . ", "@i");
+      number = rt.ReplaceListItems(number, " / ", "@f");
+      // A numbering with a ";" part behind its first: the whole text is the
+      // part number ($h) with its volume in $v; otherwise it is the volume.
+      bool hasVolumePart = !rt.GetSubfield(number, "@v", 1, 0).empty();
+      field = rt.InsertSubfield(field, hasVolumePart ? "@h" : "@v", number, 2);
+    }
+    rt.InsertField("225", field, 0);
+  }
+}
 
 }  // namespace convert

@@ -1,0 +1,33 @@
+// Small helpers the field builders share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/engine/conversion_state.h"
+#include "convert/engine/record_text.h"
+
+namespace convert {
+
+// A lookup in an NII text found its item or group.
+inline bool Present(std::string_view value) { return value != kEnd; }
+
+// The first item "tag" of text (GetItem with RS, n = 0), with an item whose
+// value is empty taken as absent: NII sends empty items ("ORGL=", "XISSN="),
+// which must not make an empty subfield, a wrong indicator or a warning.
+inline std::string ReadItem(const CRecordText& rt, std::string_view text, std::string_view tag) {
+  std::string value = rt.GetItem(text, kRS, tag, 0);
+  return value.empty() ? std::string(kEnd) : value;
+}
+
+// Appends one warning line and its ESC.
+inline void AppendWarning(ConversionState& state, std::string_view line) {
+  state.conversionWarnings.append(line);
+  state.conversionWarnings.push_back(kESC);
+}
+
+// The value made exactly width bytes long for fixed positions: cut at the
+// last whole GBK character that fits, then padded with blanks.
+std::string FitToWidth(std::string_view value, size_t width);
+
+}  // namespace convert

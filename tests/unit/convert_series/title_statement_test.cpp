@@ -1,0 +1,50 @@
+// ParseTitleStatement: statement and reading to title-area subfields, in the
+// exact order the later builders read them.
+#include <gtest/gtest.h>
+
+#include "series_test_util.h"
+#include "tests/support/gbk_print.h"
+
+using namespace series_test;
+
+namespace {
+
+struct Case {
+  const char* what;
+  std::string statement, reading, expected;
+};
+
+TEST(ParseTitleStatementTest, Table) {
+  const Case cases[] = {
+      {"title and reading", "T", "R", "@aT@AR"},
+      {"every part of one work", "T : O = P / X ; Y", "R : RO",
+       "@aT@AR@eO@ERO@d= P@fX@gY"},
+      {"two works", "T1 / X1 . T2 / X2", "", "@aT1@fX1@cT2@fX2"},
+      {"readings of two works", "T1 . T2", "R1 . R2", "@aT1@AR1@cT2@CR2"},
+      {"titles joined by ;", "T1 ; T2 / X", "R1 ; R2", "@aT1@AR1@aT2@AR2@fX"},
+      {"unspaced / cuts the title", "A/B", "", "@aA@fB"},
+      {"anything after a second / is dropped", "T / X / Z", "", "@aT@fX"},
+      {"full-width colon; a full-width solidus is no cut", "題：副題／著者", "", "@a題@e副題／著者"},
+      {"Japanese title with reading", "日本語学 : 研究と教育", "ニホンゴガク : ケンキュウ ト キョウイク",
+       "@a日本語学@Aニホンゴガク@e研究と教育@Eケンキュウ ト キョウイク"},
+      {"responsibility alone", "/ X", "", "@fX"},
+      {"reading alone", "", "R", "@AR"},
+      {"statement and reading empty", "", "", ""},
+      {"a reading without its lower-case subfield stays", "T . T2", "R . R2 . R3",
+       "@aT@AR@cT2@CR2@CR3"},
+  };
+  for (const Case& c : cases) {
+    SeriesRun run("");
+    EXPECT_GBK_EQ(c.expected, run.converter.ParseTitleStatement(c.statement, c.reading))
+        << c.what;
+  }
+}
+
+// A "@" inside a two-byte character is no subfield mark: the reading moved
+// behind $a is found past the title 園 (88 40), whose trail byte is "@".
+TEST(ParseTitleStatementTest, TrailByteAtIsNoMark) {
+  SeriesRun run("");
+  EXPECT_GBK_EQ("@a園@Aエン", run.converter.ParseTitleStatement("園", "エン"));
+}
+
+}  // namespace
