@@ -1,0 +1,151 @@
+// The note and linking fields: general notes (300), the contents note (327),
+// the links to earlier and later titles (430 ... 444, 520), the series link
+// (410) and the issued-with links (423). A linking field embeds whole fields
+// of the linked record as "@1" + tag + indicators + subfields.
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+#include "convert/engine/series/series_converter.h"
+
+namespace convert {
+namespace {
+
+// The tag of a <BHNT> link by its kind; an unknown kind has none.
+std::string_view LinkTagOf(std::string_view kind) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kTags = {{
+      {"CF", "430"}, {"CS", "440"}, {"SF", "431"}, {"SS", "441"},
+      {"AF", "434"}, {"AS", "444"}, {"?F", "520"}}};
+  for (const auto& [k, tag] : kTags) {
+    if (k == kind) return tag;
+  }
+  return {};
+}
+
+bool HasDoubleByte(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+// The first $a of a name field with its commas removed.
+std::string NameOf(const CRecordText& rt, std::string_view field) {
+  return gbk::ReplaceAll(rt.GetSubfield(field, "@a", 1, 0), ",", "");
+}
+
+}  // namespace
+
+void CSeriesConverter::AddGeneralNotes() {
+  CRecordText rt(state_);
+  for (int n = 0;; ++n) {
+    std::string note = rt.GetItem(state_.workRecord, kRS, "NOTE=", n);
+    if (note == kEnd) break;
+    rt.InsertField("300", "  @a" + note, 0);
+  }
+}
+
+void CSeriesConverter::AddContentsNote() {
+  CRecordText rt(state_);
+  std::string text = "1 ";
+  for (int g = 0;; ++g) {
+    std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
+    if (group == kEnd) break;
+    std::string title = rt.GetItem(group, kRS, "CWT=", 0);
+    if (title != kEnd) text.append("@a").append(title);
+    std::string authors = rt.GetItem(group, kRS, "CWA=", 0);
+    if (authors != kEnd)
+      text.append(" / ").append(authors).append(".");
+    else
+      text.append(" ;");
+  }
+  // Volume designations in Chinese or Japanese characters name parts of the
+  // serial; those of single-byte characters are numbers only.
+  for (int g = 0;; ++g) {
+    std::string group = rt.GetGroup(state_.workRecord, kRS, "<VOLG>", "</VOLG>", g);
+    if (group == kEnd) break;
+    std::string volume = rt.GetItem(group, kRS, "VOL=", 0);
+    if (volume != kEnd && HasDoubleByte(volume)) text.append("@a").append(volume).append(" ;");
+  }
+  if (text.ends_with(" ;")) text.resize(text.size() - 2);
+  if (text.ends_with(".")) text.pop_back();
+  if (text.size() <= 2) return;
+  rt.InsertField("327", text, 0);
+}
+
+void CSeriesConverter::AddSerialLinks() {
+  CRecordText rt(state_);
+  for (int g = 0;; ++g) {
+    std::string group = rt.GetGroup(state_.workRecord, kRS, "<BHNT>", "</BHNT>", g);
+    if (group == kEnd) break;
+    // A group of no known kind has no tag to go under.
+    const std::string_view tag = LinkTagOf(rt.GetItem(group, kRS, "BHK=", 0));
+    if (tag.empty()) continue;
+    std::string id = rt.GetItem(group, kRS, "BHBID=", 0);
+    if (id == kEnd) continue;
+    std::string text = " 1@1035  @a(NII)" + id;
+    std::string title = rt.GetItem(group, kRS, "BHTR=", 0);
+    if (title != kEnd) {
+      title = rt.ReplaceListItems(title, " . ", "@i");
+      title = rt.ReplaceListItems(title, " / ", "@f");
+      text.append("@12001 @a").append(title);
+    }
+    rt.InsertField(tag, text, 0);
+  }
+}
+
+void CSeriesConverter::AddSeriesLink() {
+  CRecordText rt(state_);
+  const std::string series = rt.GetField(state_.outputRecord, "225", 0);
+  if (series.empty()) return;
+  rt.InsertField("410", " 0@12001 " + series.substr(std::min<size_t>(2, series.size())), 0);
+}
+
+void CSeriesConverter::AddIssuedWithLinks() {
+  CRecordText rt(state_);
+  const std::string& record = state_.outputRecord;
+  const std::string title = rt.GetField(record, "200", 0);
+
+  // Further titles proper, each with the first author.
+  for (int n = 1;; ++n) {
+    std::string further = rt.GetSubfield(title, "@a", 1, n);
+    if (further.empty()) break;
+    std::string text = " 0@12001 @a" + further;
+    const std::string person = rt.GetField(record, "701", 0);
+    const std::string body = rt.GetField(record, "711", 0);
+    if (!person.empty())
+      text.append("@1701 0@a").append(NameOf(rt, person));
+    else if (!body.empty())
+      text.append("@1711 0@a").append(NameOf(rt, body));
+    rt.InsertField("423", text, 0);
+  }
+
+  // Titles of further works, each with the name fields its statement of
+  // responsibility begins with; the first tag that matches ends the search.
+  static constexpr std::array<std::string_view, 4> kNameTags = {"701", "702", "711", "712"};
+  for (int p = 0;; ++p) {
+    const std::string part = rt.GetSubfield(title, "@c", 0, p);
+    if (part.empty()) break;
+    std::string text = " 0@12001 @a" + rt.GetSubfield("  @c" + part, "@c", 1, 0);
+    std::string responsibility = rt.GetSubfield(part, "@f", 1, 0);
+    responsibility = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
+    for (std::string_view tag : kNameTags) {
+      bool matched = false;
+      for (int i = 0;; ++i) {
+        const std::string field = rt.GetField(record, tag, i);
+        if (field.empty()) break;
+        const std::string name = NameOf(rt, field);
+        // An empty name would begin every statement.
+        if (name.empty() || !responsibility.starts_with(name)) continue;
+        text.append("@1").append(tag).append(field.substr(0, 2)).append("@a").append(name);
+        matched = true;
+      }
+      if (matched) break;
+    }
+    rt.InsertField("423", text, 0);
+  }
+}
+
+}  // namespace convert

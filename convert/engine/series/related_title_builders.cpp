@@ -1,0 +1,162 @@
+// The related-title fields: uniform title and original title (500), parallel
+// titles (510), variant titles (513, 514, 516, 517, 530) with the 300 note
+// that says where each was found, further titles of the title statement and
+// of the contents works (517), and the cataloguer's titles (540, 541).
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "convert/engine/record_text.h"
+#include "convert/engine/series/series_converter.h"
+
+namespace convert {
+namespace {
+
+struct VariantKind {
+  std::string_view kind;
+  std::string_view tag;
+  std::string_view label;  // the start of the 300 note; empty: no note
+};
+
+// The variant-title kinds with their tag and note label.
+const VariantKind* VariantKindOf(std::string_view kind) {
+  static constexpr std::array<VariantKind, 13> kKinds = {{
+      {"AT", "513", "副標題紙タイトル: "},
+      {"CP", "514", "見出しタイトル: "},
+      {"AB", "517", "略タイトル: "},
+      {"BC", "517", "裏表紙タイトル: "},
+      {"CL", "517", "奥付タイトル: "},
+      {"DT", "517", "識別タイトル: "},
+      {"MT", "517", "題字欄タイトル: "},
+      {"OH", "517", "その他のタイトル: "},
+      {"RT", "517", "欄外タイトル: "},
+      {"ST", "516", "背表紙タイトル: "},
+      {"VT", "517", "異なりアクセスタイトル: "},
+      {"TT", "517", "標題紙タイトル: "},
+      {"KT", "530", ""},
+  }};
+  for (const VariantKind& k : kKinds) {
+    if (k.kind == kind) return &k;
+  }
+  return nullptr;
+}
+
+// The reading up to its first ":" as $A; the rest of it is dropped.
+std::string WithReading(const CRecordText& rt, std::string_view text, std::string_view reading) {
+  return rt.SplitAtPunctuation(text, reading, "@A", "", "@A", ":", 2);
+}
+
+}  // namespace
+
+void CSeriesConverter::AddUniformTitles() {
+  CRecordText rt(state_);
+  const std::string group = rt.GetGroup(state_.workRecord, kRS, "<UTL>", "</UTL>", 0);
+  if (group == kEnd) return;
+  std::string text = "11";
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kItems = {{
+      {"UTHDNG=", "@a"}, {"UTHDNGR=", "@A"}, {"UTID=", "@3"}, {"UTINFO=", "@n"}}};
+  for (const auto& [tag, mark] : kItems) {
+    std::string value = rt.GetItem(group, kRS, tag, 0);
+    if (value != kEnd) text = rt.InsertSubfield(text, mark, value, 2);
+  }
+  rt.InsertField("500", text, 0);
+}
+
+void CSeriesConverter::AddOriginalTitle() {
+  CRecordText rt(state_);
+  if (rt.GetItem(state_.workRecord, kRS, "ORGL=", 0) == kEnd) return;
+  for (int g = 0;; ++g) {
+    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
+    if (group == kEnd) break;
+    if (rt.GetItem(group, kRS, "VTK=", 0) != "OR") continue;
+    std::string text = "1 ";
+    std::string title = rt.GetItem(group, kRS, "VTD=", 0);
+    if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+    rt.InsertField("500", text + "@mJapanese", 0);
+    state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
+  }
+}
+
+void CSeriesConverter::AddParallelTitle() {
+  CRecordText rt(state_);
+  const std::string title = rt.GetField(state_.outputRecord, "200", 0);
+  for (int n = 0;; ++n) {
+    const std::string parallel = rt.GetSubfield(title, "@d", 1, n);
+    if (parallel.empty()) break;
+    // The parsed $d begins with "= ".
+    rt.InsertField("510", "  @a" + parallel.substr(std::min<size_t>(2, parallel.size())), 0);
+  }
+}
+
+void CSeriesConverter::AddVariantTitles() {
+  CRecordText rt(state_);
+  for (int g = 0;; ++g) {
+    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
+    if (group == kEnd) break;
+    std::string text = "1 ";
+    const std::string title = rt.GetItem(group, kRS, "VTD=", 0);
+    if (title != kEnd)
+      text = rt.InsertSubfield(text, "@a", rt.ReplacePunctuation(title, ":", "@e"), 2);
+    const std::string reading = rt.GetItem(group, kRS, "VTR=", 0);
+    if (reading != kEnd) text = WithReading(rt, text, reading);
+    const VariantKind* kind = VariantKindOf(rt.GetItem(group, kRS, "VTK=", 0));
+    if (!kind) continue;
+    rt.InsertField(kind->tag, text, 0);
+    // The note names where the title was found; a group without a title has
+    // nothing to name.
+    if (kind->label.empty() || title == kEnd) continue;
+    std::string label(kind->label);
+    rt.InsertField("300", rt.InsertSubfield("  ", "@a", label + title, 2), 0);
+  }
+}
+
+void CSeriesConverter::AddOtherTitles() {
+  CRecordText rt(state_);
+  const std::string statement = rt.GetGroup(state_.workRecord, kRS, "<TR>", "</TR>", 0);
+  if (statement != kEnd) {
+    auto itemOrEmpty = [&](std::string_view tag) {
+      std::string value = rt.GetItem(statement, kRS, tag, 0);
+      return value == kEnd ? std::string() : value;
+    };
+    // Parsed again: this parse still holds the $E that the 200 lost.
+    const std::string t = "1 " + ParseTitleStatement(itemOrEmpty("TRD="), itemOrEmpty("TRR="));
+    for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
+      const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
+      for (int n = 0;; ++n) {
+        const std::string value = rt.GetSubfield(t, mark, 1, n);
+        if (value.empty()) break;
+        std::string text = "1 @a" + value;
+        const std::string reading = rt.GetSubfield(t, readingMark, 1, n);
+        if (!reading.empty()) text.append("@A").append(reading);
+        rt.InsertField("517", text, 0);
+      }
+    }
+  }
+
+  for (int g = 0;; ++g) {
+    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
+    if (group == kEnd) break;
+    std::string text = "1 ";
+    const std::string title = rt.GetItem(group, kRS, "CWT=", 0);
+    if (title != kEnd)
+      text = rt.SplitAtPunctuation(text, rt.ReplacePunctuation(title, ":", "@e"), "@a", "@e",
+                                   "@a", ":", 2);
+    const std::string reading = rt.GetItem(group, kRS, "CWR=", 0);
+    if (reading != kEnd) text = WithReading(rt, text, reading);
+    rt.InsertField("517", text, 0);
+  }
+}
+
+void CSeriesConverter::AddCataloguerTitles() {
+  CRecordText rt(state_);
+  const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", 0);
+  if (group == kEnd) return;
+  std::string text = "1 ";
+  const std::string title = rt.GetItem(group, kRS, "VTD=", 0);
+  if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+  const std::string kind = rt.GetItem(group, kRS, "VTK=", 0);
+  if (kind == "RM") rt.InsertField("540", text, 0);
+  if (kind == "TL") rt.InsertField("541", text, 0);
+}
+
+}  // namespace convert
