@@ -46,11 +46,14 @@ void CAuthorityConverter::ConvertRecord() {
 // --- reading the work record ---
 
 std::string CAuthorityConverter::Item(std::string_view tag) const {
-  return text_.GetItem(state_.workRecord, kRS, tag, 0);
+  return ItemOf(state_.workRecord, tag);
 }
 
+// An item without a value counts as absent: it would otherwise make
+// references without a name and empty "@f()" or "@g()" dates.
 std::string CAuthorityConverter::ItemOf(std::string_view text, std::string_view tag) const {
-  return text_.GetItem(text, kRS, tag, 0);
+  std::string value = text_.GetItem(text, kRS, tag, 0);
+  return value.empty() ? std::string(kEnd) : value;
 }
 
 std::string CAuthorityConverter::Group(std::string_view name, int n) const {

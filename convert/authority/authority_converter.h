@@ -65,7 +65,8 @@ class CAuthorityConverter {
   void AddSeriesNumberField();       // 890
 
  private:
-  // An item of the record (anywhere in it), or of a group's text.
+  // An item of the record (anywhere in it), or of a group's text; "_END_"
+  // also for an item whose value is empty.
   std::string Item(std::string_view tag) const;
   std::string ItemOf(std::string_view text, std::string_view tag) const;
   // The n-th group of that name ("HDNG" for "<HDNG>" ... "</HDNG>").

@@ -34,6 +34,7 @@ void CAuthorityConverter::AddSourceAndNoteFields() {
   for (int n = 0;; ++n) {
     std::string value = text_.GetItem(state_.workRecord, kRS, "NOTE=", n);
     if (value == kEnd) break;
+    if (value.empty()) continue;
     if (StartsWith(value, "EDSRC:")) {
       AppendPart(source, std::string_view(value).substr(6));
     } else if (StartsWith(value, "SRC:")) {

@@ -50,8 +50,40 @@ TEST_F(AuthorityBadInputTest, EveryTruncationConverts) {
   }
 }
 
-// Groups without their close item and items with empty values.
-TEST_F(AuthorityBadInputTest, OpenGroupsAndEmptyValues) {
+// An item without a value counts as absent: no reference without a name,
+// no empty dates, no empty note parts; a missing name in 210 is reported
+// through the absence marker.
+TEST_F(AuthorityBadInputTest, EmptyValuesCountAsAbsent) {
+  const std::string record = Record({
+      "_DBNAME_=NAME", "ID=DA1", "TYPE=c", "<HDNG>", "HDNG=協会", "HDNGD=", "HDNGR=",
+      "HDNGVR=", "</HDNG>", "DATE=", "PLACE=", "NOTE=", "NOTE=SRC:", "<SF>", "SFD=", "SFR=",
+      "SFVR=", "</SF>", "<SAF>", "SAFD=", "SAFR=", "SAFVR=", "</SAF>"});
+  EXPECT_GBK_EQ(Expected("00000nx  b22000005  45  ", {
+                    "035  @a(NII)DA1",
+                    "100  @a20240131cmul|50      ||0",
+                    "106  @a1",
+                    "150  @au",
+                    "21002@7da0yda0y@a_END_",
+                    "801 0@aCN@bVEK@c20240131",
+                }),
+                Lines(ConvertAuthority(record)));
+  const std::string person = Record({"_DBNAME_=NAME", "ID=", "TYPE=p", "<HDNG>", "HDNGD=",
+                                     "</HDNG>", "<SF>", "SFD=", "SFR=", "SFVR=", "</SF>", "DATE=1950-"});
+  EXPECT_GBK_EQ(Expected("00000nx  a22000005  45  ", {
+                    "035  @a(NII)_END_",
+                    "100  @a20240131cmul|50      ||0",
+                    "101  @aund",
+                    "102  @aXX",
+                    "106  @a1",
+                    "120  @aub",
+                    "801 0@aCN@bVEK@c20240131",
+                    "830  @aDATE: 1950-. ",
+                }),
+                Lines(ConvertAuthority(person)));
+}
+
+// Groups without their close item.
+TEST_F(AuthorityBadInputTest, OpenGroups) {
   const std::string record = Record({"_DBNAME_=NAME", "ID=DA1", "TYPE=p", "<HDNG>",
                                      "HDNGD=山田, 太郎", "<SAF>", "SAFD=鈴木"});
   const std::string lines = Lines(ConvertAuthority(record));
