@@ -24,6 +24,8 @@ class WxBackend : public Backend {
   Rect WorkArea() const override;
   void Flush() override;
 
+  void SetAppDir(std::string appDir) { appDir_ = std::move(appDir); }
+
   // The window of a running dialog, nullptr when it has none.
   DialogWindow* WindowOf(const Dialog& dialog) const;
 

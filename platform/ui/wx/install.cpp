@@ -40,6 +40,10 @@ bool Install(int& argc, char** argv, const std::string& appDir) {
   return true;
 }
 
+void SetApplicationFolder(const std::string& appDir) {
+  if (g_backend) g_backend->SetAppDir(appDir);
+}
+
 void Uninstall() {
   if (!g_backend) return;
   g_backend->Flush();

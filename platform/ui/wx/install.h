@@ -16,6 +16,8 @@ bool DisplayAvailable();
 // current one. appDir is the application folder that picture files are
 // relative to. Answers false when the toolkit cannot start.
 bool Install(int& argc, char** argv, const std::string& appDir);
+// Changes the folder that picture files are relative to.
+void SetApplicationFolder(const std::string& appDir);
 // Returns to the headless backend and shuts the toolkit down if Install
 // started it.
 void Uninstall();

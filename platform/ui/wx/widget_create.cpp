@@ -14,7 +14,9 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/spinbutt.h>
+#include <wx/dcclient.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -193,6 +195,56 @@ wxWindow* MakeTab(DialogWindow& w, Control& c, wxWindow* parent) {
   return tabs;
 }
 
+// The up-down: two arrow halves drawn by hand (the toolkit's spin button
+// needs more room than the program's 20-pixel up-downs give it). A press on
+// a half is one step; the model moves the position and writes the buddy.
+wxWindow* MakeUpDown(DialogWindow& w, Control& c, wxWindow* parent) {
+  auto* arrows = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+  const bool across = c.rect().width > c.rect().height;
+  arrows->Bind(wxEVT_PAINT, [arrows, across](wxPaintEvent&) {
+    wxPaintDC dc(arrows);
+    wxSize size = arrows->GetClientSize();
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+    wxColour ink = arrows->IsEnabled() ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT)
+                                       : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    for (int half = 0; half < 2; ++half) {
+      wxRect r = across ? wxRect(half * size.x / 2, 0, size.x / 2, size.y)
+                        : wxRect(0, half * size.y / 2, size.x, size.y / 2);
+      dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+      dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+      dc.DrawRectangle(r);
+      int cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+      int a = std::max(2, std::min(r.width, r.height) / 4);
+      wxPoint tri[3];
+      bool up = half == 0;   // first half: up (or left), second: down (or right)
+      if (!across) {
+        tri[0] = wxPoint(cx - a, up ? cy + a / 2 : cy - a / 2);
+        tri[1] = wxPoint(cx + a, up ? cy + a / 2 : cy - a / 2);
+        tri[2] = wxPoint(cx, up ? cy - a / 2 - 1 : cy + a / 2 + 1);
+      } else {
+        tri[0] = wxPoint(up ? cx + a / 2 : cx - a / 2, cy - a);
+        tri[1] = wxPoint(up ? cx + a / 2 : cx - a / 2, cy + a);
+        tri[2] = wxPoint(up ? cx - a / 2 - 1 : cx + a / 2 + 1, cy);
+      }
+      dc.SetPen(wxPen(ink));
+      dc.SetBrush(wxBrush(ink));
+      dc.DrawPolygon(3, tri);
+    }
+  });
+  int id = c.id();
+  arrows->Bind(wxEVT_LEFT_DOWN, [&w, id, arrows, across](wxMouseEvent& e) {
+    e.Skip();
+    if (!w.accepting()) return;
+    wxSize size = arrows->GetClientSize();
+    bool firstHalf = across ? e.GetX() < size.x / 2 : e.GetY() < size.y / 2;
+    // Up (the upper half) adds; across, the right half adds.
+    int delta = across ? (firstHalf ? -1 : +1) : (firstHalf ? +1 : -1);
+    w.UserEvent(Event{id, Notify::UpDownMoved, -1, -1, delta});
+  });
+  return arrows;
+}
+
 Date FromWxDate(const wxDateTime& d) {
   return Date{d.GetYear(), static_cast<int>(d.GetMonth()) + 1, d.GetDay()};
 }
@@ -314,22 +366,9 @@ wxWindow* MakeWidget(DialogWindow& w, Control& c, wxWindow* parent) {
       widget = picker;
       break;
     }
-    case Kind::UpDown: {
-      long style = c.rect().width > c.rect().height ? wxSP_HORIZONTAL : wxSP_VERTICAL;
-      if (c.HasStyle(kWrapAround)) style |= wxSP_WRAP;
-      auto* spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
-      // The model moves the position (and writes the buddy); the widget
-      // then shows the model's position.
-      auto step = [&w, id](wxSpinEvent& e, int delta) {
-        if (!w.accepting()) return;
-        e.Veto();
-        w.UserEvent(Event{id, Notify::UpDownMoved, -1, -1, delta});
-      };
-      spin->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& e) { step(e, +1); });
-      spin->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& e) { step(e, -1); });
-      widget = spin;
+    case Kind::UpDown:
+      widget = MakeUpDown(w, c, parent);
       break;
-    }
     case Kind::Toolbar: {
       auto* bar = new wxPanel(parent, wxID_ANY);
       bar->SetSizer(new wxBoxSizer(wxHORIZONTAL));

@@ -14,7 +14,6 @@
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -168,11 +167,8 @@ void SetRange(Control& c, wxWindow* widget) {
     auto* gauge = static_cast<wxGauge*>(widget);
     gauge->SetRange(hi - lo > 0 ? hi - lo : 1);
     gauge->SetValue(std::clamp(c.position() - lo, 0, gauge->GetRange()));
-  } else if (c.kind() == Kind::UpDown) {
-    auto* spin = static_cast<wxSpinButton*>(widget);
-    spin->SetRange(lo, hi);
-    spin->SetValue(std::clamp(c.position(), lo, hi));
   }
+  // An up-down shows no position of its own: its buddy shows it.
 }
 
 // True when the toolbar's buttons are the model's, so only their states need
@@ -218,7 +214,7 @@ void SetToolbar(DialogWindow& w, Control& c, wxWindow* widget, bool rebuild) {
       Control* c = w.dialog().Find(id);
       if (c && w.accepting() && c->ButtonEnabled(command)) w.UserEvent(Event{command, Notify::Command});
     });
-    sizer->Add(button, 0, wxEXPAND);
+    sizer->Add(button, 0, wxEXPAND | wxRIGHT, 4);
   }
   widget->Layout();
 }

@@ -1,0 +1,34 @@
+// The main() of every GUI test: it owns the toolkit's application object,
+// makes toolkit assertions fail the running test instead of opening a
+// dialog, and installs the wx backend over the built application folder.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "platform/ui/wx/install.h"
+#include "tests/gui/gui_env.h"
+#include "tests/support/temp_app_dir.h"
+
+namespace gui_test {
+namespace {
+bool g_available = false;
+}
+bool Available() { return g_available; }
+}  // namespace gui_test
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (ui::wx_backend::DisplayAvailable()) {
+    wxApp::SetInstance(new wxApp);
+    if (wxEntryStart(argc, argv) && wxTheApp->CallOnInit()) {
+      ui::wx_backend::InstallAssertHandler([](const std::string& what) { ADD_FAILURE() << what; });
+      gui_test::g_available = ui::wx_backend::Install(argc, argv, testing_support::BuiltAppDir());
+    }
+  }
+  int rc = RUN_ALL_TESTS();
+  if (gui_test::g_available) {
+    ui::wx_backend::Uninstall();
+    wxEntryCleanup();
+  }
+  return rc;
+}
