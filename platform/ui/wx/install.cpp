@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/ui/wx/backend.h"
 
@@ -22,8 +23,16 @@ bool Install(int& argc, char** argv, const std::string& appDir) {
   if (wxTheApp == nullptr) {
     // A plain application object: the host needs no class of its own, and
     // plug-ins never see one.
+    // The toolkit sees the program name only: the host's own arguments are
+    // not toolkit options (the toolkit keeps the array, so it must last).
+    static char* toolkitArgv[2] = {nullptr, nullptr};
+    static int toolkitArgc = 1;
+    static std::string programName;
+    programName = argc > 0 && argv && argv[0] ? argv[0] : "tavrin";
+    toolkitArgv[0] = programName.data();
+    toolkitArgc = 1;
     wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return false;
+    if (!wxEntryStart(toolkitArgc, toolkitArgv)) return false;
     if (!wxTheApp->CallOnInit()) {
       wxEntryCleanup();
       return false;
