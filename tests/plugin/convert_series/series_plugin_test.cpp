@@ -10,6 +10,31 @@ namespace {
 
 const std::string kLeader = "00000nas0 2200000   45  ";
 
+// The answer without its fields: the mark, the leader, FS and the warnings
+// but those of added name fields (the fields and their warnings are tested
+// with the field builders).
+std::string WithoutFields(const std::string& answer) {
+  const size_t head = 7 + kLeader.size();
+  const size_t fs = answer.find('\x1C');
+  if (answer.size() < head || fs == std::string::npos || fs < head) return answer;
+  std::string out = answer.substr(0, head + 0) + '\x1C';
+  for (size_t begin = fs + 1; begin < answer.size();) {
+    size_t end = answer.find('\x1B', begin);
+    end = end == std::string::npos ? answer.size() : end + 1;
+    std::string line = answer.substr(begin, end - begin);
+    if (line.rfind("●[", 0) != 0) out += line;
+    begin = end;
+  }
+  return out;
+}
+
+// The answer without its 005 field, which holds the time of the call.
+std::string WithoutStamp(std::string answer) {
+  const size_t p = answer.find("\x1E" "005");
+  if (p != std::string::npos) answer.erase(p, answer.find('\x1E', p + 1) - p);
+  return answer;
+}
+
 std::string Convert(const testing_support::TempAppDir& app, const std::string& recordText) {
   plugin::CallResult r =
       plugin::CallPlugin(app.path(), "TavrinTransSeries", app.path() + "◎" + recordText);
@@ -39,7 +64,7 @@ TEST(SeriesPluginTest, RecordListShapes) {
       "",                                   // no record text
   };
   for (const std::string& text : cases) {
-    EXPECT_EQ("$QRN$C=" + kLeader + "\x1C", Convert(app, text))
+    EXPECT_EQ("$QRN$C=" + kLeader + "\x1C", WithoutFields(Convert(app, text)))
         << testing_support::Readable(text);
   }
 }
@@ -48,7 +73,7 @@ TEST(SeriesPluginTest, ArgumentWithoutRecordPiece) {
   testing_support::TempAppDir app;
   plugin::CallResult r = plugin::CallPlugin(app.path(), "TavrinTransSeries", app.path());
   ASSERT_EQ(plugin::Status::Ok, r.status) << r.detail;
-  EXPECT_EQ("$QRN$C=" + kLeader + "\x1C", r.answer);
+  EXPECT_EQ("$QRN$C=" + kLeader + "\x1C", WithoutFields(r.answer));
 }
 
 // Escapes are replaced in the work record before any builder; a record that
@@ -58,8 +83,8 @@ TEST(SeriesPluginTest, RepeatedCallsAnswerAlike) {
   testing_support::TempAppDir app;
   const std::string text = "_DBNAME_=SERIAL\x1ETRD=Caf◆U00E9;;\x1E";
   const std::string first = Convert(app, text);
-  EXPECT_EQ(first, Convert(app, text));
-  EXPECT_EQ("$QRN$C=" + kLeader + "\x1C", first);
+  EXPECT_EQ(WithoutStamp(first), WithoutStamp(Convert(app, text)));
+  EXPECT_EQ("$QRN$C=" + kLeader + "\x1C", WithoutFields(first));
 }
 
 }  // namespace
