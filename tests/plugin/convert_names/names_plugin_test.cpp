@@ -22,8 +22,16 @@ struct Answer {
   std::string record, warnings;
 };
 
+// The subject builder reads the configuration lists of the application
+// folder; the delivered ones are used, and an empty one stands in for a list
+// the folder does not ship yet.
 Answer Convert(const std::string& recordText) {
-  testing_support::TempAppDir app;
+  testing_support::TempAppDir app(true);
+  for (const char* list : {"Person-A", "Family-A", "Unit-A", "Zone-Y", "Year-Z", "Book-J",
+                           "Write-Format"}) {
+    const std::string file = std::string("Config/List(") + list + ").txt";
+    if (!app.Exists(file)) app.Write(file, "");
+  }
   plugin::CallResult r =
       plugin::CallPlugin(app.path(), "TavrinTransSeries", app.path() + "◎" + recordText);
   EXPECT_EQ(plugin::Status::Ok, r.status) << r.detail;
@@ -129,6 +137,13 @@ TEST(NamesPluginTest, CatalogueSerialNotesAndLink) {
                }),
                FieldsOf(a.record, kTags));
   EXPECT_EQ(std::string::npos, a.warnings.find("增加责任者"));
+}
+
+// A ceased monthly of the stand-in catalogue: notes only.
+TEST(NamesPluginTest, CatalogueSerialNotesOnly) {
+  const Answer a = Convert(engine_test::LoadNiiFixture("../nii/SERIAL/AN10474830.txt"));
+  ExpectFields(Expected({{"300", "  @a月刊"}, {"300", "  @a休刊: 2019年12月"}}),
+               FieldsOf(a.record, kTags));
 }
 
 }  // namespace
