@@ -213,7 +213,7 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
       qualifier.pop_back();
     if (rt.IsDateOnly(qualifier)) {
       dates = qualifier;
-      name.erase(gbk::Find(name, "("));
+      if (size_t open = gbk::Find(name, "("); open != gbk::npos) name.erase(open);
     }
   }
 
