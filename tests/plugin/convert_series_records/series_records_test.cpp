@@ -104,7 +104,8 @@ std::string Today() {
 
 void CheckRecord(const std::string& record, const std::string& expectedFile) {
   SCOPED_TRACE(expectedFile);
-  testing_support::TempAppDir app;
+  // The delivered folder: the subject builder reads its lists from Config/.
+  testing_support::TempAppDir app(true);
   const std::string before = Today();
   plugin::CallResult r =
       plugin::CallPlugin(app.path(), "TavrinTransSeries", app.path() + "◎" + record);
