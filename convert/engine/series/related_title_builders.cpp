@@ -88,6 +88,11 @@ void CSeriesConverter::AddParallelTitle() {
   }
 }
 
+bool CSeriesConverter::FindExtraVariantKind(std::string_view, std::string_view&,
+                                            std::string_view&) const {
+  return false;
+}
+
 void CSeriesConverter::AddVariantTitles() {
   CRecordText rt(state_);
   for (int g = 0;; ++g) {
@@ -99,13 +104,19 @@ void CSeriesConverter::AddVariantTitles() {
       text = rt.InsertSubfield(text, "@a", rt.ReplacePunctuation(title, ":", "@e"), 2);
     const std::string reading = rt.GetItem(group, kRS, "VTR=", 0);
     if (reading != kEnd) text = WithReading(rt, text, reading);
-    const VariantKind* kind = VariantKindOf(rt.GetItem(group, kRS, "VTK=", 0));
-    if (!kind) continue;
-    rt.InsertField(kind->tag, text, 0);
+    const std::string kindCode = rt.GetItem(group, kRS, "VTK=", 0);
+    std::string_view tag, kindLabel;
+    if (const VariantKind* kind = VariantKindOf(kindCode)) {
+      tag = kind->tag;
+      kindLabel = kind->label;
+    } else if (!FindExtraVariantKind(kindCode, tag, kindLabel)) {
+      continue;
+    }
+    rt.InsertField(tag, text, 0);
     // The note names where the title was found; a group without a title has
     // nothing to name.
-    if (kind->label.empty() || title == kEnd) continue;
-    std::string label(kind->label);
+    if (kindLabel.empty() || title == kEnd) continue;
+    std::string label(kindLabel);
     rt.InsertField("300", rt.InsertSubfield("  ", "@a", label + title, 2), 0);
   }
 }

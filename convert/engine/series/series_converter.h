@@ -102,6 +102,11 @@ class CSeriesConverter {
   std::string FormatPersonalHeading(std::string_view name, std::string_view groupText) const;
 
  protected:
+  // A variant-title kind beyond the serial ones (the monograph's cover
+  // title): its tag and note label; false when there is none.
+  virtual bool FindExtraVariantKind(std::string_view kind, std::string_view& tag,
+                                    std::string_view& label) const;
+
   ConversionState& state_;
   std::string applicationDirectory_;
   // Filled by the responsibility collection, read by the name builders.

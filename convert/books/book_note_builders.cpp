@@ -1,0 +1,67 @@
+// The monograph's contents note (327) and series link (410).
+#include "convert/books/book_converter.h"
+#include "convert/engine/record_text.h"
+
+namespace convert {
+namespace {
+
+bool HasDoubleByte(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+void CBookConverter::AddContentsNote() {
+  CRecordText rt(state_);
+  constexpr std::string_view kIndicators = "1 ";
+  std::string text;
+  // The indicators open the note whatever part comes first, so a first
+  // contents work without a title does not leave the field without them.
+  auto open = [&text, kIndicators] {
+    if (text.empty()) text.assign(kIndicators);
+  };
+  for (int g = 0;; ++g) {
+    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
+    if (group == kEnd) break;
+    open();
+    std::string title = rt.GetItem(group, kRS, "CWT=", 0);
+    if (title != kEnd) text.append("@a").append(title);
+    std::string author = rt.GetItem(group, kRS, "CWA=", 0);
+    if (author != kEnd) {
+      text.append(" / ").append(author).append(".");
+    } else {
+      text.append(" ;");
+    }
+  }
+  for (int g = 0;; ++g) {
+    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VOLG>", "</VOLG>", g);
+    if (group == kEnd) break;
+    std::string volume = rt.GetItem(group, kRS, "VOL=", 0);
+    if (volume == kEnd || !HasDoubleByte(volume)) continue;
+    open();
+    text.append("@a").append(volume).append(" ;");
+  }
+  if (EndsWith(text, " ;")) text.resize(text.size() - 2);
+  if (EndsWith(text, ".")) text.pop_back();
+  // Indicators alone carry nothing.
+  if (text.size() <= kIndicators.size()) return;
+  rt.InsertField("327", text, 0);
+}
+
+void CBookConverter::AddSeriesLink() {
+  CRecordText rt(state_);
+  std::string series = rt.GetField(state_.outputRecord, "225", 0);
+  if (series.empty()) return;
+  // Without its $d, up to the next subfield or the end.
+  series = rt.DeleteSubfield(series, "@d", 0);
+  rt.InsertField("410", " 0@12001 " + series.substr(std::min<size_t>(2, series.size())), 0);
+}
+
+}  // namespace convert

@@ -1,0 +1,71 @@
+// The monograph's title rules: the original title (500), the cover title
+// among the variant titles, and the bracketed statements of responsibility
+// in the title statement.
+#include "common/pieces.h"
+#include "convert/books/book_converter.h"
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+
+namespace convert {
+
+void CBookConverter::AddOriginalTitle() {
+  CRecordText rt(state_);
+  // Unlike the serial builder, ORGL= is not consulted.
+  for (int g = 0;; ++g) {
+    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
+    if (group == kEnd) break;
+    std::string text = "10";
+    std::string title = rt.GetItem(group, kRS, "VTD=", 0);
+    if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+    if (rt.GetItem(group, kRS, "VTK=", 0) != "OR") continue;
+    rt.InsertField("500", text + "@mJapanese", 0);
+    state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
+  }
+}
+
+bool CBookConverter::FindExtraVariantKind(std::string_view kind, std::string_view& tag,
+                                          std::string_view& label) const {
+  if (kind != "CV") return false;
+  tag = "512";
+  label = "表紙タイトル: ";
+  return true;
+}
+
+std::string BracketEachStatement(std::string_view responsibilityIn) {
+  std::string text = gbk::Trim(responsibilityIn);
+  if (text.empty() || text.front() != '[') return text;
+  size_t close = gbk::Find(text, "]");
+  if (close != text.size() - 1) return text;
+  size_t gap = gbk::Find(text, "; ");
+  if (gap == gbk::npos) return text;
+  text.insert(gap + 2, "[");
+  // For the ISBD form " ; " the first statement closes before the blank;
+  // otherwise right before the "; ", never inside a two-byte character.
+  size_t at = (gap > 0 && text[gap - 1] == ' ') ? gap - 1 : gap;
+  text.insert(at, "]");
+  return text;
+}
+
+std::string CBookConverter::ParseTitleStatement(std::string_view statement,
+                                                std::string_view reading) const {
+  // The serial parse with each piece's statement of responsibility (between
+  // its first and second "/") bracketed statement by statement first.
+  CRecordText rt(state_);
+  std::string adjusted;
+  for (int r = 0;; ++r) {
+    std::string piece = rt.GetStringField(statement, " . ", r);
+    if (piece.empty()) break;
+    size_t slash = piece.find('/');
+    if (slash != std::string::npos) {
+      size_t next = piece.find('/', slash + 1);
+      size_t end = next == std::string::npos ? piece.size() : next;
+      std::string responsibility = BracketEachStatement(piece.substr(slash + 1, end - slash - 1));
+      piece = piece.substr(0, slash + 1) + responsibility + piece.substr(end);
+    }
+    if (r > 0) adjusted.append(" . ");
+    adjusted.append(piece);
+  }
+  return CSeriesConverter::ParseTitleStatement(adjusted, reading);
+}
+
+}  // namespace convert
