@@ -3,10 +3,4 @@
 #include "convert/engine/series/series_converter.h"
 
 namespace convert {
-
-// Subjects and classification.
-void CSeriesConverter::AddSubjectFields() {}
-void CSeriesConverter::AddClassificationFields() {}
-void CSeriesConverter::AddClcNumber() {}
-
 }  // namespace convert

@@ -1,0 +1,107 @@
+// The subject and classification block: one 6xx field per <SH> group, the
+// classification numbers of other schemes (675 UDC, 676 Dewey, 680 LCC, 686
+// NDC, NLM, NDL) and the Chinese Library Classification numbers (690).
+#include "convert/engine/record_text.h"
+#include "convert/engine/series/builder_support.h"
+#include "convert/engine/series/series_converter.h"
+#include "convert/engine/subjects/subject_converter.h"
+
+namespace convert {
+namespace {
+
+bool BeginsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// A later NDC field y drops x when the two agree in all but y's last byte and
+// that byte is greater (the same number in a later edition).
+bool SupersededBy(std::string_view x, std::string_view y) {
+  if (y.empty()) return false;
+  const size_t common = y.size() - 1;
+  if (x.size() < common || x.empty() || x.substr(0, common) != y.substr(0, common)) return false;
+  return static_cast<unsigned char>(y.back()) > static_cast<unsigned char>(x.back());
+}
+
+}  // namespace
+
+// The lists are read again for every group, so a missing list file is named
+// once per group.
+void CSeriesConverter::AddSubjectFields() {
+  CRecordText rt(state_);
+  for (int n = 0;; ++n) {
+    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<SH>", "</SH>", n);
+    if (!Present(group)) break;
+    const std::string kind = rt.GetItem(group, kRS, "SHK=", 0);
+    const std::string heading = rt.GetItem(group, kRS, "SHD=", 0);
+    const std::string reading = rt.GetItem(group, kRS, "SHR=", 0);
+    const std::string system = rt.GetItem(group, kRS, "SHT=", 0);
+    CSubjectConverter subjects(state_);
+    subjects.SetApplicationDirectory(applicationDirectory_);
+    subjects.LoadLists();
+    const std::string field = subjects.ConvertSubjectHeading(kind, heading, reading, system);
+    if (field.size() < 3) continue;
+    rt.InsertField(field.substr(0, 3), field.substr(3), 0);
+  }
+}
+
+void CSeriesConverter::AddClassificationFields() {
+  CRecordText rt(state_);
+  std::vector<std::string> groups;
+  for (int n = 0;; ++n) {
+    std::string group = rt.GetGroup(state_.workRecord, kRS, "<CLS>", "</CLS>", n);
+    if (!Present(group)) break;
+    groups.push_back(std::move(group));
+  }
+
+  // NDC numbers first, a number dropped when a later group has it in a
+  // greater edition.
+  std::vector<std::string> ndc;
+  for (const std::string& group : groups) {
+    std::string text = "  ";
+    const std::string number = rt.GetItem(group, kRS, "CLSD=", 0);
+    if (Present(number)) text = rt.InsertSubfield(text, "@a", number, 2);
+    const std::string scheme = rt.GetItem(group, kRS, "CLSK=", 0);
+    if (Present(scheme) && BeginsWith(scheme, "NDC")) {
+      ndc.push_back(rt.InsertSubfield(text, "@2", scheme, 2));
+    }
+  }
+  for (size_t i = 0; i < ndc.size(); ++i) {
+    bool dropped = false;
+    for (size_t j = i + 1; j < ndc.size() && !dropped; ++j) dropped = SupersededBy(ndc[i], ndc[j]);
+    if (!dropped) rt.InsertField("686", ndc[i], 0);
+  }
+
+  for (const std::string& group : groups) {
+    std::string text = "  ";
+    const std::string number = rt.GetItem(group, kRS, "CLSD=", 0);
+    if (Present(number)) text = rt.InsertSubfield(text, "@a", number, 2);
+    const std::string scheme = rt.GetItem(group, kRS, "CLSK=", 0);
+    if (!Present(scheme)) continue;
+    if (scheme == "UDC") {
+      rt.InsertField("675", rt.InsertSubfield(text, "@v", scheme, 2), 0);
+    } else if (BeginsWith(scheme, "DC")) {
+      rt.InsertField("676", rt.InsertSubfield(text, "@v", scheme, 2), 0);
+    } else if (scheme == "LCC") {
+      rt.InsertField("680", rt.InsertSubfield(text, "@v", scheme, 2), 0);
+    } else if (scheme == "NLM" || BeginsWith(scheme, "NDL")) {
+      rt.InsertField("686", rt.InsertSubfield(text, "@2", scheme, 2), 0);
+    }
+  }
+}
+
+// Always one 690 per <CLN> group, also when it holds neither item.
+void CSeriesConverter::AddClcNumber() {
+  CRecordText rt(state_);
+  for (int n = 0;; ++n) {
+    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<CLN>", "</CLN>", n);
+    if (!Present(group)) break;
+    std::string text = "0 ";
+    const std::string number = rt.GetItem(group, kRS, "CLNN=", 0);
+    if (Present(number)) text = rt.InsertSubfield(text, "@a", number, 2);
+    const std::string version = rt.GetItem(group, kRS, "CLNV=", 0);
+    if (Present(version)) text = rt.InsertSubfield(text, "@v", version, 2);
+    rt.InsertField("690", text, 0);
+  }
+}
+
+}  // namespace convert

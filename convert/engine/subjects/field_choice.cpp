@@ -1,0 +1,192 @@
+// The second half of the heading conversion: the field and indicators for
+// the entry element, the code of each subdivision, and the written field.
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/record_text.h"
+#include "convert/engine/subjects/subject_converter.h"
+#include "convert/engine/subjects/subject_text.h"
+
+namespace convert {
+namespace {
+
+using namespace subject_text;
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// Tag and indicators by the first byte of the SHK= kind, when no list knew
+// the entry element; an absent kind ("_END_") or an empty one gives 6060.
+std::string_view FieldOfKind(std::string_view kind) {
+  const char k = kind.empty() ? '\0' : kind.front();
+  switch (k) {
+    case 'B':
+    case 'C': return "60102";
+    case 'D':
+    case 'M': return "605  ";
+    case 'E':
+    case 'F':
+    case 'G': return "607  ";
+    case 'H': return "610  ";
+    default: return "6060 ";
+  }
+}
+
+}  // namespace
+
+void CSubjectConverter::AddSubfield(char code, std::string_view value) {
+  std::string entry = "@";
+  entry.push_back(code);
+  entry.append(value);
+  subfields_.push_back(std::move(entry));
+}
+
+// "(" and ")" are below 0x40, so both are whole characters wherever found,
+// and the cut keeps every double-byte character whole.
+bool CSubjectConverter::CutListedPart(std::string& text,
+                                      bool (CSubjectConverter::*test)(std::string_view) const,
+                                      char code) {
+  size_t open = std::string::npos;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') {
+      open = i;
+    } else if (text[i] == ')' && open != std::string::npos) {
+      const std::string inner = text.substr(open + 1, i - open - 1);
+      if ((this->*test)(inner)) {
+        AddSubfield(code, inner);
+        text.erase(open, i - open + 1);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_view kind) {
+  datesFlag_ = false;
+  std::string e = TrimRight(GetTerminatedField(std::string(text) + std::string(kSubdivisionMark),
+                                               kSubdivisionMark, 0));
+  if (!e.empty() && e.back() == '(') e.pop_back();
+
+  std::string tag;
+  auto personal = [&] {
+    if (nameScript_ == 2) {
+      tag = "600 0";
+      e = gbk::ReplaceAll(gbk::ReplaceAll(e, ", ", ""), ",", "");
+    } else {
+      tag = "600 1";
+      const size_t comma = e.find(',');
+      if (comma != std::string::npos) e.replace(comma, 1, ",@b");
+      e = ReplaceWhileFound(e, "@b ", "@b");
+    }
+  };
+  if (IsPlaceName(e)) {
+    tag = "607  ";
+  } else if (IsCorporateName(e)) {
+    tag = "60102";
+  } else if (IsFamilyName(e)) {
+    tag = "602  ";
+  } else if (IsTitleSubject(e)) {
+    tag = "605  ";
+  } else if (IsTopicalSubject(e)) {
+    tag = "6060 ";
+  } else if (IsPersonName(e)) {
+    personal();
+  } else if (StartsWith(kind, "A")) {
+    personal();
+  } else {
+    tag = FieldOfKind(kind);
+  }
+
+  // The dates of a person are $f, not $z.
+  if (StartsWith(tag, "600")) {
+    for (std::string& entry : subfields_) {
+      if (entry.size() >= 2 && entry[1] == 'z') {
+        entry[1] = 'f';
+        datesFlag_ = true;
+      }
+    }
+  }
+  if (gbk::Contains(e, "(家)")) {
+    e = gbk::ReplaceAll(e, "(家)", "家");
+    tag = "602  ";
+  }
+  e = gbk::ReplaceAll(e, "||", "@A");
+  if (gbk::Contains(e, "(氏)")) {
+    e = gbk::ReplaceAll(e, "(氏)", "氏");
+    tag = "602  ";
+  }
+
+  const std::string_view number = std::string_view(tag).substr(0, 3);
+  if (number == "600" || number == "601" || number == "602" || number == "606" ||
+      number == "607") {
+    CutListedPart(e, &CSubjectConverter::IsPlaceName, 'y');
+  } else if (number == "605") {
+    CutListedPart(e, &CSubjectConverter::IsFormTerm, 'j');
+  }
+  CutListedPart(e, &CSubjectConverter::IsPeriodTerm, 'z');
+  parenthesisFlag_ = e.find('(') != std::string::npos;
+  subfields_.insert(subfields_.begin(), "@a" + e);
+  fieldText_ = tag;
+}
+
+void CSubjectConverter::CodeSubdivisions(std::string_view text) {
+  std::vector<std::string> pieces = TrimmedPieces(text);
+  for (size_t n = 1; n < pieces.size(); ++n) {
+    std::string& p = pieces[n];
+    if (IsFormTerm(p)) {
+      AddSubfield('j', p);
+    } else if (IsPlaceName(p)) {
+      AddSubfield('y', p);
+    } else if (IsPeriodTerm(p) || IsYear(p)) {
+      AddSubfield('z', p);
+    } else {
+      CutListedPart(p, &CSubjectConverter::IsPlaceName, 'y');
+      CutListedPart(p, &CSubjectConverter::IsFormTerm, 'j');
+      AddSubfield('x', p);
+    }
+  }
+}
+
+bool CSubjectConverter::IsYear(std::string_view text) const {
+  const std::string rest =
+      DeleteEach(text, {"?", "A.D.", "B.C.", "AD", "BC", ",", "，", "-", "ー", " "});
+  return DeleteDigits(rest).empty();
+}
+
+void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::string_view system) {
+  std::string r = MarkSubdivisions(ToHalfWidth(reading));
+  const size_t mark = gbk::Find(r, kSubdivisionMark);
+  if (mark != gbk::npos) r.resize(mark);
+  for (size_t c = r.find(','); c != std::string::npos; c = r.find(',', c + 1)) {
+    if (c + 1 < r.size() && r[c + 1] != ' ') {
+      r.insert(c + 1, 1, ' ');
+      break;
+    }
+  }
+  r = gbk::ReplaceAll(r, ", ", " ");
+  if (!parenthesisFlag_) {
+    const size_t open = r.find('(');
+    if (open != std::string::npos) r.resize(open);
+  }
+  r = TrimRight(r);
+
+  // Codes in alphabetical order, entries of one code in the order found;
+  // $j (form terms) is collected but never written.
+  for (char code = 'a'; code <= 'z'; ++code) {
+    if (code == 'j') continue;
+    for (const std::string& entry : subfields_) {
+      if (entry.size() < 2 || entry[1] != code) continue;
+      std::string value = TrimRight(entry);
+      if (code == 'f' || code == 'z') value = gbk::ReplaceAll(value, "ー", "-");
+      fieldText_.append(value);
+      if (code == 'a' && nameScript_ == 2 && r != kEnd) {
+        if (datesFlag_) fieldText_.push_back(',');
+        fieldText_.append("@A").append(r);
+      }
+    }
+  }
+  const std::string s = TrimRight(system);
+  if (!s.empty()) fieldText_.append("@2").append(s);
+}
+
+}  // namespace convert

@@ -1,0 +1,244 @@
+// The first half of the heading conversion: the steps that bring a heading
+// into its normal form (width, site replacements, subdivision marks, spacing,
+// dates before Christ) and the script of its entry element.
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/subjects/subject_converter.h"
+#include "convert/engine/subjects/subject_text.h"
+#include "convert/engine/subjects/width_folding.h"
+
+namespace convert {
+namespace {
+
+using subject_text::ReplaceWhileFound;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+constexpr std::string_view kLongVowel = "ー";  // GBK A960
+
+// Pass 1: no blank right before or after a "-" or "/" outside parentheses.
+// Every byte looked at here is below 0x40, so it is a whole character.
+std::string TightenDashes(std::string t) {
+  bool inside = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '(') inside = true;
+    if (c == ')') inside = false;
+    if (i == 0 || inside || (c != '-' && c != '/')) continue;
+    if (t[i - 1] == ' ') {
+      t.erase(i - 1, 1);
+      --i;
+    }
+    if (i + 1 < t.size() && t[i + 1] == ' ') t.erase(i + 1, 1);
+  }
+  return t;
+}
+
+// Pass 2: a "-" or "/" between two double-byte characters joins surname and
+// forename (kind "A") or separates a subdivision.
+std::string DashesBetweenCharacters(std::string t, std::string_view kind) {
+  const std::string_view replacement = kind == "A" ? std::string_view(", ") : kSubdivisionMark;
+  bool inside = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '(') inside = true;
+    if (c == ')') inside = false;
+    if (i < 2 || inside || (c != '-' && c != '/')) continue;
+    if (IsHigh(t[i - 2]) && i + 1 < t.size() && IsHigh(t[i + 1])) {
+      t.replace(i, 1, replacement);
+      i += replacement.size() - 1;
+    }
+  }
+  return t;
+}
+
+// Passes 3 and 4: "A , B" and "A,B" both become "A, B".
+std::string SpaceCommas(std::string t) {
+  for (size_t i = 1; i < t.size(); ++i) {
+    if (t[i] == ',' && t[i - 1] == ' ') {
+      t.erase(i - 1, 1);
+      --i;
+    }
+  }
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] == ',' && t[i + 1] != ' ') t.insert(i + 1, 1, ' ');
+  }
+  return t;
+}
+
+// Pass 5: no blank between double-byte characters (also the blank of a ", "
+// behind one when another follows).
+std::string JoinDoubleByte(std::string t) {
+  for (size_t i = 2; i + 1 < t.size(); ++i) {
+    if (t[i] == ' ' && IsHigh(t[i - 2]) && IsHigh(t[i + 1])) t.erase(i, 1);
+  }
+  return t;
+}
+
+bool InDateRun(std::string_view t, size_t i) {
+  const char c = t[i];
+  if (IsDigit(c) || c == ' ' || c == '.' || c == 'C') return true;
+  return c == 'B' && i + 1 < t.size() && t[i + 1] == '.';
+}
+
+}  // namespace
+
+std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
+                                                     std::string_view heading,
+                                                     std::string_view reading,
+                                                     std::string_view system) {
+  fieldText_.clear();
+  subfields_.clear();
+  if (!heading.empty() && heading.front() == ':') heading.remove_prefix(1);
+  std::string text = ToHalfWidth(heading);
+  text = ApplyReplacements(text);
+  text = MarkSubdivisions(text);
+  text = NormalizeSpacing(text, kind);
+  text = NormalizeBcDates(text);
+  ClassifyEntryElement(text);
+  text = ExtractQualifiers(text);
+  text = ExtractFullerForm(text);
+  ChooseSubjectField(text, kind);
+  CodeSubdivisions(text);
+  AssembleSubjectField(reading, system);
+  return fieldText_;
+}
+
+std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
+  const std::string trimmed = gbk::Trim(text);
+  const auto& table = HalfWidthTable();
+  std::string t;
+  for (size_t i = 0; i < trimmed.size();) {
+    const size_t len = gbk::CharLen(trimmed, i);
+    if (len == 2) {
+      const uint16_t key = static_cast<uint16_t>(static_cast<unsigned char>(trimmed[i]) << 8 |
+                                                 static_cast<unsigned char>(trimmed[i + 1]));
+      auto hit = table.find(key);
+      if (hit != table.end()) {
+        t.push_back(hit->second);
+        i += 2;
+        continue;
+      }
+    }
+    t.append(trimmed, i, len);
+    i += len;
+  }
+  t = ReplaceWhileFound(t, "-- ", "--");
+  t = ReplaceWhileFound(t, " --", "--");
+  t = gbk::ReplaceAll(t, "~", "-");
+  // A long-vowel mark between two ASCII digits is a range dash (1990ー2000).
+  for (size_t i = 0; i < t.size(); i += gbk::CharLen(t, i)) {
+    if (i > 0 && t.compare(i, kLongVowel.size(), kLongVowel) == 0 && IsDigit(t[i - 1]) &&
+        i + 2 < t.size() && IsDigit(t[i + 2]))
+      t.replace(i, 2, "-");
+  }
+  return t;
+}
+
+std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
+  std::string t(text);
+  for (size_t k = 0; k < replacementSources_.size(); ++k) {
+    if (!replacementSources_[k].empty())
+      t = gbk::ReplaceAll(t, replacementSources_[k], replacementTargets_[k]);
+  }
+  return t;
+}
+
+std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
+  std::string t(text);
+  t = ReplaceWhileFound(t, "ーー", kSubdivisionMark);
+  t = ReplaceWhileFound(t, "---", kSubdivisionMark);
+  t = ReplaceWhileFound(t, "--", kSubdivisionMark);
+  t = ReplaceWhileFound(t, "____", kSubdivisionMark);
+  t = ReplaceWhileFound(t, " __", kSubdivisionMark);
+  t = ReplaceWhileFound(t, "__ ", kSubdivisionMark);
+  // Inside parentheses "__" is a range dash, not a subdivision: (1868__1912).
+  // Parentheses are below 0x40, so the byte walk sees only whole characters.
+  size_t open = std::string::npos;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '(') {
+      open = i + 1;
+    } else if (t[i] == ')' && open != std::string::npos) {
+      std::string inner = t.substr(open, i - open);
+      if (gbk::Contains(inner, kSubdivisionMark)) {
+        inner = gbk::ReplaceAll(inner, kSubdivisionMark, "-");
+        t.replace(open, i - open, inner);
+        i = open + inner.size();
+      }
+      open = std::string::npos;  // a ")" closes its "(" once
+    }
+  }
+  return t;
+}
+
+std::string CSubjectConverter::NormalizeSpacing(std::string_view text,
+                                                std::string_view kind) const {
+  std::string t = TightenDashes(std::string(text));
+  t = DashesBetweenCharacters(std::move(t), kind);
+  t = SpaceCommas(std::move(t));
+  return JoinDoubleByte(std::move(t));
+}
+
+// A run of date characters (digits, "B.", blanks, ".", "C") loses its blanks
+// and has "B.C." moved to its front: "300 B.C." -> "B.C.300.". Blanks at the
+// end of a run that more text follows are the blank between two words and
+// stay ("Apollo 11 (Spacecraft)"). Runs begin only where a character begins.
+std::string CSubjectConverter::NormalizeBcDates(std::string_view text) const {
+  std::string t(text);
+  for (size_t i = 0; i < t.size();) {
+    const bool starts = IsDigit(t[i]) || (t[i] == 'B' && i + 1 < t.size() && t[i + 1] == '.');
+    if (!starts) {
+      i += gbk::CharLen(t, i);
+      continue;
+    }
+    size_t end = i;
+    while (end < t.size() && InDateRun(t, end)) ++end;
+    size_t keep = end;
+    if (end < t.size()) {
+      while (keep > i && t[keep - 1] == ' ') --keep;
+    }
+    std::string run = gbk::ReplaceAll(std::string_view(t).substr(i, keep - i), " ", "");
+    if (gbk::Contains(run, "B.C")) run = "B.C." + gbk::ReplaceAll(run, "B.C", "");
+    t.replace(i, keep - i, run);
+    i += run.size() + (end - keep);
+  }
+  return t;
+}
+
+void CSubjectConverter::ClassifyEntryElement(std::string_view text) {
+  const size_t mark = gbk::Find(text, kSubdivisionMark);
+  nameScript_ = GetNameScript(mark == gbk::npos ? text : text.substr(0, mark));
+}
+
+int CSubjectConverter::GetNameScript(std::string_view text) const {
+  const size_t open = text.find('(');
+  if (open != std::string_view::npos) text = text.substr(0, open);
+  bool doubleByte = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsHigh(text[i])) continue;
+    doubleByte = true;
+    if (i + 1 >= text.size()) return 2;  // a lead byte cut off at the end
+    const unsigned code = static_cast<unsigned char>(text[i]) << 8 |
+                          static_cast<unsigned char>(text[i + 1]);
+    const bool cyrillic = (code >= 0xA7A1 && code <= 0xA7C1) || (code >= 0xA7D1 && code <= 0xA7F1);
+    const bool pinyin = code >= 0xA8A1 && code <= 0xA8C0;
+    if (!cyrillic && !pinyin) return 2;
+    ++i;
+  }
+  return doubleByte ? 1 : 0;
+}
+
+std::string CSubjectConverter::GetTerminatedField(std::string_view text,
+                                                  std::string_view separator, int n) const {
+  size_t start = 0;
+  for (int k = 0; k < n; ++k) {
+    const size_t hit = gbk::Find(text, separator, start);
+    if (hit == gbk::npos) return {};
+    start = hit + separator.size();
+  }
+  const size_t end = gbk::Find(text, separator, start);
+  if (end == gbk::npos) return {};
+  return std::string(text.substr(start, end - start));
+}
+
+}  // namespace convert

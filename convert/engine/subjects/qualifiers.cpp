@@ -1,0 +1,202 @@
+// Taking dates, ruler qualifiers and the fuller form of a Western personal
+// name out of the working heading. The walks go character by character, so
+// a cut never falls inside a double-byte character.
+#include "convert/engine/gbk_search.h"
+#include "convert/engine/subjects/subject_converter.h"
+#include "convert/engine/subjects/subject_text.h"
+
+namespace convert {
+namespace {
+
+using namespace subject_text;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool StartsAt(std::string_view text, size_t i, std::string_view prefix) {
+  return text.substr(i, prefix.size()) == prefix;
+}
+
+std::string WithoutParentheses(std::string_view t) { return DeleteEach(t, {"(", ")"}); }
+
+// A qualifier value of two bytes or fewer ("(10)") is left in the heading.
+constexpr size_t kShortestQualifier = 3;
+
+}  // namespace
+
+std::vector<std::string> CSubjectConverter::TrimmedPieces(std::string_view text) const {
+  const std::string terminated = std::string(text) + std::string(kSubdivisionMark);
+  std::vector<std::string> pieces;
+  for (int n = 0;; ++n) {
+    std::string piece = gbk::Trim(GetTerminatedField(terminated, kSubdivisionMark, n));
+    if (piece.empty()) break;
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
+// A subdivision that was nothing but its qualifier (Japan__History__1868-1912
+// __Biography) is left out instead of standing as an empty piece, which would
+// end the heading there and drop the subdivisions behind it.
+std::string CSubjectConverter::ExtractQualifiers(std::string_view text) {
+  const std::vector<std::string> pieces = TrimmedPieces(text);
+  std::string result;
+  for (size_t n = 0; n < pieces.size(); ++n) {
+    std::string piece = CutQualifier(pieces[n]);
+    if (n == 0) {
+      result = std::move(piece);
+    } else if (!piece.empty()) {
+      result.append(kSubdivisionMark).append(piece);
+    }
+  }
+  return result;
+}
+
+std::string CSubjectConverter::CutQualifier(const std::string& p) {
+  for (size_t i = 0; i < p.size();) {
+    const size_t len = gbk::CharLen(p, i);
+    const char c = p[i];
+    if (c == '.' || (i + len < p.size() && p[i + len] == ',')) {
+      i += len;
+      continue;
+    }
+    if (c == '(') {
+      const size_t j = p.find(')', i + 1);
+      if (j == std::string::npos) {
+        ++i;
+        continue;
+      }
+      const std::string t = p.substr(i + 1, j - i - 1);
+      if (gbk::Contains(t, "時代")) {
+        AddSubfield('z', gbk::Trim(WithoutParentheses(t)));
+        return p.substr(0, i);
+      }
+      if (!HasAsciiDigit(t)) {
+        ++i;
+        continue;
+      }
+      if (gbk::Contains(t, "B.C.") || gbk::Contains(t, "时代")) {
+        const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(t)));
+        if (v.size() < kShortestQualifier) return p;
+        AddSubfield('z', v);
+        return p.substr(0, i);
+      }
+      if (gbk::Contains(t, "代目")) {
+        AddSubfield('d', "(" + gbk::Trim(WithoutParentheses(t)) + ")");
+        return p.substr(0, i);
+      }
+      // A ruler's number and title: "(ルイ14世)" gives $d "(ルイ14)" and
+      // $z "世". A century "世紀" is a date, not a ruler: it goes on to the
+      // date test below.
+      std::string_view ruler;
+      if (gbk::Contains(t, "皇帝")) {
+        ruler = "皇帝";
+      } else if (gbk::Contains(t, "世") && !gbk::Contains(t, "世紀")) {
+        ruler = "世";
+      }
+      if (!ruler.empty()) {
+        const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(t)));
+        size_t k = gbk::Find(v, ruler);
+        if (k == gbk::npos) k = v.size();
+        AddSubfield('d', "(" + v.substr(0, k) + ")");
+        AddSubfield('z', TrimLeft(std::string_view(v).substr(k)));
+        return p.substr(0, i);
+      }
+      const std::string rest = DeleteDigits(DeleteEach(
+          t, {"ca.", "B.C.", "世紀", "清", "明", "元", "ー", ",", " ", "-", ")", "?"}));
+      if (!rest.empty()) {
+        i = j + 1;
+        continue;
+      }
+      const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(t, {")"})));
+      if (v.size() < kShortestQualifier) return p;
+      AddSubfield('z', v);
+      return p.substr(0, i) + p.substr(j + 1);
+    }
+    if (c == ',') {
+      const std::string r = p.substr(i + 1);
+      if (HasAsciiDigit(r) &&
+          DeleteDigits(DeleteEach(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", ")", "?"}))
+              .empty()) {
+        const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(r, {")"})));
+        if (v.size() < kShortestQualifier) return p;
+        AddSubfield('z', v);
+        return p.substr(0, i);
+      }
+      ++i;
+      continue;
+    }
+    if (StartsAt(p, i, "ca.") || StartsAt(p, i, "B.C.") || IsDigit(c)) {
+      const std::string r = p.substr(i);
+      if (HasAsciiDigit(r) &&
+          DeleteDigits(
+              DeleteEach(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", "(", ")", "?"}))
+              .empty()) {
+        const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(r)));
+        if (v.size() < kShortestQualifier) return p;
+        AddSubfield('z', v);
+        return p.substr(0, i);
+      }
+    }
+    i += len;
+  }
+  return p;
+}
+
+std::string CSubjectConverter::ExtractFullerForm(std::string_view text) {
+  const std::vector<std::string> pieces = TrimmedPieces(text);
+  std::string result;
+  for (size_t n = 0; n < pieces.size(); ++n) {
+    if (n > 0) result.append(kSubdivisionMark);
+    result.append(GetNameScript(pieces[n]) == 0 ? CutFullerForm(pieces[n]) : pieces[n]);
+  }
+  return result;
+}
+
+// "Smith, J. R. (John Ronald)": the capitals of the parenthesised form equal
+// the initials behind the comma, so $g "(Smith, John Ronald)" and the piece
+// "Smith, J. R. ".
+std::string CSubjectConverter::CutFullerForm(const std::string& p) {
+  const size_t r = p.find(')');
+  if (r == std::string::npos) return p;
+  size_t l = std::string::npos;
+  std::string fuller, capitals;
+  for (size_t i = 0; i < r;) {
+    const size_t len = gbk::CharLen(p, i);
+    if (p[i] == '(') {
+      if (i > 0) l = i;
+    } else if (l != std::string::npos) {
+      fuller.append(p, i, len);
+      if (len == 1 && IsUpper(p[i])) capitals.push_back(p[i]);
+    }
+    i += len;
+  }
+  if (l == std::string::npos) return p;
+
+  size_t k = std::string::npos;
+  std::string initials, word, surname;
+  bool dot = false;
+  for (size_t i = 0; i < l;) {
+    const size_t len = gbk::CharLen(p, i);
+    const char c = p[i];
+    if (c == ',') {
+      k = i;
+      surname = word;
+      initials.clear();
+      dot = false;
+    } else if (k != std::string::npos) {
+      if (len == 1 && IsUpper(c)) initials.push_back(c);
+      if (c == '.') dot = true;
+    }
+    if (c == ' ' || c == ',' || c == '.') {
+      word.clear();
+    } else {
+      word.append(p, i, len);
+    }
+    i += len;
+  }
+  if (k == std::string::npos || initials != capitals || !dot) return p;
+  AddSubfield('g', "(" + gbk::Trim(surname) + ", " + fuller + ")");
+  return p.substr(0, l) + p.substr(r + 1);
+}
+
+}  // namespace convert

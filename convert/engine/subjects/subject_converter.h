@@ -1,0 +1,130 @@
+// CSubjectConverter: turns one NII subject heading (the SHK=, SHD=, SHR= and
+// SHT= items of an <SH> group) into the text of one CNMARC 6xx field: tag,
+// indicators and "@" subfields. The serial and the monograph converters make
+// one for every <SH> group: copy the application folder in, LoadLists,
+// ConvertSubjectHeading, destroy.
+//
+// The heading is worked on as a text whose subdivisions are separated by the
+// mark "__"; piece 0 is the entry element, pieces 1, 2 ... the subdivisions.
+// Which field, indicators and subfield codes a heading gets depends partly on
+// the site's word lists in Config/List(<name>).txt.
+//
+// The steps are virtual so that a converter with other rules for one step can
+// derive and replace only that step.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/engine/conversion_state.h"
+
+namespace convert {
+
+inline constexpr std::string_view kSubdivisionMark = "__";
+
+class CSubjectConverter {
+ public:
+  // Unreadable list files are named in state.listErrors.
+  explicit CSubjectConverter(ConversionState& state);
+  virtual ~CSubjectConverter() = default;
+
+  // The folder that holds Config/; set before LoadLists.
+  void SetApplicationDirectory(std::string_view directory);
+
+  // --- The lists ---
+  // All seven list files, in the fixed order: Book-J, Year-Z, Zone-Y,
+  // Family-A, Person-A, Unit-A, Write-Format.
+  void LoadLists();
+  virtual void LoadYearList();
+  virtual void LoadFormList();
+  virtual void LoadPlaceList();
+  virtual void LoadPersonList();
+  virtual void LoadFamilyList();
+  virtual void LoadCorporateList();
+  virtual void LoadReplacementList();
+
+  bool IsPersonName(std::string_view text) const;
+  bool IsFamilyName(std::string_view text) const;
+  bool IsCorporateName(std::string_view text) const;
+  bool IsPeriodTerm(std::string_view text) const;
+  bool IsFormTerm(std::string_view text) const;
+  bool IsTitleSubject(std::string_view text) const;
+  bool IsTopicalSubject(std::string_view text) const;
+  // Also true for "X(Y)" when X is listed.
+  bool IsPlaceName(std::string_view text) const;
+
+  // --- The conversion ---
+  // The whole conversion of one heading; answers the field text.
+  virtual std::string ConvertSubjectHeading(std::string_view kind, std::string_view heading,
+                                            std::string_view reading, std::string_view system);
+
+  // Normalising steps, each answering the new text.
+  virtual std::string ToHalfWidth(std::string_view text) const;
+  virtual std::string ApplyReplacements(std::string_view text) const;
+  virtual std::string MarkSubdivisions(std::string_view text) const;
+  virtual std::string NormalizeSpacing(std::string_view text, std::string_view kind) const;
+  virtual std::string NormalizeBcDates(std::string_view text) const;
+  // Sets the name script from the entry element.
+  virtual void ClassifyEntryElement(std::string_view text);
+  // 0 Western, 1 Cyrillic or pinyin letters only, 2 CJK; looks only at the
+  // bytes before the first "(".
+  int GetNameScript(std::string_view text) const;
+  // The n-th field of a text in which every field ends with separator.
+  std::string GetTerminatedField(std::string_view text, std::string_view separator,
+                                 int n) const;
+
+  // Cutting into subfields, choosing the field, writing it.
+  virtual std::string ExtractQualifiers(std::string_view text);
+  virtual std::string ExtractFullerForm(std::string_view text);
+  virtual void ChooseSubjectField(std::string_view text, std::string_view kind);
+  virtual void CodeSubdivisions(std::string_view text);
+  virtual void AssembleSubjectField(std::string_view reading, std::string_view system);
+  bool IsYear(std::string_view text) const;
+
+  // --- State, readable for the steps and for tests ---
+  const std::string& FieldText() const { return fieldText_; }
+  const std::vector<std::string>& Subfields() const { return subfields_; }
+  int NameScript() const { return nameScript_; }
+  bool DatesFlag() const { return datesFlag_; }
+  bool ParenthesisFlag() const { return parenthesisFlag_; }
+
+ protected:
+  // The lines of Config/List(<name>).txt without their line ends; false
+  // (and the file named in the list errors) when it cannot be read.
+  bool ReadListFile(std::string_view name, std::vector<std::string>& lines);
+  void LoadSingleList(std::string_view name, std::vector<std::string>& list);
+  // The pieces of a working heading from piece 0 on, each trimmed, up to the
+  // first piece that is empty.
+  std::vector<std::string> TrimmedPieces(std::string_view text) const;
+  // One piece of ExtractQualifiers: the piece without its first qualifier.
+  std::string CutQualifier(const std::string& piece);
+  // One piece of ExtractFullerForm.
+  std::string CutFullerForm(const std::string& piece);
+  // Walks the parenthesised parts of text; the first that test accepts is
+  // cut out (with its parentheses) and added with code. False when none.
+  bool CutListedPart(std::string& text, bool (CSubjectConverter::*test)(std::string_view) const,
+                     char code);
+  // Adds "@" + code + value to the subfield list.
+  void AddSubfield(char code, std::string_view value);
+
+  ConversionState& state_;
+  std::string applicationDirectory_;
+  std::vector<std::string> periodList_;
+  std::vector<std::string> placeList_;
+  std::vector<std::string> formList_;
+  std::vector<std::string> familyList_;
+  std::vector<std::string> personList_;
+  std::vector<std::string> corporateList_;
+  std::vector<std::string> titleSubjectList_;  // no file fills it
+  std::vector<std::string> topicalList_;       // no file fills it
+  std::vector<std::string> replacementSources_;
+  std::vector<std::string> replacementTargets_;
+  std::string fieldText_;
+  std::vector<std::string> subfields_;
+  int nameScript_ = 0;
+  bool datesFlag_ = false;
+  bool parenthesisFlag_ = false;
+};
+
+}  // namespace convert

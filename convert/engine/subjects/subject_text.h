@@ -1,0 +1,27 @@
+// Text steps the subject-heading conversion repeats: GBK-aware deletion and
+// repeated replacement, trimming one side, the dash blanks of a date value.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace convert::subject_text {
+
+// Replaces pattern by replacement until it no longer occurs. A replacement
+// longer than its pattern, or holding it, is applied in one pass instead, so
+// the loop always ends.
+std::string ReplaceWhileFound(std::string_view text, std::string_view pattern,
+                              std::string_view replacement);
+// Deletes every occurrence of each pattern, one pattern after the other.
+std::string DeleteEach(std::string_view text, std::initializer_list<std::string_view> patterns);
+// Deletes the ASCII digits.
+std::string DeleteDigits(std::string_view text);
+bool HasAsciiDigit(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+// A value that begins with "-" gets a blank in front, one that ends with "-"
+// a blank behind ("-1912" -> " -1912", "1868-" -> "1868- ").
+std::string WithDashBlanks(std::string value);
+
+}  // namespace convert::subject_text

@@ -1,0 +1,116 @@
+// The list files: reading, line ends, the replacement pairs, the lookups and
+// the names of missing files.
+#include <gtest/gtest.h>
+
+#include "subjects_test_util.h"
+#include "tests/support/gbk_print.h"
+
+namespace {
+
+using subjects_test::CrLfLines;
+using subjects_test::ESC;
+using subjects_test::Subjects;
+
+// LF and CR LF alike, with or without a final line end; empty lines skipped;
+// blanks and TABs belong to the entry.
+TEST(SubjectListsTest, LineEndsAndEntries) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> listed;
+    std::vector<std::string> notListed;
+  };
+  const Case cases[] = {
+      {"CR LF", CrLfLines({"東京", "大阪府"}), {"東京", "大阪府"}, {"東京\r", ""}},
+      {"LF", "東京\n大阪府\n", {"東京", "大阪府"}, {}},
+      {"no final line end", "東京\r\n大阪府", {"東京", "大阪府"}, {"大阪"}},
+      {"one line without end", "東京", {"東京"}, {}},
+      {"empty lines", "\r\n\r\n東京\r\n\n", {"東京"}, {""}},
+      {"blanks only", "   \r\n", {"   "}, {" ", ""}},
+      {"trailing blank and TAB", "東京 \r\n大阪\t\r\n", {"東京 ", "大阪\t"}, {"東京", "大阪"}},
+      {"empty file", "", {}, {"", "東京"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Subjects s({{"Zone-Y", c.file}});
+    EXPECT_EQ("", s.state.listErrors);
+    for (const std::string& t : c.listed) EXPECT_TRUE(s.converter.IsPlaceName(t)) << t;
+    for (const std::string& t : c.notListed) EXPECT_FALSE(s.converter.IsPlaceName(t)) << t;
+  }
+}
+
+// Each list file serves its own lookup and no other.
+TEST(SubjectListsTest, EachFileFillsItsList) {
+  Subjects s({{"Year-Z", "Y\r\n"},
+              {"Book-J", "J\r\n"},
+              {"Zone-Y", "Z\r\n"},
+              {"Person-A", "P\r\n"},
+              {"Family-A", "F\r\n"},
+              {"Unit-A", "U\r\n"}});
+  using C = convert::CSubjectConverter;
+  const std::pair<bool (C::*)(std::string_view) const, std::string> lookups[] = {
+      {&C::IsPeriodTerm, "Y"},   {&C::IsFormTerm, "J"},   {&C::IsPlaceName, "Z"},
+      {&C::IsPersonName, "P"},   {&C::IsFamilyName, "F"}, {&C::IsCorporateName, "U"},
+      {&C::IsTitleSubject, "-"}, {&C::IsTopicalSubject, "-"}};
+  for (const auto& [lookup, own] : lookups) {
+    for (const char* word : {"Y", "J", "Z", "P", "F", "U"}) {
+      EXPECT_EQ(own == word, (s.converter.*lookup)(word)) << own << " asked for " << word;
+    }
+  }
+}
+
+TEST(SubjectListsTest, PlaceNameWithParenthesisedPart) {
+  Subjects s({{"Zone-Y", CrLfLines({"東京", "(京都)"})}});
+  EXPECT_TRUE(s.converter.IsPlaceName("東京(都)"));
+  EXPECT_TRUE(s.converter.IsPlaceName("東京(都)(区)"));
+  EXPECT_FALSE(s.converter.IsPlaceName("東京都"));
+  // An empty part before "(" matches nothing; the whole text still may.
+  EXPECT_FALSE(s.converter.IsPlaceName("(東京)"));
+  EXPECT_TRUE(s.converter.IsPlaceName("(京都)"));
+}
+
+// A missing file is named with its ESC, in the loading order; the other
+// lists still load.
+TEST(SubjectListsTest, MissingFilesAreNamedInLoadingOrder) {
+  Subjects s({{"Person-A", "P\r\n"}}, /*writeOthers=*/false);
+  EXPECT_EQ(std::string("List(Book-J).txt") + ESC + "List(Year-Z).txt" + ESC +
+                "List(Zone-Y).txt" + ESC + "List(Family-A).txt" + ESC + "List(Unit-A).txt" +
+                ESC + "List(Write-Format).txt" + ESC,
+            s.state.listErrors);
+  EXPECT_TRUE(s.converter.IsPersonName("P"));
+}
+
+TEST(SubjectListsTest, ReplacementPairs) {
+  Subjects s({{"Write-Format", CrLfLines({"ー\t-", "(財)", "A\tB\tignored", "B\tC", "\tX"})}});
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"日本ー歴史", "日本-歴史"},   // from TAB to
+      {"(財)日本協会", "日本協会"},  // no TAB: deleted
+      {"A", "C"},                    // later pairs see earlier results
+      {"X", "X"},                    // an empty from-text changes nothing
+  };
+  for (const Case& c : cases) EXPECT_GBK_EQ(c.out, s.converter.ApplyReplacements(c.in));
+  // A from-text never matches across a character boundary: the trail byte
+  // A9 of the character F0A9 followed by 60 is not ー (A960).
+  EXPECT_GBK_EQ("\xF0\xA9\x60", s.converter.ApplyReplacements("\xF0\xA9\x60"));
+}
+
+// Long lines stay whole entries; bytes that are not GBK are compared as
+// bytes and break nothing.
+TEST(SubjectListsTest, LongLinesAndInvalidBytes) {
+  const std::string longEntry(120000, 'x');
+  const std::string invalid = "\xFF\x81\x30\x80";
+  Subjects s({{"Zone-Y", longEntry + "\r\n" + invalid + "\r\n\x81"},
+              {"Write-Format", "\x81\t\xFF\r\n"}});
+  EXPECT_TRUE(s.converter.IsPlaceName(longEntry));
+  EXPECT_FALSE(s.converter.IsPlaceName(longEntry.substr(0, 49999)));
+  EXPECT_TRUE(s.converter.IsPlaceName(invalid));
+  EXPECT_TRUE(s.converter.IsPlaceName("\x81"));
+  const std::string field = s.Convert("G", longEntry + "--" + invalid, "R", "S");
+  EXPECT_EQ(0u, field.rfind("607  @a" + longEntry, 0));
+}
+
+}  // namespace
