@@ -31,7 +31,9 @@ function(tavrin_plugin name)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
   target_compile_options(${name} PRIVATE -fno-gnu-unique)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # Static libraries linked in stay private to the plug-in: only the export
+  # is visible.
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
   target_link_libraries(${name} PRIVATE ${P_LIBS} tavrin_plugin_export TavrinUi)
 endfunction()
 

@@ -117,6 +117,10 @@ bool RenameFile(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool SetExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
+
+bool SetOwnerOnly(const std::string& path) { return ::chmod(path.c_str(), 0600) == 0; }
+
 std::string CurrentDirectory() {
   std::error_code ec;
   auto p = stdfs::current_path(ec);

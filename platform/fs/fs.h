@@ -27,6 +27,10 @@ bool RemoveFile(const std::string& path);          // true also when already abs
 bool CopyFile(const std::string& from, const std::string& to);  // replaces to
 bool RenameFile(const std::string& from, const std::string& to);
 bool MakeDirectories(const std::string& path);
+// Makes a file executable by its owner, group and others (program files).
+bool SetExecutable(const std::string& path);
+// Makes a file readable and writable by its owner only.
+bool SetOwnerOnly(const std::string& path);
 std::string CurrentDirectory();
 
 // Lines of a text file; line ends LF or CR LF removed. A last line without a

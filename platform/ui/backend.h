@@ -47,5 +47,9 @@ Backend& HeadlessBackend();
 void PushModal(Dialog* dialog);
 void PopModal(Dialog* dialog);
 void MarkUiThread();
+// The loop of a dialog that never shows, on a thread other than the UI
+// thread: its timers in real time, nothing else; it fails when no timer is
+// left and the dialog has not ended.
+int RunDetachedLoop(Dialog& dialog);
 
 }  // namespace ui

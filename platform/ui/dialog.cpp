@@ -36,6 +36,9 @@ Dialog::~Dialog() = default;
 int Dialog::DoModal() {
   ended_ = false;
   endCode_ = 0;
+  // A hidden host called from a worker thread (a remote plug-in used by the
+  // start-up worker) runs on that thread, apart from the UI thread's loops.
+  if (neverShown_ && !OnUiThread()) return RunDetachedLoop(*this);
   return CurrentBackend().RunModal(*this);
 }
 

@@ -1,0 +1,84 @@
+#include "launcher_dialog.h"
+
+#include <unistd.h>
+
+#include "platform/fs/fs.h"
+#include "platform/secret/secret.h"
+#include "platform/shell/shell.h"
+#include "remote/requests/program_files.h"
+#include "workstation/app/outside_pages.h"
+#include "workstation/app/server_config.h"
+
+namespace {
+void Pause(int milliseconds) {
+  if (const char* fast = std::getenv("TAVRIN_LAUNCHER_NO_WAIT"); fast && *fast == '1') return;
+  ::usleep(static_cast<useconds_t>(milliseconds) * 1000);
+}
+}  // namespace
+
+CLauncherDialog::CLauncherDialog(std::vector<std::string> arguments)
+    : ui::Dialog("CLauncherDialog", "Tavrin TERLA日文联机编目系统  ", ui::FromDialogUnits(0, 0, 400, 169)),
+      arguments_(std::move(arguments)) {
+  Add(ui::Kind::Picture, 1000, ui::FromDialogUnits(0, 0, 400, 169)).SetImage("Control/Login.png");
+  Add(ui::Kind::Button, ui::IDOK, ui::Rect{}, "确定").Hide();
+  Add(ui::Kind::Button, ui::IDCANCEL, ui::Rect{}, "取消").Hide();
+  On(IDM_ABOUTBOX, ui::Notify::SysCommand, &CLauncherDialog::OnAboutBox);
+}
+
+bool CLauncherDialog::OnInitDialog() {
+  AddSystemMenuItem(IDM_ABOUTBOX, "关于 TavrinEXE(&A)...");
+  appDir = fs::CurrentDirectory();
+  if (arguments_.size() == 3 && arguments_[0] == "TAVRIN") {
+    appDir = arguments_[1];
+    SetTimer(IDT_SWAP, 1000);
+  } else {
+    EndDialog(ui::IDCANCEL);
+  }
+  return true;
+}
+
+bool CLauncherDialog::SwapMainProgram(const std::string& appDir) {
+  std::string delivered = fs::Join(appDir, "Tavrin.dll");
+  std::string program = fs::Join(appDir, "Tavrin.exe");
+  auto bytes = fs::ReadFile(delivered);
+  if (!bytes) return false;
+  auto config = workstation::ReadServerConfig(appDir);
+  auto sig = fs::ReadLines(delivered + ".sig");
+  bool verified = config && !config->signingKey.empty() && sig && !sig->empty() &&
+                  secret::Verify(config->signingKey, requests::SignedFileData("", "Tavrin.dll", *bytes), sig->front());
+  // An unverified file is never put in place; it stays for the next update
+  // to replace.
+  if (!verified) return false;
+  if (!fs::WriteFileAtomic(program, *bytes)) return false;
+  fs::SetExecutable(program);
+  // Only a copy that reads back equal lets the delivered file go.
+  auto check = fs::ReadFile(program);
+  if (!check || *check != *bytes) return false;
+  fs::RemoveFile(delivered);
+  fs::RemoveFile(delivered + ".sig");
+  return true;
+}
+
+void CLauncherDialog::OnTimer(int id) {
+  if (id != IDT_SWAP) return;
+  KillTimer(IDT_SWAP);
+  Pause(1000);
+  Pause(1000);
+  swapped = SwapMainProgram(appDir);
+  std::string program = fs::Join(appDir, "Tavrin.exe");
+  started = shell::StartProgram(program, {program, "TAVRIN", appDir, arguments_[2]});
+  Pause(500);
+  EndDialog(ui::IDOK);
+}
+
+void CLauncherDialog::OnAboutBox() {
+  CLauncherAboutDialog about(appDir);
+  about.DoModal();
+}
+
+CLauncherAboutDialog::CLauncherAboutDialog(const std::string& appDir)
+    : ui::Dialog("CLauncherAboutDialog", "关于 TavrinEXE", ui::FromDialogUnits(0, 0, 235, 60)) {
+  Add(ui::Kind::Static, 1001, ui::FromDialogUnits(40, 10, 180, 10), "TavrinEXE 1.0 版");
+  Add(ui::Kind::Static, 1002, ui::FromDialogUnits(40, 24, 180, 10), workstation::OutsidePage(appDir, "LauncherLine"));
+  Add(ui::Kind::Button, ui::IDOK, ui::FromDialogUnits(178, 40, 50, 14), "确定", ui::kDefaultButton);
+}

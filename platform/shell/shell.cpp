@@ -1,0 +1,72 @@
+#include "platform/shell/shell.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+extern char** environ;
+
+namespace shell {
+
+namespace {
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> out;
+  for (auto& t : texts) out.push_back(t.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+std::vector<std::string> Environment(const std::map<std::string, std::string>& extra) {
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e) {
+    std::string entry = *e;
+    std::string key = entry.substr(0, entry.find('='));
+    if (extra.count(key) == 0) env.push_back(entry);
+  }
+  for (const auto& [k, v] : extra) env.push_back(k + "=" + v);
+  return env;
+}
+
+bool Spawn(const std::string& program, std::vector<std::string> argv,
+           const std::map<std::string, std::string>& extra, bool searchPath, pid_t* pidOut) {
+  std::vector<std::string> env = Environment(extra);
+  auto argp = Pointers(argv);
+  auto envp = Pointers(env);
+  pid_t pid = 0;
+  int rc = searchPath ? posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argp.data(), envp.data())
+                      : posix_spawn(&pid, program.c_str(), nullptr, nullptr, argp.data(), envp.data());
+  if (rc != 0) return false;
+  if (pidOut) *pidOut = pid;
+  return true;
+}
+}  // namespace
+
+int OpenDocument(const std::string& target) {
+  struct stat st;
+  bool isAddress = target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0;
+  if (!isAddress && ::stat(target.c_str(), &st) != 0) return 2;
+  pid_t pid = 0;
+  if (!Spawn("xdg-open", {"xdg-open", target}, {}, true, &pid)) return 31;
+  // xdg-open hands the target on and returns at once; its answer tells
+  // whether a handler was found.
+  int status = 0;
+  if (::waitpid(pid, &status, 0) < 0) return 0;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 42;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 2 ? 2 : 31;
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::map<std::string, std::string>& extraEnvironment) {
+  std::vector<std::string> argv = arguments;
+  if (argv.empty()) argv.push_back(program);
+  pid_t pid = 0;
+  if (!Spawn(program, argv, extraEnvironment, false, &pid)) return false;
+  // Not waited for: the started program outlives this one. A SIGCHLD
+  // disposition of the host reaps it; nothing here blocks on it.
+  return true;
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+// Opening documents and web addresses, and starting programs, always with an
+// argument vector: no text ever passes through a command shell.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// Opens a document or web address with the desktop's handler (xdg-open).
+// Answers a code in the manner of the program's link label: above 32 is
+// success, 2 the file was not found, 31 no handler, 0 out of resources.
+int OpenDocument(const std::string& target);
+
+// Starts program with the arguments (argv[0] is the program's path), detached;
+// extraEnvironment is added to the inherited environment. False when it could
+// not be started.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::map<std::string, std::string>& extraEnvironment = {});
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#include "workstation/session/restart_handover.h"
+
+#include <ctime>
+
+#include "common/pieces.h"
+#include "platform/fs/fs.h"
+#include "platform/secret/secret.h"
+
+namespace workstation {
+
+namespace {
+constexpr long kMaxAgeSeconds = 300;
+
+std::string HandOverPath(const std::string& appDir) { return fs::Join(appDir, "Storage/Restart.tok"); }
+}  // namespace
+
+std::optional<std::string> WriteRestartHandOver(const std::string& appDir, const std::string& niiPassword) {
+  std::string token = secret::RandomToken();
+  auto sealed = secret::Protect(appDir, niiPassword);
+  if (!sealed) return std::nullopt;
+  std::string path = HandOverPath(appDir);
+  std::string body = token + "\n" + std::to_string(std::time(nullptr)) + "\n" + *sealed + "\n";
+  // Owner-only from the first byte: write, then narrow, then rename in place.
+  if (!fs::WriteFile(path + ".new", "") || !fs::SetOwnerOnly(path + ".new") ||
+      !fs::WriteFile(path + ".new", body) || !fs::RenameFile(path + ".new", path))
+    return std::nullopt;
+  return token;
+}
+
+std::optional<std::string> TakeRestartHandOver(const std::string& appDir, const std::string& token) {
+  std::string path = HandOverPath(appDir);
+  auto lines = fs::ReadLines(path);
+  fs::RemoveFile(path);
+  if (!lines || lines->size() < 3 || token.empty() || (*lines)[0] != token) return std::nullopt;
+  long written = std::atol((*lines)[1].c_str());
+  long now = static_cast<long>(std::time(nullptr));
+  if (written <= 0 || now < written || now - written > kMaxAgeSeconds) return std::nullopt;
+  return secret::Unprotect(appDir, (*lines)[2]);
+}
+
+}  // namespace workstation

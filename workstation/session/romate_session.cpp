@@ -1,0 +1,28 @@
+#include "workstation/session/romate_session.h"
+
+#include "remote/requests/catalogue.h"
+
+namespace workstation {
+
+RomateSession::RomateSession(std::string appDir, ServerTriple server)
+    : appDir_(std::move(appDir)), server_(std::move(server)) {}
+
+RomateSession::Opened RomateSession::Open() {
+  library_ = plugin::Library::Load(appDir_, "TavrinRomate");
+  if (!library_) return Opened::NotLoadable;
+  if (!library_->HasExport("TavrinRomateDialog")) {
+    library_.reset();
+    return Opened::NoExport;
+  }
+  return Opened::Ok;
+}
+
+std::string RomateSession::SendRaw(const std::string& body) {
+  if (!library_) return common::FailAnswer("TavrinRomate.dll加载失败！");
+  auto r = library_->CallDialog(requests::RomateArgument(appDir_, server_.path, server_.host, server_.port, body));
+  return r.answer;
+}
+
+common::PluginResult RomateSession::Send(const std::string& body) { return common::ParsePluginResult(SendRaw(body)); }
+
+}  // namespace workstation

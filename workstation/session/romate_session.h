@@ -1,0 +1,30 @@
+// One operation's use of the project-server plug-in: the library stays
+// loaded for the operation's requests and is freed with the session.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/plugin_result.h"
+#include "platform/plugin/plugin.h"
+#include "workstation/app/server_config.h"
+
+namespace workstation {
+
+class RomateSession {
+ public:
+  enum class Opened { Ok, NotLoadable, NoExport };
+  RomateSession(std::string appDir, ServerTriple server);
+  Opened Open();
+  // Sends one form body; the plug-in's answer as ParsePluginResult reads it.
+  common::PluginResult Send(const std::string& body);
+  std::string SendRaw(const std::string& body);
+  void Close() { library_.reset(); }
+
+ private:
+  std::string appDir_;
+  ServerTriple server_;
+  std::unique_ptr<plugin::Library> library_;
+};
+
+}  // namespace workstation

@@ -1,0 +1,224 @@
+#include "workstation/session/startup_worker.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "common/file_stamps.h"
+#include "common/pieces.h"
+#include "common/two_letter.h"
+#include "common/user_rows.h"
+#include "platform/fs/fs.h"
+#include "platform/secret/secret.h"
+#include "remote/requests/catalogue.h"
+#include "remote/requests/program_files.h"
+#include "workstation/app/main_dialog.h"
+#include "workstation/app/main_ids.h"
+#include "workstation/session/romate_session.h"
+
+namespace workstation {
+
+namespace {
+
+// A folder or file name from the server stays inside the application folder.
+bool SafeRelative(const std::string& path, bool allowSlash) {
+  if (path.empty()) return allowSlash;
+  if (path[0] == '/' || path[0] == '\\') return false;
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  if (!allowSlash && p.find('/') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= p.size()) {
+    size_t end = p.find('/', start);
+    if (end == std::string::npos) end = p.size();
+    std::string part = p.substr(start, end - start);
+    if (part == ".." || part == "." || (part.empty() && end != p.size())) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool AllDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+class Update {
+ public:
+  Update(const std::string& appDir, const ServerConfig& servers, StartupView& view)
+      : appDir_(appDir), servers_(servers), view_(view), session_(appDir, servers.project) {}
+
+  int Run() {
+    switch (session_.Open()) {
+      case RomateSession::Opened::NotLoadable:
+        return Fail("TavrinRomate.dll加载失败！", "系统异常 MAIN-010");
+      case RomateSession::Opened::NoExport:
+        return End(PHASE_WORK_ENDED);
+      case RomateSession::Opened::Ok:
+        break;
+    }
+    bool filesRan = false;
+    int phase = ProgramFiles(filesRan);
+    if (phase != 0) return phase;
+    return UserRows(filesRan);
+  }
+
+ private:
+  int End(int phase) {
+    session_.Close();
+    view_.Finished(phase);
+    return phase;
+  }
+  int Fail(const std::string& text, const std::string& title) {
+    view_.Warn(text, title);
+    return End(PHASE_WORK_ENDED);
+  }
+
+  // 0 to go on with the user rows.
+  int ProgramFiles(bool& ran) {
+    auto stamp = session_.Send(requests::SelectFileStamp());
+    if (!stamp.ok) return Fail("检测升级 - " + stamp.text, "系统异常 MAIN-011");
+    if (stamp.text.empty()) return Fail("检测升级 - 信息错误！", "系统异常 MAIN-012");
+    if (!common::VersionStampDiffers(appDir_, stamp.text, "File")) return 0;
+    ran = true;
+    view_.ShowProgress();
+    std::vector<std::string> rows;
+    std::string raw = session_.SendRaw(requests::SelectFileHeads());
+    if (!common::ParsePluginResultRows(raw, rows)) return Fail("升级列表 - " + rows[0], "系统异常 MAIN-013");
+    if (rows.empty()) return End(PHASE_WORK_ENDED);
+    view_.SetFiles(0, static_cast<int>(rows.size()), 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      auto head = requests::ParseProgramFileHead(rows[i]);
+      if (!head) return Fail("升级列表 - 信息错误！", "系统异常 MAIN-013");
+      view_.SetFiles(0, static_cast<int>(rows.size()), static_cast<int>(i) + 1);
+      view_.SetPieces(1, std::max(1, head->pieces), 1);
+      view_.SetFileName(head->name);
+      if (!SafeRelative(head->folder, true) || !SafeRelative(head->name, false))
+        return Fail("更新文件 - 文件路径不在系统目录内：" + head->name, "系统异常 MAIN-014");
+      std::string target = head->folder.empty() ? fs::Join(appDir_, head->name)
+                                                : fs::Join(fs::Join(appDir_, head->folder), head->name);
+      if (common::GetFileStamp(target) == head->stamp) continue;
+      std::string bytes;
+      for (int piece = 1; piece <= head->pieces; ++piece) {
+        auto content = session_.Send(requests::SelectFilePiece(head->name, piece));
+        if (!content.ok) return Fail("更新文件 - " + content.text, "系统异常 MAIN-014");
+        view_.SetPieces(1, head->pieces, piece);
+        bytes += common::DecodeTwoLetter(content.text);
+      }
+      // Only a file signed with the publisher's key is put in place.
+      if (servers_.signingKey.empty() ||
+          !secret::Verify(servers_.signingKey, requests::SignedFileData(head->folder, head->name, bytes),
+                          head->signature))
+        return Fail("更新文件 - 文件签名校验失败：" + head->name, "系统异常 MAIN-014");
+      if (!fs::WriteFileAtomic(target, bytes))
+        return Fail("更新文件 - 文件无法写入：" + head->name, "系统异常 MAIN-014");
+      std::string lower = head->name;
+      if (lower.size() > 4 && (lower.rfind(".exe") == lower.size() - 4 || lower.rfind(".dll") == lower.size() - 4))
+        fs::SetExecutable(target);
+      // The launcher checks the delivered main program again before it swaps.
+      if (head->folder.empty() && head->name == "Tavrin.dll")
+        fs::WriteFileAtomic(target + ".sig", head->signature + "\n");
+      common::SetFileStamp(target, head->stamp);
+    }
+    common::WriteVersionStamp(appDir_, stamp.text, "File");
+    return 0;
+  }
+
+  int UserRows(bool filesRan) {
+    auto stamp = session_.Send(requests::SelectUserStamp());
+    if (!stamp.ok) return Fail("检测用户 - " + stamp.text, "系统异常 MAIN-015");
+    if (stamp.text.empty()) return Fail("检测用户-信息错误！", "系统异常 MAIN-016");
+    if (!common::VersionStampDiffers(appDir_, stamp.text, "User")) return End(PHASE_LOGIN_DONE);
+    view_.ShowProgress();
+    std::vector<std::string> names, times;
+    common::ListUserFiles(appDir_, names, times);
+    std::map<std::string, std::string> listed;
+    for (size_t i = 0; i < names.size(); ++i) listed[names[i]] = times[i];
+    if (!filesRan) view_.SetFiles(0, 50, 49);
+    view_.SetFileName("UserList");
+    auto count = session_.Send(requests::CountUsers());
+    if (!count.ok) return Fail("用户数量 - " + count.text, "系统异常 MAIN-017");
+    // A garbled count is no reason to delete every user file.
+    if (!AllDigits(count.text)) return Fail("用户数量 - 信息错误！", "系统异常 MAIN-017");
+    int total = std::atoi(count.text.c_str());
+    view_.SetPieces(0, total, 0);
+    for (int first = 0; first < total; first += 30) {
+      std::vector<std::string> rows;
+      if (!common::ParsePluginResultRows(session_.SendRaw(requests::BrowseUsers(first)), rows))
+        return Fail("逐组用户 - " + rows[0], "系统异常 MAIN-018");
+      if (rows.empty()) return End(PHASE_WORK_ENDED);
+      for (const auto& row : rows) {
+        auto fields = common::SplitPieces(row, common::kColumnSep);
+        if (fields.size() < common::kRowFieldCount) return Fail("逐组用户 - 信息错误！", "系统异常 MAIN-018");
+        const std::string& vekid = fields[common::kRowVekid];
+        if (!SafeRelative(vekid, false)) return Fail("逐组用户 - 用户标识错误：" + vekid, "系统异常 MAIN-018");
+        std::string time = common::WritetimeToStamp(fields[common::kRowWritetime]);
+        std::string name = "User" + vekid + ".txt";
+        auto it = listed.find(name);
+        bool unchanged = false;
+        if (it != listed.end()) {
+          unchanged = it->second == time;
+          listed.erase(it);
+        }
+        if (!unchanged && !common::WriteUserFile(appDir_, row))
+          return Fail("逐组用户 - 文件无法写入：" + name, "系统异常 MAIN-018");
+      }
+      view_.SetPieces(0, total, first);
+    }
+    common::WriteVersionStamp(appDir_, stamp.text, "User");
+    for (const auto& [name, time] : listed) fs::RemoveFile(fs::Join(appDir_, "User/" + name));
+    return End(PHASE_LOGIN_DONE);
+  }
+
+  const std::string& appDir_;
+  const ServerConfig& servers_;
+  StartupView& view_;
+  RomateSession session_;
+};
+
+// The login screen's progress display, touched on the UI thread only.
+class LoginScreenView : public StartupView {
+ public:
+  explicit LoginScreenView(CMainDialog& d) : d_(d) {}
+  void ShowProgress() override {
+    ui::RunOnUi([this] {
+      for (int id : {IDC_FILENAME, IDC_PIECES, IDC_FILES}) d_.Item(id).Show();
+    });
+  }
+  void SetFileName(const std::string& name) override {
+    ui::RunOnUi([&] { d_.Item(IDC_FILENAME).SetText(name); });
+  }
+  void SetFiles(int min, int max, int pos) override { Bar(IDC_FILES, min, max, pos); }
+  void SetPieces(int min, int max, int pos) override { Bar(IDC_PIECES, min, max, pos); }
+  void Warn(const std::string& text, const std::string& title) override {
+    ui::RunOnUi([&] { ui::MessageBox(nullptr, text, title, ui::MB_ICONWARNING); });
+  }
+  void Finished(int phase) override { ui::SendToUi(d_, ui::WM_HOST_NOTIFY, HN_PHASE, phase); }
+
+ private:
+  void Bar(int id, int min, int max, int pos) {
+    ui::RunOnUi([&] {
+      d_.Item(id).SetRange(min, max);
+      d_.Item(id).SetPosition(pos);
+    });
+  }
+  CMainDialog& d_;
+};
+
+}  // namespace
+
+int RunStartupUpdate(const std::string& appDir, const ServerConfig& servers, StartupView& view) {
+  Update update(appDir, servers, view);
+  return update.Run();
+}
+
+void StartStartupWorker(CMainDialog& dialog) {
+  std::string appDir = dialog.appDir;
+  ServerConfig servers = dialog.servers;
+  CMainDialog* target = &dialog;
+  ui::StartWorker([appDir, servers, target] {
+    LoginScreenView view(*target);
+    RunStartupUpdate(appDir, servers, view);
+  });
+}
+
+}  // namespace workstation
