@@ -1,0 +1,99 @@
+// The subject lists and fields through the real TavrinTransSeries plug-in:
+// missing list files turn the answer into the list errors; present ones,
+// with either line end, decide the fields.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/plugin/plugin.h"
+#include "tests/support/gbk_print.h"
+#include "tests/support/temp_app_dir.h"
+
+namespace {
+
+constexpr char RS = 0x1E;
+constexpr char FS = 0x1C;
+constexpr char ESC = 0x1B;
+
+const char* const kLists[] = {"Year-Z",   "Book-J", "Zone-Y",      "Person-A",
+                              "Family-A", "Unit-A", "Write-Format"};
+
+std::string ListFile(const std::string& name) { return "Config/List(" + name + ").txt"; }
+
+// A serial record with one <SH> group per heading (kind K, system BSH).
+std::string SerialWith(const std::vector<std::string>& headings) {
+  std::string text = "_DBNAME_=SERIAL";
+  text.append(1, RS).append("ID=AN00000001");
+  for (const std::string& h : headings) {
+    const std::vector<std::string> items = {"<SH>", "SHK=K", "SHD=" + h, "SHR=R", "SHT=BSH",
+                                            "</SH>"};
+    for (const std::string& item : items) text.append(1, RS).append(item);
+  }
+  return text.append(1, RS);
+}
+
+std::string Convert(const testing_support::TempAppDir& app, const std::string& record) {
+  plugin::CallResult r =
+      plugin::CallPlugin(app.path(), "TavrinTransSeries", app.path() + "◎" + record);
+  EXPECT_EQ(plugin::Status::Ok, r.status) << r.detail;
+  return r.answer;
+}
+
+// The 6xx fields (tag + text) of a "$QRN$C=" answer.
+std::vector<std::string> SubjectFields(const std::string& answer) {
+  std::vector<std::string> out;
+  const std::string marc = answer.substr(0, answer.find(FS));
+  for (size_t p = marc.find(RS); p != std::string::npos;) {
+    const size_t next = marc.find(RS, p + 1);
+    const std::string field = marc.substr(p + 1, next == std::string::npos ? next : next - p - 1);
+    if (field[0] == '6') out.push_back(field);
+    p = next;
+  }
+  return out;
+}
+
+TEST(SubjectsPluginTest, EachMissingListIsNamed) {
+  for (const std::string missing : kLists) {
+    SCOPED_TRACE(missing);
+    testing_support::TempAppDir app;
+    for (const std::string name : kLists) {
+      if (name != missing) app.Write(ListFile(name), "");
+    }
+    EXPECT_EQ("$QRN$W=List(" + missing + ").txt" + ESC, Convert(app, SerialWith({"日本"})));
+  }
+}
+
+TEST(SubjectsPluginTest, MissingListNamedForEveryGroup) {
+  testing_support::TempAppDir app;
+  for (const std::string name : kLists) {
+    if (name != "Person-A") app.Write(ListFile(name), "");
+  }
+  const std::string one = std::string("List(Person-A).txt") + ESC;
+  EXPECT_EQ("$QRN$W=" + one + one + one, Convert(app, SerialWith({"A", "B", "C"})));
+  // Without <SH> groups no list is read, so nothing is missing.
+  EXPECT_EQ(0u, Convert(app, SerialWith({})).rfind("$QRN$C=", 0));
+}
+
+TEST(SubjectsPluginTest, ListLineEndsAndTheFieldsTheyDecide) {
+  testing_support::TempAppDir app;
+  for (const std::string name : kLists) app.Write(ListFile(name), "");
+  // CR LF lines, the last without its line end.
+  app.Write(ListFile("Zone-Y"), "東京\r\n大阪");
+  app.Write(ListFile("Unit-A"), "国立国会図書館\n");
+  app.Write(ListFile("Write-Format"), "ー\t-\r\n");
+  const std::string answer = Convert(app, SerialWith({"東京", "大阪", "国立国会図書館", "日本ー歴史"}));
+  ASSERT_EQ(0u, answer.rfind("$QRN$C=", 0)) << testing_support::Readable(answer);
+  // In tag order.
+  const std::vector<std::string> expected = {
+      "60102@a国立国会図書館@AR@2BSH",
+      "6060 @a日本@AR@x歴史@2BSH",  // "ー" became "-", then the subdivision mark
+      "607  @a東京@AR@2BSH",
+      "607  @a大阪@AR@2BSH",
+  };
+  const std::vector<std::string> actual = SubjectFields(answer.substr(7));
+  ASSERT_EQ(expected.size(), actual.size()) << testing_support::Readable(answer);
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_GBK_EQ(expected[i], actual[i]);
+}
+
+}  // namespace
