@@ -96,4 +96,20 @@ TEST(SubjectsPluginTest, ListLineEndsAndTheFieldsTheyDecide) {
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_GBK_EQ(expected[i], actual[i]);
 }
 
+
+// An <SH> group without SHT= writes "@2_END_", which the converter reports.
+TEST(SubjectsPluginTest, AbsentSystemIsReported) {
+  testing_support::TempAppDir app;
+  for (const std::string name : kLists) app.Write(ListFile(name), "");
+  std::string record = "_DBNAME_=SERIAL";
+  for (const char* item : {"<SH>", "SHK=K", "SHD=日本", "SHR=ニホン", "</SH>"})
+    record.append(1, RS).append(item);
+  record.push_back(RS);
+  const std::string answer = Convert(app, record);
+  const std::vector<std::string> fields = SubjectFields(answer.substr(7));
+  ASSERT_EQ(1u, fields.size()) << testing_support::Readable(answer);
+  EXPECT_GBK_EQ("6060 @a日本@Aニホン@2_END_", fields[0]);
+  EXPECT_EQ(std::string("记录中发现_END_") + ESC, answer.substr(answer.find(FS) + 1));
+}
+
 }  // namespace

@@ -82,6 +82,9 @@ TEST(HeadingNormalizeTest, NormalizeSpacing) {
       {"K", "日本 歴史", "日本歴史"},
       {"K", "東京(日本 - 歴史)", "東京(日本 - 歴史)"},  // inside parentheses
       {"K", "1990 - 2000", "1990-2000"},
+      // Each pass finds the parentheses afresh: an unclosed "(" at the end
+      // does not hide the dash in front of it.
+      {"K", "日本-歴史(注", "日本__歴史(注"},
   };
   for (const KindCase& c : cases)
     EXPECT_GBK_EQ(c.out, s.converter.NormalizeSpacing(c.in, c.kind)) << c.kind << " " << c.in;
