@@ -86,7 +86,11 @@ std::vector<std::string> FullLines(const Record& r) {
 }
 
 CatpService::CatpService(const Catalogue& catalogue, CatpOptions options)
-    : catalogue_(catalogue), options_(std::move(options)) {}
+    : catalogue_(catalogue), options_(std::move(options)) {
+  // A fixed handle is known from the start, so a client that kept it from an
+  // earlier run of the server still gets in.
+  if (!options_.fixedHandle.empty()) sessions_[options_.fixedHandle];
+}
 
 std::string CatpService::SearchDatabase(std::string_view request) {
   CatpMessage m = ParseCatpMessage(request);

@@ -72,6 +72,24 @@ std::string FailureBody(FailMode mode, std::string_view catp) {
   return first + "500 Server error\n";
 }
 
+// What a test needs to tell the exchanges of a chain apart: the command and
+// the field that varies (database and expression, start position, holding).
+std::string LogLine(std::string_view catp) {
+  CatpMessage m = ParseCatpMessage(catp);
+  auto field = [&](const char* name) {
+    auto it = m.fields.find(name);
+    return it == m.fields.end() ? std::string() : it->second;
+  };
+  std::string line = m.command;
+  if (m.command == "SEARCH") line += "\t" + field("Database-names") + "\t" + m.content;
+  else if (m.command == "RETRIEVE") line += "\t" + field("Result-set-start-position");
+  else if (m.command == "GETHANDLE") line += "\t" + field("Authenticate").substr(0, field("Authenticate").find(','));
+  else if (m.command == "INSERT") line += "\t" + m.content;
+  for (char& c : line)
+    if (c == '\r' || c == '\n') c = ' ';
+  return line;
+}
+
 struct Pending {
   std::unique_ptr<net::Connection> connection;
 };
@@ -153,7 +171,7 @@ void Serve(net::Listener& listener, CatpService& service, const ServeOptions& op
     const std::string& catp = request.body;
     if (!options.logFile.empty()) {
       std::ofstream log(options.logFile, std::ios::app | std::ios::binary);
-      log << FirstLine(catp) << '\n';
+      log << LogLine(catp) << '\n';
     }
     ++served;
     if (!options.dumpFolder.empty()) {

@@ -33,7 +33,7 @@ struct ServeOptions {
   std::string cannedReply;     // when set: the CATP reply to every request
   bool chunked = false;        // send the body in the chunked transfer coding
   std::string proxyAuth;       // "user:password" a request must carry as Proxy-Authorization
-  std::string logFile;         // one line per request: its CATP first line
+  std::string logFile;         // one line per request: command, TAB, what varies
   std::string dumpFolder;      // every request text saved as NNNN.txt
 };
 

@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
 
 extern char** environ;
 
@@ -15,13 +13,13 @@ namespace niistandin {
 
 namespace {
 
+// (<chrono> cannot be compiled with the GBK execution character set.)
 bool WaitEnd(int pid, int ms, int* status) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  for (;;) {
+  for (int waited = 0;; waited += 5) {
     int rc = ::waitpid(pid, status, WNOHANG);
     if (rc == pid) return true;
-    if (rc < 0 || std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (rc < 0 || waited >= ms) return false;
+    ::usleep(5000);
   }
 }
 
@@ -56,8 +54,7 @@ std::unique_ptr<NiiServerProcess> NiiServerProcess::Start(const std::vector<std:
     return nullptr;
   }
   std::string line;
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
+  for (int tries = 0; line.find('\n') == std::string::npos && tries < 100; ++tries) {
     pollfd p{fds[0], POLLIN, 0};
     if (::poll(&p, 1, 100) <= 0) continue;
     char buffer[256];
