@@ -1,0 +1,77 @@
+#include "tests/e2e/login/main_program_fixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/plugin/plugin.h"
+#include "remote/requests/catalogue.h"
+
+namespace e2e {
+
+std::string Content(const std::string& password, const std::string& flags, const std::string& stopDate,
+                    const std::string& vekid, const std::string& niiPassword) {
+  const std::string s = "〓";
+  return password + s + "FA001234" + s + "niiuser" + s + niiPassword + s + flags + s + "20150101" + s + stopDate +
+         s + "书库/阅览室" + s + "王小明" + s + "某某大学图书馆" + s + "某大" + s + "北京" + s + "010-1234" + s +
+         "w@example.org" + s + vekid;
+}
+
+void MainProgramTest::SetUp() {
+  data_ = app_.File("server-data");
+  std::filesystem::create_directories(data_);
+  keys_ = secret::NewSigningKeyPair();
+  secretFile_ = app_.File("server-data/sign.key");
+  std::ofstream(secretFile_) << keys_.secretKeyHex << "\n";
+  char cwd[4096];
+  savedDir_ = getcwd(cwd, sizeof cwd) ? cwd : "/";
+  ASSERT_EQ(0, chdir(app_.path().c_str()));
+}
+
+void MainProgramTest::TearDown() {
+  if (server_) server_->Stop();
+  EXPECT_EQ(0, chdir(savedDir_.c_str()));
+  EXPECT_TRUE(ui::headless::Failures().empty()) << ui::headless::LastFailure();
+}
+
+bool MainProgramTest::Seed(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"--data", data_, "--raw"};
+  all.insert(all.end(), args.begin(), args.end());
+  return standin::RunProgram(standin::ProjectServerSeedProgram(), all) == 0;
+}
+
+void MainProgramTest::StartServer(const std::string& failMode) {
+  std::string error;
+  server_ = standin::ServerProcess::Start(standin::ProjectServerProgram(),
+                                          {"--data", data_, "--port", "0", "--fail", failMode}, &error);
+  ASSERT_TRUE(server_) << error;
+  WriteServerConfig();
+}
+
+void MainProgramTest::WriteServerConfig() {
+  std::string port = server_ ? std::to_string(server_->port()) : "1";
+  app_.Write("Tavrin.sys", "Vek_Name\t/tavrin/server.php\nVek_Host\t127.0.0.1\nVek_Port\t" + port +
+                               "\r\nVek_Page\tindex\nNiiwName\t/catp\nNiiwHost\t127.0.0.1\nNiiwPort\t8001\n"
+                               "NiitName\t/catp-t\nNiitHost\t127.0.0.1\nNiitPort\t8002\nVek_Sign\t" +
+                               keys_.publicKeyHex + "\n");
+}
+
+int MainProgramTest::RunMain(ui::headless::Script script, std::vector<std::string> args) {
+  return RunMain(std::move(script), [](workstation::CMainDialog&) {}, std::move(args));
+}
+
+std::string MainProgramTest::Ask(const std::string& body) {
+  auto r = plugin::CallPlugin(app_.path(), "TavrinRomate",
+                              requests::RomateArgument(app_.path(), "/tavrin/server.php", "127.0.0.1",
+                                                       std::to_string(server_->port()), body));
+  return r.answer;
+}
+
+std::vector<std::string> MainProgramTest::BoxTexts() const {
+  std::vector<std::string> out;
+  for (const auto& b : ui::headless::MessageBoxes()) out.push_back(b.text);
+  return out;
+}
+
+}  // namespace e2e

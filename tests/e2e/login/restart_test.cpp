@@ -1,0 +1,102 @@
+// A new main program delivered at login goes through the real launcher, and
+// the restarted program enters without a login only with the one-time token.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "common/pieces.h"
+#include "platform/fs/fs.h"
+#include "tests/e2e/login/main_program_fixture.h"
+#include "workstation/app/main_ids.h"
+#include "workstation/session/restart_handover.h"
+
+namespace e2e {
+namespace {
+
+namespace hl = ui::headless;
+using namespace workstation;
+
+class RestartTest : public MainProgramTest {};
+
+TEST_F(RestartTest, ADeliveredMainProgramGoesThroughTheLauncher) {
+  ASSERT_TRUE(Seed({"user", "wang", Content("secret1", "CPYYYYYYYYYYN", "20991231", "0000007", "nii-secret")}));
+  // The "new main program" records how it was started.
+  std::string program = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$2/started.txt\"\n"
+                        "printf '%s\\n' \"$TAVRIN_RESTART_TOKEN\" >> \"$2/started.txt\"\n";
+  app_.Write("server-data/Tavrin.dll", program);
+  ASSERT_TRUE(Seed({"file", app_.File("server-data/Tavrin.dll"), "--name", "Tavrin.dll", "--key", secretFile_,
+                    "--stamp", "20250101000000"}));
+  ASSERT_TRUE(Seed({"stamp", "File", "20260102000000"}));
+  ASSERT_TRUE(Seed({"stamp", "User", "20260101000000"}));
+  app_.Write("Vers/Update-User.txt", "20260101000000\n");
+  StartServer();
+  setenv("TAVRIN_LAUNCHER_NO_WAIT", "1", 1);
+  int code = RunMain(hl::Script()
+                         .Expect("CMainDialog")
+                         .Type(IDC_USERNAME, "wang")
+                         .Type(IDC_PASSWORD, "secret1")
+                         .Click(IDC_LOGIN),
+                     [](CMainDialog& d) { EXPECT_FALSE(d.inWorkspace); });
+  EXPECT_EQ(ui::IDOK, code);   // the main program closed itself for the launcher
+  for (int i = 0; i < 200 && !app_.Exists("started.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(app_.Exists("started.txt"));
+  auto lines = *fs::ReadLines(app_.File("started.txt"));
+  ASSERT_EQ(4u, lines.size());   // three arguments and the token
+  EXPECT_EQ("TAVRIN", lines[0]);
+  EXPECT_EQ(app_.path(), lines[1]);
+  EXPECT_EQ("0000007〓王小明〓某某大学图书馆〓书库/阅览室〓CPYYYYYYYYYYN〓FA001234〓niiuser〓〓", lines[2]);
+  EXPECT_EQ(std::string::npos, lines[2].find("nii-secret"));
+  EXPECT_EQ(program, app_.Read("Tavrin.exe"));
+  EXPECT_FALSE(app_.Exists("Tavrin.dll"));
+  std::string token = lines[3];
+  EXPECT_EQ(32u, token.size());
+  EXPECT_EQ(std::string::npos, app_.Read("Storage/Restart.tok").find("nii-secret"));
+
+  // The restarted program: the same three arguments and the token enter the
+  // workspace with no request at all (the server is gone).
+  server_->Stop();
+  server_.reset();
+  setenv(kRestartTokenVariable, token.c_str(), 1);
+  RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
+    EXPECT_TRUE(d.inWorkspace);
+    EXPECT_TRUE(d.restarted);
+    EXPECT_EQ("nii-secret", d.login.niiPassword);
+    EXPECT_EQ("王小明", d.login.displayName);
+  }, {"TAVRIN", app_.path(), lines[2]});
+  EXPECT_FALSE(app_.Exists("Storage/Restart.tok"));
+
+  // The token is spent: the same start now shows the login screen.
+  RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
+    EXPECT_FALSE(d.inWorkspace);
+    EXPECT_TRUE(d.Item(IDC_LOGIN).visible());
+  }, {"TAVRIN", app_.path(), lines[2]});
+  unsetenv(kRestartTokenVariable);
+  unsetenv("TAVRIN_LAUNCHER_NO_WAIT");
+}
+
+TEST_F(RestartTest, ThreeArgumentsWithoutATokenOpenTheLoginScreen) {
+  WriteServerConfig();
+  unsetenv(kRestartTokenVariable);
+  for (auto args : {std::vector<std::string>{"TAVRIN", app_.path(), "0000007〓x〓"},
+                    std::vector<std::string>{"OTHER", app_.path(), "0000007〓x〓"},
+                    std::vector<std::string>{"TAVRIN", app_.path()}}) {
+    RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
+      EXPECT_FALSE(d.inWorkspace);
+      EXPECT_TRUE(d.Item(IDC_USERNAME).visible());
+    }, args);
+  }
+}
+
+TEST_F(RestartTest, AForgedTokenIsRefusedAndTheHandOverIsSpent) {
+  WriteServerConfig();
+  ASSERT_TRUE(WriteRestartHandOver(app_.path(), "pw").has_value());
+  EXPECT_FALSE(TakeRestartHandOver(app_.path(), "forged").has_value());
+  EXPECT_FALSE(app_.Exists("Storage/Restart.tok"));
+  auto token = WriteRestartHandOver(app_.path(), "pw");
+  EXPECT_EQ("pw", TakeRestartHandOver(app_.path(), *token));
+  EXPECT_FALSE(TakeRestartHandOver(app_.path(), *token).has_value());
+}
+
+}  // namespace
+}  // namespace e2e
