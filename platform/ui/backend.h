@@ -48,8 +48,11 @@ void PushModal(Dialog* dialog);
 void PopModal(Dialog* dialog);
 void MarkUiThread();
 // The loop of a dialog that never shows, on a thread other than the UI
-// thread: its timers in real time, nothing else; it fails when no timer is
-// left and the dialog has not ended.
+// thread: its timers in real time and the calls posted to it; it fails when
+// nothing is left to do and the dialog has not ended.
 int RunDetachedLoop(Dialog& dialog);
+// Queues fn for the RunDetachedLoop running on this thread; false when none
+// runs here.
+bool PostToThisThreadLoop(std::function<void()>& fn);
 
 }  // namespace ui

@@ -202,7 +202,10 @@ intptr_t Dialog::SendMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
 void Dialog::PostMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
   // Delivered by the loop on the UI thread, after what is running now.
   Dialog* self = this;
-  CurrentBackend().Post([self, msg, wParam, lParam] { self->SendMessage(msg, wParam, lParam); });
+  std::function<void()> fn = [self, msg, wParam, lParam] { self->SendMessage(msg, wParam, lParam); };
+  // A hidden dialog on a worker thread takes its posts in its own loop.
+  if (!OnUiThread() && PostToThisThreadLoop(fn)) return;
+  CurrentBackend().Post(std::move(fn));
 }
 
 // ---- dispatch

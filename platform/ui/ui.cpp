@@ -1,8 +1,6 @@
 #include "platform/ui/ui.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -61,48 +59,6 @@ int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
   }
   if (owner == nullptr && !g_stack.empty()) owner = g_stack.back();
   return CurrentBackend().ShowMessageBox(owner, text, title, style);
-}
-
-namespace {
-class DetachedPeer : public WindowPeer {
- public:
-  using Clock = std::chrono::steady_clock;
-  std::map<int, std::pair<int, Clock::time_point>> timers;   // id -> period, due
-  void WindowChanged(Dialog&, Aspect) override {}
-  void ControlAdded(Dialog&, Control&) override {}
-  void FocusChanged(Dialog&, int) override {}
-  void ModalEnded(Dialog&, int) override {}
-  void TimerChanged(Dialog&, int id, int ms) override {
-    if (ms == 0) timers.erase(id);
-    else timers[id] = {ms, Clock::now() + std::chrono::milliseconds(ms)};
-  }
-};
-}  // namespace
-
-int RunDetachedLoop(Dialog& dialog) {
-  DetachedPeer peer;
-  for (auto& [id, ms] : dialog.timers()) peer.TimerChanged(dialog, id, ms);
-  dialog.AttachPeer(&peer);
-  dialog.SetRunning(true, nullptr);
-  if (!dialog.ended()) dialog.InitDialog();
-  while (!dialog.ended()) {
-    if (peer.timers.empty()) {
-      std::fprintf(stderr, "UI layer: %s has nothing left to do on its worker thread\n",
-                   dialog.className().c_str());
-      dialog.EndDialog(kModalFailed);
-      break;
-    }
-    auto next = peer.timers.begin();
-    for (auto it = peer.timers.begin(); it != peer.timers.end(); ++it)
-      if (it->second.second < next->second.second) next = it;
-    int id = next->first;
-    std::this_thread::sleep_until(next->second.second);
-    next->second.second = DetachedPeer::Clock::now() + std::chrono::milliseconds(next->second.first);
-    dialog.FireTimer(id);
-  }
-  dialog.SetRunning(false, nullptr);
-  dialog.AttachPeer(nullptr);
-  return dialog.endCode();
 }
 
 void RunOnUi(std::function<void()> fn) {

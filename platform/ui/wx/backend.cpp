@@ -36,7 +36,7 @@ int WxBackend::RunModal(Dialog& dialog) {
     // The toolkit lives on its own thread only. A hidden dialog of a worker
     // runs its own loop right here; a visible one is shown by the UI thread
     // while this thread waits, as a window of that worker would be modal.
-    if (dialog.neverShown()) return RunHiddenOffUiThread(dialog);
+    if (dialog.neverShown()) return ui::RunDetachedLoop(dialog);
     int code = kModalFailed;
     RunOnUiThread([&] { code = RunModal(dialog); });
     return code;
@@ -96,7 +96,7 @@ void WxBackend::RunOnUiThread(std::function<void()> fn) {
 }
 
 void WxBackend::Post(std::function<void()> fn) {
-  if (!OnToolkitThread() && PostToThisThreadLoop(fn)) return;
+  if (!OnToolkitThread() && ui::PostToThisThreadLoop(fn)) return;
   wxTheApp->CallAfter(std::move(fn));
 }
 

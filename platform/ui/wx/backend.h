@@ -41,13 +41,6 @@ class WxBackend : public Backend {
 // The installed wx backend, nullptr when another one is current.
 WxBackend* Installed();
 
-// A dialog that never shows, run on a thread other than the toolkit's (a
-// worker thread calling a converter or remote plug-in): its own loop of
-// timers and posted calls on that thread, no toolkit object involved.
-int RunHiddenOffUiThread(Dialog& dialog);
-// Queues fn for the loop of RunHiddenOffUiThread running on this thread;
-// false when none runs here.
-bool PostToThisThreadLoop(std::function<void()>& fn);
 
 // Message boxes (message_box.cpp).
 int ShowWxMessageBox(wxWindow* parent, const std::string& text, const std::string& title, unsigned style);

@@ -207,3 +207,48 @@ TEST(HeadlessLoop, UpDownWritesItsBuddyAndWraps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hidden host that chains two steps through a posted message, as a remote
+// plug-in's reply handler starts the next request.
+class ChainHost : public common::CHostDialog {
+ public:
+  ChainHost() { OnMessage(ui::WM_USER + 1, &ChainHost::OnNext); }
+
+ protected:
+  void StartWork() override { PostMessage(ui::WM_USER + 1, 0, 0); }
+  intptr_t OnNext(uintptr_t, intptr_t) {
+    Finish("$QRN$C=chained");
+    return 0;
+  }
+};
+
+class Starter : public ui::Dialog {
+ public:
+  Starter() : ui::Dialog("CStarter", "", ui::Rect{}) { OnMessage(ui::WM_HOST_NOTIFY, &Starter::OnDone); }
+  bool OnInitDialog() override {
+    ui::StartWorker([this] {
+      ChainHost host;   // runs on this worker, apart from the UI thread's loop
+      std::string answer = host.Run();
+      ui::SendToUi(*this, ui::WM_HOST_NOTIFY, 0, reinterpret_cast<intptr_t>(&answer));
+    });
+    return true;
+  }
+  intptr_t OnDone(uintptr_t, intptr_t l) {
+    answer = *reinterpret_cast<std::string*>(l);
+    EndDialog(ui::IDOK);
+    return 0;
+  }
+  std::string answer;
+};
+
+TEST(HeadlessLoop, AHiddenHostOnAWorkerRunsItsOwnLoop) {
+  hl::Reset();
+  Starter s;
+  EXPECT_EQ(ui::IDOK, s.DoModal());
+  EXPECT_EQ("$QRN$C=chained", s.answer);
+  EXPECT_TRUE(hl::Failures().empty());
+}
+
+}  // namespace

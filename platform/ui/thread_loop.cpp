@@ -1,16 +1,18 @@
 // Hidden dialogs of worker threads: a loop of timers and posted calls on the
-// worker itself. Windows gives every thread its own message loop; the
-// toolkit has one, on the UI thread, so a worker gets this small one.
+// worker itself. Windows gives every thread its own message loop; a toolkit
+// has one, on the UI thread, so a worker gets this small one, whichever
+// backend is current.
 // <chrono> itself is not included (its C++20 unit suffixes have no GBK
 // form); <condition_variable> brings the clocks.
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <mutex>
 
-#include "platform/ui/wx/backend.h"
+#include "platform/ui/backend.h"
 
-namespace ui::wxb {
+namespace ui {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -36,9 +38,13 @@ class ThreadLoop : public WindowPeer {
           if (next == timers_.end() || it->second.due < next->second.due) next = it;
         if (queue_.empty()) {
           if (next == timers_.end()) {
-            // Nothing can happen any more on this thread but a post from
-            // another one; wait for it.
-            cv_.wait(lock, [&] { return !queue_.empty() || dialog_.ended(); });
+            // No timer and nothing posted: nothing can move this dialog any
+            // more. It fails instead of waiting for ever.
+            lock.unlock();
+            std::fprintf(stderr, "UI layer: %s has nothing left to do on its worker thread\n",
+                         dialog_.className().c_str());
+            dialog_.EndDialog(kModalFailed);
+            return;
           } else if (Clock::now() < next->second.due) {
             cv_.wait_until(lock, next->second.due);
           }
@@ -82,7 +88,7 @@ thread_local ThreadLoop* t_loop = nullptr;
 
 }  // namespace
 
-int RunHiddenOffUiThread(Dialog& dialog) {
+int RunDetachedLoop(Dialog& dialog) {
   ThreadLoop loop(dialog);
   ThreadLoop* outer = t_loop;
   t_loop = &loop;
@@ -104,4 +110,4 @@ bool PostToThisThreadLoop(std::function<void()>& fn) {
   return true;
 }
 
-}  // namespace ui::wxb
+}  // namespace ui
