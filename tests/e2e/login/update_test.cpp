@@ -145,5 +145,18 @@ TEST_F(UpdateTest, AnUnchangedUserRowKeepsItsFile) {
   EXPECT_EQ(stamp, common::GetFileStamp(path));
 }
 
+TEST_F(UpdateTest, AUserRowWithTooFewFieldsEndsTheUpdateAndKeepsTheFiles) {
+  ASSERT_TRUE(Seed({"user", "short", "pw〓FA1〓x"}));
+  Stamps("20260101000000", "20260105000000");
+  app_.Write("Vers/Update-File.txt", "20260101000000\n");
+  app_.Write("User/User0000123.txt", "keep me");
+  StartServer();
+  EXPECT_FALSE(LogIn());
+  ASSERT_EQ(1u, BoxTexts().size());
+  EXPECT_EQ("系统异常 MAIN-018", hl::MessageBoxes()[0].title);
+  EXPECT_EQ("keep me", app_.Read("User/User0000123.txt"));
+  EXPECT_FALSE(app_.Exists("Vers/Update-User.txt"));
+}
+
 }  // namespace
 }  // namespace e2e
