@@ -56,7 +56,7 @@ void BM_FortyFiveHitChain(benchmark::State& state) {
   nii::WriteNiiLogin(app, nii::TodayStamp(), "K3F9Q2ZP1A");
 
   std::string error;
-  auto server = niistandin::NiiServerProcess::Start(
+  auto server = niistandin::StartNiiServer(
       {"--catalogue", base + "/catalogue", "--port", "0", "--handle", "K3F9Q2ZP1A"}, &error);
   if (!server) {
     state.SkipWithError(error.c_str());

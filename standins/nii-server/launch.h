@@ -1,34 +1,19 @@
-// Starting the stand-in NII server from a test or a benchmark: an argument
-// vector (no shell), its first output line read for the port, SIGTERM to stop.
+// Starting the stand-in NII server from a test or a benchmark, through the
+// shared standin::ServerProcess.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "standins/common/server_process.h"
+
 namespace niistandin {
 
-class NiiServerProcess {
- public:
-  // Starts the built nii-server with args; waits at most 10 s for its line
-  // "listening 127.0.0.1:<port>". nullptr and *error otherwise.
-  static std::unique_ptr<NiiServerProcess> Start(const std::vector<std::string>& args,
-                                                 std::string* error = nullptr);
-  ~NiiServerProcess();
-  NiiServerProcess(const NiiServerProcess&) = delete;
-  NiiServerProcess& operator=(const NiiServerProcess&) = delete;
-
-  uint16_t port() const { return port_; }
-  // SIGTERM and wait; the exit status (0 for a clean end), -1 when it had to
-  // be killed.
-  int Stop();
-
- private:
-  NiiServerProcess(int pid, uint16_t port) : pid_(pid), port_(port) {}
-  int pid_;
-  uint16_t port_;
-};
+// Starts the built nii-server with args; waits at most 10 s for its line
+// "listening 127.0.0.1:<port>". nullptr and *error otherwise.
+std::unique_ptr<standin::ServerProcess> StartNiiServer(const std::vector<std::string>& args,
+                                                       std::string* error = nullptr);
 
 // The built program and the fixture catalogue in the source tree.
 std::string NiiServerProgram();

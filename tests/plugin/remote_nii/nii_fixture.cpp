@@ -70,7 +70,7 @@ void NiiPluginTest::StartServer(const std::vector<std::string>& extra, const std
                                    "--log", work_ + "/exchanges.log", "--dump", work_ + "/dump"};
   args.insert(args.end(), extra.begin(), extra.end());
   std::string error;
-  server_ = niistandin::NiiServerProcess::Start(args, &error);
+  server_ = niistandin::StartNiiServer(args, &error);
   ASSERT_TRUE(server_) << error;
 }
 

@@ -57,7 +57,7 @@ class NiiPluginTest : public ::testing::Test {
   std::string work_;   // a folder for the log, the dumps and extra catalogues
 
  private:
-  std::unique_ptr<niistandin::NiiServerProcess> server_;
+  std::unique_ptr<standin::ServerProcess> server_;
 };
 
 // A catalogue folder of n monographs that share the title word "共通書名"
