@@ -93,9 +93,15 @@ std::string CRecordText::CleanName(std::string_view text) const {
     size_t at = gbk::Find(name, close);
     if (at != gbk::npos) name.erase(0, at + close.size());
   }
+  return NormalizeBlanks(name);
+}
+
+std::string CRecordText::NormalizeBlanks(std::string_view text) const {
+  std::string name(text);
   while (gbk::Contains(name, "  ")) name = gbk::ReplaceAll(name, "  ", " ");
   name = gbk::Trim(name);
-  // A blank in front of a Chinese or Japanese character goes.
+  // A blank in front of a Chinese or Japanese character goes. A blank is one
+  // byte and never a trail byte, so the byte behind it begins a character.
   std::string out;
   out.reserve(name.size());
   for (size_t i = 0; i < name.size(); ++i) {

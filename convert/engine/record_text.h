@@ -69,6 +69,9 @@ class CRecordText {
   bool HasCjkCharacter(std::string_view text) const;
   bool IsDateOnly(std::string_view text) const;
   std::string CleanName(std::string_view text) const;
+  // The tail of CleanName: single blanks, trimmed, none in front of a
+  // two-byte character.
+  std::string NormalizeBlanks(std::string_view text) const;
   std::string SimplifyCharacters(std::string_view name) const;
 
  private:

@@ -69,19 +69,7 @@ struct RoleCount {
 }  // namespace
 
 std::string CSeriesConverter::NormalizeBlanks(std::string_view text) const {
-  std::string name(text);
-  while (gbk::Contains(name, "  ")) name = gbk::ReplaceAll(name, "  ", " ");
-  name = gbk::Trim(name);
-  // A blank is one byte and never a trail byte, so the byte behind it begins
-  // a character.
-  std::string out;
-  out.reserve(name.size());
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == ' ' && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80)
-      continue;
-    out.push_back(name[i]);
-  }
-  return out;
+  return CRecordText(state_).NormalizeBlanks(text);
 }
 
 void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_view sourceLetter) {
