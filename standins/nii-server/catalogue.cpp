@@ -24,17 +24,24 @@ std::string Record::First(std::string_view tag) const {
   return {};
 }
 
-bool ParseRecord(std::string_view text, Record* record, std::string* error) {
-  Record r;
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
   size_t from = 0;
   while (from < text.size()) {
     size_t lf = text.find('\n', from);
     size_t end = lf == std::string_view::npos ? text.size() : lf;
     std::string_view line = text.substr(from, end - from);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) r.lines.emplace_back(line);
+    lines.emplace_back(line);
     from = end + 1;
   }
+  return lines;
+}
+
+bool ParseRecord(std::string_view text, Record* record, std::string* error) {
+  Record r;
+  for (std::string& line : SplitLines(text))
+    if (!line.empty()) r.lines.push_back(std::move(line));
   const std::string_view kDb = "_DBNAME_=";
   if (r.lines.empty() || r.lines.front().compare(0, kDb.size(), kDb) != 0) {
     if (error) *error = "the first line is not _DBNAME_=";

@@ -43,4 +43,8 @@ class Catalogue {
 // with *error when it has no "_DBNAME_=" first line or no "ID=" line.
 bool ParseRecord(std::string_view gbkText, Record* record, std::string* error);
 
+// The lines of a text, LF or CR LF removed; empty lines are kept, and a last
+// LF ends the last line rather than opening an empty one.
+std::vector<std::string> SplitLines(std::string_view text);
+
 }  // namespace niistandin

@@ -9,20 +9,6 @@ namespace niistandin {
 
 namespace {
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t from = 0;
-  while (from < text.size()) {
-    size_t lf = text.find('\n', from);
-    size_t end = lf == std::string_view::npos ? text.size() : lf;
-    std::string_view line = text.substr(from, end - from);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    from = end + 1;
-  }
-  return lines;
-}
-
 std::string Field(const CatpMessage& m, const std::string& name) {
   auto it = m.fields.find(name);
   return it == m.fields.end() ? std::string() : it->second;

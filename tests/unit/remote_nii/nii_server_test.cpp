@@ -107,6 +107,36 @@ TEST(NiiSearchExpression, NeverMatchesInsideATwoByteCharacter) {
   EXPECT_TRUE(ContainsLoosely("Natsume, Soseki", "natsume soseki"));
 }
 
+// One splitter serves the record files and the CATP messages: the records
+// drop the empty lines, the messages keep them (the blank before the body).
+TEST(NiiText, SplitLinesAndRecordLines) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\n\r\n\r\nb\n", {"a", "", "", "b"}},
+      {"\n", {""}},
+      {"a\rb\n", {"a\rb"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.lines, SplitLines(c.text)) << testing_support::Readable(c.text);
+
+  Record record;
+  std::string error;
+  ASSERT_TRUE(ParseRecord("_DBNAME_=BOOK\r\n\r\nID=BA1\n\nTR=x\r\n", &record, &error)) << error;
+  EXPECT_EQ((Lines{"_DBNAME_=BOOK", "ID=BA1", "TR=x"}), record.lines);
+  // Blank lines in front of "_DBNAME_=" do not hide it.
+  ASSERT_TRUE(ParseRecord("\r\n\n_DBNAME_=SERIAL\nID=AN1", &record, &error)) << error;
+  EXPECT_EQ("SERIAL", record.database);
+  EXPECT_EQ("AN1", record.id);
+}
+
 std::string Search(CatpService& s, const std::string& handle, const std::string& db, const std::string& expr) {
   return s.Answer("SEARCH " + handle + " 999 CATP/1.0 000 REQUEST\r\nDatabase-names:" + db +
                   "\r\nSmall-set-element-set-names:9\r\nSmall-set-upper-bound:1\r\nLarge-set-lower-bound:200\r\n"
