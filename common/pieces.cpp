@@ -73,10 +73,10 @@ std::string GetCharField(std::string_view text, char separator, int n) {
   return count == n ? field : std::string();
 }
 
-std::string JoinPieces(const std::vector<std::string>& fields) {
+std::string JoinPieces(const std::vector<std::string>& fields, std::string_view separator) {
   std::string out;
   for (size_t i = 0; i < fields.size(); ++i) {
-    if (i) out.append(kPieceSep);
+    if (i) out.append(separator);
     out.append(fields[i]);
   }
   return out;

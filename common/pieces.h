@@ -45,8 +45,9 @@ inline constexpr char kUS = 0x1F;
 inline constexpr char kGS = 0x1D;
 inline constexpr char kESC = 0x1B;
 
-// Joins fields with "◎": the plug-in argument frames ("%s◎%s◎%s...").
-std::string JoinPieces(const std::vector<std::string>& fields);
+// Joins fields with separator, by default "◎": the plug-in argument frames
+// ("%s◎%s◎%s..."); the user rows join theirs with "〓".
+std::string JoinPieces(const std::vector<std::string>& fields, std::string_view separator = kPieceSep);
 
 // Trims blanks, tabs, CR and LF at the right.
 std::string TrimRight(std::string_view text);

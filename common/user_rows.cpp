@@ -31,15 +31,6 @@ std::vector<std::string> RowFields(const std::string& row) {
   fields.resize(kRowFieldCount);
   return fields;
 }
-
-std::string JoinRow(const std::vector<std::string>& fields) {
-  std::string out;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i) out.append(kColumnSep);
-    out.append(fields[i]);
-  }
-  return out;
-}
 }  // namespace
 
 bool WriteUserFile(const std::string& appDir, const std::string& row) {
@@ -54,7 +45,7 @@ bool WriteUserFile(const std::string& appDir, const std::string& row) {
     fields[f] = *sealed;
   }
   std::string path = UserFilePath(appDir, vekid);
-  if (!fs::WriteFileAtomic(path, EncodeTwoLetter(JoinRow(fields)) + "\n")) return false;
+  if (!fs::WriteFileAtomic(path, EncodeTwoLetter(JoinPieces(fields, kColumnSep)) + "\n")) return false;
   SetFileStamp(path, WritetimeToStamp(fields[kRowWritetime]));
   return true;
 }
@@ -72,7 +63,7 @@ std::optional<std::string> ReadUserFile(const std::string& appDir, const std::st
     auto plain = secret::Unprotect(appDir, fields[f]);
     fields[f] = plain ? *plain : std::string();
   }
-  return JoinRow(fields);
+  return JoinPieces(fields, kColumnSep);
 }
 
 LoginFields LoginFields::FromUserRow(const std::string& row) {

@@ -86,4 +86,28 @@ TEST(FindAtBoundary, TrailByteNeverStartsAMatch) {
   EXPECT_EQ(std::string::npos, common::FindAtBoundary("\x88\x40", "@"));
 }
 
+// The argument frames join with "◎" by default, the user rows with "〓";
+// empty fields keep their place, so the row splits back field for field.
+TEST(JoinPieces, SeparatorBetweenFieldsOnly) {
+  using Fields = std::vector<std::string>;
+  struct Case {
+    Fields fields;
+    std::string_view separator;
+    std::string joined;
+  };
+  const Case cases[] = {
+      {{}, common::kPieceSep, ""},
+      {{"a"}, common::kPieceSep, "a"},
+      {{"a", "b", "c"}, common::kPieceSep, "a◎b◎c"},
+      {{"", "b", ""}, common::kColumnSep, "〓b〓"},
+      {{"u1", "名前"}, common::kColumnSep, "u1〓名前"},
+  };
+  for (const Case& c : cases) EXPECT_GBK_EQ(c.joined, common::JoinPieces(c.fields, c.separator));
+  EXPECT_GBK_EQ("x◎y", common::JoinPieces({"x", "y"}));
+  Fields row = {"u1", "", "名前", ""};
+  Fields back = common::SplitPieces(common::JoinPieces(row, common::kColumnSep), common::kColumnSep);
+  back.resize(row.size());
+  EXPECT_EQ(row, back);
+}
+
 }  // namespace
