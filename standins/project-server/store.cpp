@@ -1,6 +1,7 @@
 #include "standins/project-server/store.h"
 
 #include <ctime>
+#include <optional>
 #include <sqlite3.h>
 
 namespace standin {
@@ -103,6 +104,30 @@ bool OutputColumns(const TableDef& table, const std::vector<std::string>& names,
   return true;
 }
 
+// What a read (Select, Browse) names: its table and the SELECT list of its
+// columns, or the answer that refuses it.
+struct ReadColumns {
+  const TableDef* table = nullptr;
+  std::string list;
+  int count = 0;
+  std::optional<StoreAnswer> refusal;
+};
+
+ReadColumns ResolveRead(std::string_view tableName, const std::vector<std::string>& names) {
+  ReadColumns read;
+  read.table = FindTable(tableName);
+  if (!read.table) {
+    read.refusal = NoTable();
+    return read;
+  }
+  std::string unknown;
+  if (!OutputColumns(*read.table, names, &read.list, &read.count, &unknown))
+    read.refusal = NoColumn(unknown);
+  else if (read.count == 0)
+    read.refusal = StoreAnswer::Fail("未指定返回字段");
+  return read;
+}
+
 StoreAnswer ReadRows(Statement& statement, int columns, sqlite3* db) {
   StoreAnswer answer;
   for (;;) {
@@ -188,16 +213,12 @@ Store::~Store() { sqlite3_close(db_); }
 StoreAnswer Store::Select(std::string_view tableName, const std::vector<std::string>& names,
                           std::string_view columnName, std::string_view value, long long begin,
                           long long limit) {
-  const TableDef* table = FindTable(tableName);
-  if (!table) return NoTable();
-  std::string list, unknown;
-  int count = 0;
-  if (!OutputColumns(*table, names, &list, &count, &unknown)) return NoColumn(unknown);
-  if (count == 0) return StoreAnswer::Fail("未指定返回字段");
-  const char* column = FindColumn(*table, columnName);
+  ReadColumns read = ResolveRead(tableName, names);
+  if (read.refusal) return *read.refusal;
+  const char* column = FindColumn(*read.table, columnName);
   if (!column) return NoColumn(columnName);
   bool pattern = value.find('*') != std::string_view::npos;
-  std::string sql = "SELECT " + list + " FROM " + table->name + " WHERE " +
+  std::string sql = "SELECT " + read.list + " FROM " + read.table->name + " WHERE " +
                     (pattern ? std::string("tavrin_match(?1, ") + column + ")" : std::string(column) + " = ?1") +
                     " ORDER BY rowid LIMIT ?2 OFFSET ?3";
   Statement statement(db_, sql);
@@ -205,22 +226,19 @@ StoreAnswer Store::Select(std::string_view tableName, const std::vector<std::str
   statement.Bind(1, value);
   statement.Bind(2, limit);
   statement.Bind(3, begin);
-  return ReadRows(statement, count, db_);
+  return ReadRows(statement, read.count, db_);
 }
 
 StoreAnswer Store::Browse(std::string_view tableName, const std::vector<std::string>& names, long long begin,
                           long long limit) {
-  const TableDef* table = FindTable(tableName);
-  if (!table) return NoTable();
-  std::string list, unknown;
-  int count = 0;
-  if (!OutputColumns(*table, names, &list, &count, &unknown)) return NoColumn(unknown);
-  if (count == 0) return StoreAnswer::Fail("未指定返回字段");
-  Statement statement(db_, "SELECT " + list + " FROM " + table->name + " ORDER BY rowid LIMIT ?1 OFFSET ?2");
+  ReadColumns read = ResolveRead(tableName, names);
+  if (read.refusal) return *read.refusal;
+  Statement statement(db_,
+                      "SELECT " + read.list + " FROM " + read.table->name + " ORDER BY rowid LIMIT ?1 OFFSET ?2");
   if (!statement.ok()) return DbFail(db_);
   statement.Bind(1, limit);
   statement.Bind(2, begin);
-  return ReadRows(statement, count, db_);
+  return ReadRows(statement, read.count, db_);
 }
 
 StoreAnswer Store::Number(std::string_view tableName) {

@@ -51,6 +51,32 @@ TEST_F(StandIn, UnknownTablesAndColumnsAreRefused) {
   EXPECT_EQ(kRows + "0\n", Run("ways=NUMBER&table=TavrinUser"));
 }
 
+// Select and Browse name their table and columns alike, and refuse alike.
+TEST_F(StandIn, ReadsRefuseUnknownTablesColumnsAndNoColumns) {
+  struct Case {
+    const char* table;
+    std::vector<std::string> columns;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"NoSuchTable", {"content"}, "数据表不存在"},
+      {"TavrinUser", {"content", "password"}, "字段不存在：password"},
+      {"TavrinUser", {"", "", ""}, "未指定返回字段"},
+      {"TavrinUser", {}, "未指定返回字段"},
+  };
+  for (const Case& c : cases) {
+    standin::StoreAnswer selected = store->Select(c.table, c.columns, "username", "a", 0, 1);
+    EXPECT_FALSE(selected.ok) << c.table;
+    EXPECT_GBK_EQ(c.refusal, selected.error);
+    standin::StoreAnswer browsed = store->Browse(c.table, c.columns, 0, 1);
+    EXPECT_FALSE(browsed.ok) << c.table;
+    EXPECT_GBK_EQ(c.refusal, browsed.error);
+  }
+  standin::StoreAnswer known = store->Browse("TavrinUser", {"", "content"}, 0, 1);
+  EXPECT_TRUE(known.ok) << testing_support::Readable(known.error);
+  EXPECT_TRUE(known.rows.empty());
+}
+
 TEST_F(StandIn, ValuesAreDataNeverSql) {
   ASSERT_EQ(kRows, Run(requests::InsertLogin("A000001", "1")));
   EXPECT_EQ(kRows, Run(requests::SelectWaitingMessage("x' OR '1'='1")));
