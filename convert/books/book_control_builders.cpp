@@ -1,6 +1,7 @@
 // The monograph's control and coded fields: 001, 010, 099, 100 and 105.
 #include "convert/books/book_converter.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/series/builder_support.h"
 #include "convert/engine/series/conversion_clock.h"
 
 namespace convert {
@@ -9,10 +10,10 @@ namespace {
 constexpr std::string_view kYen = "￥";   // GBK A3A4
 constexpr std::string_view kYenSuffix = "円";  // GBK 83D2
 
-// The value, or the default when the item is absent.
+// The value, or the default when the item is absent or empty.
 std::string ItemOr(const CRecordText& rt, std::string_view text, std::string_view tag,
                    std::string_view absent) {
-  std::string value = rt.GetItem(text, kRS, tag, 0);
+  std::string value = ReadItem(rt, text, tag);
   return value == kEnd ? std::string(absent) : value;
 }
 
@@ -20,7 +21,7 @@ std::string ItemOr(const CRecordText& rt, std::string_view text, std::string_vie
 
 void CBookConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
-  std::string id = rt.GetItem(state_.workRecord, kRS, "ID=", 0);
+  std::string id = ReadItem(rt, state_.workRecord, "ID=");
   if (id != kEnd) rt.InsertField("001", "03(NII)" + id, 0);
 }
 
@@ -31,20 +32,20 @@ void CBookConverter::AddIsbnFields() {
     if (group == kEnd) break;
     std::string text = "  ";
     bool numbered = false;
-    std::string isbn = rt.GetItem(group, kRS, "ISBN=", 0);
+    std::string isbn = ReadItem(rt, group, "ISBN=");
     if (isbn != kEnd) {
       text.append("@a").append(isbn);
       numbered = true;
     }
-    std::string cancelled = rt.GetItem(group, kRS, "XISBN=", 0);
+    std::string cancelled = ReadItem(rt, group, "XISBN=");
     if (cancelled != kEnd) {
       text.append("@z").append(cancelled);
       state_.conversionWarnings.append(kIsbnWarning).push_back(kESC);
       numbered = true;
     }
-    std::string volume = rt.GetItem(group, kRS, "VOL=", 0);
+    std::string volume = ReadItem(rt, group, "VOL=");
     if (volume != kEnd) text.append("@b").append(volume);
-    std::string price = rt.GetItem(group, kRS, "PRICE=", 0);
+    std::string price = ReadItem(rt, group, "PRICE=");
     if (price != kEnd) {
       if (price.starts_with(kYen)) price = price.substr(kYen.size()) + std::string(kYenSuffix);
       text.append("@d").append(price);
@@ -56,7 +57,7 @@ void CBookConverter::AddIsbnFields() {
 
 void CBookConverter::AddCallNumber() {
   CRecordText rt(state_);
-  std::string callNumber = rt.GetItem(state_.workRecord, kRS, "CALN=", 0);
+  std::string callNumber = ReadItem(rt, state_.workRecord, "CALN=");
   if (callNumber != kEnd) rt.InsertField("099", "  @a" + callNumber, 0);
 }
 
@@ -80,7 +81,7 @@ void CBookConverter::AddTextualCodedData() {
   std::string text = "  @a";
   const bool physical = rt.GetGroup(record, kRS, "<PHYS>", "</PHYS>", 0) != kEnd;
   text += physical ? "y   z   " : "        ";
-  text += rt.GetItem(record, kRS, "TYPE=", 0) == "m" ? " " : "0";
+  text += ReadItem(rt, record, "TYPE=") == "m" ? " " : "0";
   text += "00yy";
   rt.InsertField("105", text, 0);
 }

@@ -1,6 +1,7 @@
 // The monograph's contents note (327) and series link (410).
 #include "convert/books/book_converter.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/series/builder_support.h"
 
 namespace convert {
 namespace {
@@ -31,9 +32,9 @@ void CBookConverter::AddContentsNote() {
     const std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
     if (group == kEnd) break;
     open();
-    std::string title = rt.GetItem(group, kRS, "CWT=", 0);
+    std::string title = ReadItem(rt, group, "CWT=");
     if (title != kEnd) text.append("@a").append(title);
-    std::string author = rt.GetItem(group, kRS, "CWA=", 0);
+    std::string author = ReadItem(rt, group, "CWA=");
     if (author != kEnd) {
       text.append(" / ").append(author).append(".");
     } else {
@@ -43,7 +44,7 @@ void CBookConverter::AddContentsNote() {
   for (int g = 0;; ++g) {
     const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VOLG>", "</VOLG>", g);
     if (group == kEnd) break;
-    std::string volume = rt.GetItem(group, kRS, "VOL=", 0);
+    std::string volume = ReadItem(rt, group, "VOL=");
     if (volume == kEnd || !HasDoubleByte(volume)) continue;
     open();
     text.append("@a").append(volume).append(" ;");

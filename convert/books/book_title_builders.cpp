@@ -5,6 +5,7 @@
 #include "convert/books/book_converter.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/series/builder_support.h"
 
 namespace convert {
 
@@ -15,9 +16,9 @@ void CBookConverter::AddOriginalTitle() {
     const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
     if (group == kEnd) break;
     std::string text = "10";
-    std::string title = rt.GetItem(group, kRS, "VTD=", 0);
+    std::string title = ReadItem(rt, group, "VTD=");
     if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
-    if (rt.GetItem(group, kRS, "VTK=", 0) != "OR") continue;
+    if (ReadItem(rt, group, "VTK=") != "OR") continue;
     rt.InsertField("500", text + "@mJapanese", 0);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
   }

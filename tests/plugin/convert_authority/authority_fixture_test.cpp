@@ -85,7 +85,7 @@ const char* const kRecords[] = {
     "DA00387291",  // person with a see-from group
     "DA00044771",  // person with heading forms only
     "DA00502317",  // person with an empty place
-    "DA00021940",  // corporate body with a see-also group, empty display form
+    "DA00021940",  // corporate body with a see-also group
     "DA00139885",  // corporate body with empty date and note
 };
 

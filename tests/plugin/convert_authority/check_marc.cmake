@@ -13,7 +13,14 @@ execute_process(COMMAND ${YAZ_MARCDUMP} -i marc -o line "${MARC_FILE}"
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "yaz-marcdump failed (${rc}): ${err}")
 endif()
-string(REPLACE "\n" ";" lines "${out};${err}")
+# The text is GBK: a trail byte may be "[" or "]", which CMake's list
+# splitting would take for brackets, and ";" would split a line, so these
+# three are neutralised before the lines are cut apart.
+set(text "${out}\n${err}")
+string(REPLACE ";" "," text "${text}")
+string(REPLACE "[" "<" text "${text}")
+string(REPLACE "]" ">" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
 set(records 0)
 foreach(line IN LISTS lines)
   if(line MATCHES "^[0-9][0-9][0-9][0-9][0-9]n")

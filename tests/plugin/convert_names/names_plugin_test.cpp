@@ -124,8 +124,9 @@ TEST(NamesPluginTest, SerialWithSeveralAuthorsLinksAndVariantTitles) {
 }
 
 // The serial of the stand-in catalogue with its author record. Its <AL>
-// group carries an empty TYPE= of its own, which names neither a person nor
-// a body, so the record gets no name field.
+// group has no TYPE= of its own: the author record's TYPE=c, merged in
+// behind the AID=, makes it a body (711); its role is the rest of the 200 $f
+// behind the heading, in the simplified form the responsibility list holds.
 TEST(NamesPluginTest, CatalogueSerialNotesAndLink) {
   const std::string text = engine_test::LoadNiiFixture("../nii/SERIAL/AN00005281.txt") + "\x1C" +
                            engine_test::LoadNiiFixture("../nii/NAME/DA00021940.txt");
@@ -134,9 +135,10 @@ TEST(NamesPluginTest, CatalogueSerialNotesAndLink) {
                    {"300", "  @a月刊"},
                    {"300", "  @a出版者変更: 日本文庫協会 (1号-)→日本図書館協会"},
                    {"430", " 1@1035  @a(NII)AN00005270@12001 @a日本文庫協会会報"},
+                   {"711", "02@a日本図書館協会@Aニホン トショカン キョウカイ@3DA00021940@4[编]"},
                }),
                FieldsOf(a.record, kTags));
-  EXPECT_EQ(std::string::npos, a.warnings.find("增加责任者"));
+  EXPECT_EQ("●[日本図書館協会]增加责任者\x1B", a.warnings);
 }
 
 // A ceased monthly of the stand-in catalogue: notes only.

@@ -140,6 +140,29 @@ TEST_F(BookConverterTest, MonographBuilders) {
   }
 }
 
+// NII sends empty items ("XISBN=", "REPRO=", "CWA="): they count as absent,
+// so they make no empty subfield, no warning and no short coded data.
+TEST_F(BookConverterTest, EmptyItemsCountAsAbsent) {
+  const BuilderCase cases[] = {
+      {"010", Record({"<VOLG>", "VOL=", "ISBN=4003101014", "PRICE=560円", "XISBN=", "</VOLG>"}),
+       &CBookConverter::AddIsbnFields, "010  @a4003101014@d560円"},
+      {"010 of empty items only", Record({"<VOLG>", "VOL=", "ISBN=", "PRICE=", "XISBN=", "</VOLG>"}),
+       &CBookConverter::AddIsbnFields, ""},
+      {"001", Record({"ID="}), &CBookConverter::AddRecordIdentifier, ""},
+      {"099", Record({"CALN="}), &CBookConverter::AddCallNumber, ""},
+      {"100", Record({"CRTDT=19960308", "REPRO=", "YEAR1=1990", "YEAR2=", "TILL="}),
+       &CBookConverter::AddGeneralProcessingData, "100  @a19960308d1990    km y0jpny50      da"},
+      {"327", Record({"<CW>", "CWT=羅生門", "CWA=", "</CW>", "<CW>", "CWT=鼻", "CWA=", "</CW>"}),
+       &CBookConverter::AddContentsNote, "3271 @a羅生門 ;@a鼻"},
+      {"500", Record({"<VT>", "VTK=OR", "VTD=", "</VT>"}), &CBookConverter::AddOriginalTitle,
+       "50010@mJapanese", std::string(convert::kOriginalTitleWarning) + "\x1B"},
+  };
+  for (const BuilderCase& c : cases) {
+    EXPECT_GBK_EQ(c.expected, Build(c.record, c.builder)) << c.what;
+    EXPECT_GBK_EQ(c.warnings, state_.conversionWarnings) << c.what;
+  }
+}
+
 TEST_F(BookConverterTest, SeriesLinkFromTheBuilt225) {
   struct Case {
     std::string series, expected;
