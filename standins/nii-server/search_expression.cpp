@@ -115,25 +115,23 @@ std::optional<std::vector<SearchTerm>> ParseSearchExpression(std::string_view te
   return terms;
 }
 
+// An ISBN or ISSN search: the same digits and X under any of the tags.
+bool StandardNumberMatches(const Record& r, std::initializer_list<std::string_view> tags, std::string_view value) {
+  std::string want = StandardNumber(value);
+  if (want.empty()) return false;
+  for (std::string_view tag : tags)
+    for (const std::string& number : r.Values(tag))
+      if (StandardNumber(number) == want) return true;
+  return false;
+}
+
 bool TermMatches(const SearchTerm& term, const Record& r) {
   const std::string& v = term.value;
   switch (term.key) {
-    case SearchKey::Isbn: {
-      std::string want = StandardNumber(v);
-      if (want.empty()) return false;
-      for (std::string_view tag : {"ISBN=", "XISBN="})
-        for (const std::string& isbn : r.Values(tag))
-          if (StandardNumber(isbn) == want) return true;
-      return false;
-    }
-    case SearchKey::Issn: {
-      std::string want = StandardNumber(v);
-      if (want.empty()) return false;
-      for (std::string_view tag : {"ISSN=", "XISSN="})
-        for (const std::string& issn : r.Values(tag))
-          if (StandardNumber(issn) == want) return true;
-      return false;
-    }
+    case SearchKey::Isbn:
+      return StandardNumberMatches(r, {"ISBN=", "XISBN="}, v);
+    case SearchKey::Issn:
+      return StandardNumberMatches(r, {"ISSN=", "XISSN="}, v);
     case SearchKey::Title:
       return AnyContains(r, {"TRD=", "TRR=", "TRVR=", "VTD=", "VTR=", "CWT=", "CWR=", "PTBTR="}, v);
     case SearchKey::Author: {
