@@ -140,15 +140,14 @@ void CheckRecord(const std::string& record, const std::string& expectedFile) {
   ASSERT_EQ(e.fields.size(), actual.size()) << Readable(marc);
   for (size_t i = 0; i < actual.size(); ++i) EXPECT_GBK_EQ(e.fields[i], actual[i]);
 
-  // The warnings of the compared builders, in order, each ended by ESC; the
-  // name and original-title warnings belong to pending fields.
+  // Every warning, in order, each ended by ESC.
   std::vector<std::string> lines;
   size_t begin = 0;
   while (begin < warnings.size()) {
     size_t end = warnings.find(ESC, begin);
     ASSERT_NE(std::string::npos, end) << "a warning without ESC: " << Readable(warnings);
     std::string line = warnings.substr(begin, end - begin);
-    if (line.rfind(Gbk("●"), 0) != 0 && line.rfind(Gbk("◆[@m?]"), 0) != 0) lines.push_back(line);
+    lines.push_back(line);
     begin = end + 1;
   }
   ASSERT_EQ(e.warnings.size(), lines.size()) << Readable(warnings);
