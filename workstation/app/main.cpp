@@ -6,17 +6,14 @@
 
 #include "platform/fs/fs.h"
 #include "platform/ui/wx/install.h"
-#include "workstation/app/main_dialog.h"
+#include "workstation/app/run_main_dialog.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const char* choice = std::getenv("TAVRIN_UI");
   bool headless = choice && std::strcmp(choice, "headless") == 0;
   if (!headless && ui::wx_backend::DisplayAvailable()) ui::wx_backend::Install(argc, argv, fs::CurrentDirectory());
-  {
-    workstation::CMainDialog dialog(arguments);
-    dialog.DoModal();
-  }
+  workstation::RunMainDialog(std::move(arguments));
   ui::wx_backend::Uninstall();
   return 0;
 }

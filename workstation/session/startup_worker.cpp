@@ -1,6 +1,7 @@
 #include "workstation/session/startup_worker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 
@@ -204,7 +205,11 @@ class LoginScreenView : public StartupView {
   CMainDialog& d_;
 };
 
+std::atomic<int> g_workersRunning{0};
+
 }  // namespace
+
+bool StartupWorkerRunning() { return g_workersRunning.load() > 0; }
 
 int RunStartupUpdate(const std::string& appDir, const ServerConfig& servers, StartupView& view) {
   Update update(appDir, servers, view);
@@ -215,9 +220,13 @@ void StartStartupWorker(CMainDialog& dialog) {
   std::string appDir = dialog.appDir;
   ServerConfig servers = dialog.servers;
   CMainDialog* target = &dialog;
+  ++g_workersRunning;
   ui::StartWorker([appDir, servers, target] {
-    LoginScreenView view(*target);
-    RunStartupUpdate(appDir, servers, view);
+    {
+      LoginScreenView view(*target);
+      RunStartupUpdate(appDir, servers, view);
+    }
+    --g_workersRunning;
   });
 }
 

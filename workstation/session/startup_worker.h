@@ -13,6 +13,10 @@ class CMainDialog;
 
 // Starts the worker for the dialog's application folder and server.
 void StartStartupWorker(CMainDialog& dialog);
+// True from the worker's start until its last call to the window has
+// returned: until then it may still queue work for the window on the UI
+// thread.
+bool StartupWorkerRunning();
 
 // What the worker reports to its window; the real one touches the login
 // screen's controls on the UI thread.
