@@ -1,9 +1,34 @@
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 
 #include "platform/ui/wx/backend.h"
 #include "platform/ui/wx/wx_text.h"
 
 namespace ui::wxb {
+namespace {
+
+// What a window manager's title bar holds besides the title: the window's
+// icon and its buttons.
+constexpr int kTitleBarAllowance = 110;
+
+// The program's box titles carry its error codes ("系统异常 MAIN-014"). A
+// box as narrow as its text got its title cut by the window manager
+// ("系统异常… IN-014"), so the box is made wide enough for the whole title.
+// The generic dialog is used because only it can be widened before it shows.
+class MessageBoxDialog : public wxGenericMessageDialog {
+ public:
+  using wxGenericMessageDialog::wxGenericMessageDialog;
+
+ protected:
+  void AddMessageDialogDetails(wxSizer* sizer) override {
+    wxFont bold = GetFont().Bold();
+    int width = 0, height = 0;
+    GetTextExtent(GetTitle(), &width, &height, nullptr, nullptr, &bold);
+    sizer->Add(width + kTitleBarAllowance, 0);
+  }
+};
+
+}  // namespace
 
 int ShowWxMessageBox(wxWindow* parent, const std::string& text, const std::string& title, unsigned style) {
   long wxStyle = wxCENTRE;
@@ -19,7 +44,7 @@ int ShowWxMessageBox(wxWindow* parent, const std::string& text, const std::strin
     case MB_ICONINFORMATION: wxStyle |= wxICON_INFORMATION; break;
     default: break;
   }
-  wxMessageDialog box(parent, ToWx(text), ToWx(title), wxStyle);
+  MessageBoxDialog box(parent, ToWx(text), ToWx(title), wxStyle);
   switch (box.ShowModal()) {
     case wxID_OK: return IDOK;
     case wxID_YES: return IDYES;
