@@ -279,6 +279,20 @@ void DialogWindow::ControlChanged(Control& control, Aspect aspect) {
   }
   Updating quiet(*this);
   UpdateWidget(*this, control, widget, aspect);
+  if (aspect == Aspect::Enabled || aspect == Aspect::Visible) RegainFocus(control, widget);
+}
+
+void DialogWindow::RegainFocus(Control& control, wxWindow* widget) {
+  // The program's dialogs keep the focus on a control while it is disabled
+  // or hidden, and the keys reach it again once it takes input; the toolkit
+  // drops the focus instead. Given back only while no other control or
+  // window has it.
+  if (!running_ || !frame_ || control.id() != dialog_.focus() || !control.enabled() || !control.visible()) return;
+  wxWindow* focused = wxWindow::FindFocus();
+  if (focused && (wxGetTopLevelParent(focused) != frame_ || ControlIdOf(focused) != 0)) return;
+  ++focusing_;
+  widget->SetFocus();
+  --focusing_;
 }
 
 void DialogWindow::TimerChanged(Dialog& dialog, int timerId, int milliseconds) {

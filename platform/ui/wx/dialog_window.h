@@ -85,6 +85,7 @@ class DialogWindow : public WindowPeer, public ControlObserver {
   void CreateWindow();
   void CreateWidget(Control& control);
   void RecreateWidget(int controlId);
+  void RegainFocus(Control& control, wxWindow* widget);
   void ApplyWindowRect();
   void ApplyMenu();
   void OnCharHook(wxKeyEvent& event);
