@@ -20,7 +20,14 @@ Backend& CurrentBackend() {
   return b ? *b : HeadlessBackend();
 }
 
+namespace {
+// Guards the change of backend against a worker that reports its end to the
+// backend it started under.
+std::mutex g_installMutex;
+}  // namespace
+
 void InstallBackend(Backend* backend) {
+  std::lock_guard<std::mutex> lock(g_installMutex);
   g_backend.store(backend);
   MarkUiThread();
 }
@@ -76,11 +83,13 @@ intptr_t SendToUi(Dialog& window, unsigned msg, uintptr_t wParam, intptr_t lPara
 }
 
 void StartWorker(std::function<void()> body) {
-  Backend& backend = CurrentBackend();
-  backend.WorkerStarted();
-  std::thread([&backend, body = std::move(body)] {
+  Backend* backend = &CurrentBackend();
+  backend->WorkerStarted();
+  std::thread([backend, body = std::move(body)] {
     body();
-    backend.WorkerEnded();
+    // The backend may have been replaced (and freed) while the body ran.
+    std::lock_guard<std::mutex> lock(g_installMutex);
+    if (backend == &CurrentBackend()) backend->WorkerEnded();
   }).detach();
 }
 
