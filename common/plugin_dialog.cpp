@@ -6,9 +6,9 @@
 
 namespace common {
 
-CPluginDialog::CPluginDialog(std::string className, std::string caption, ui::Rect rect, FrameSpec spec)
-    : ui::Dialog(std::move(className), std::move(caption), rect), spec_(std::move(spec)) {
-  pieces.assign(spec_.pieceCount, std::string());
+CPluginDialog::CPluginDialog(std::string className, std::string caption, ui::Rect rect, FrameOptions options)
+    : ui::Dialog(std::move(className), std::move(caption), rect), options_(std::move(options)) {
+  pieces.assign(options_.pieceCount, std::string());
 }
 
 const std::string& CPluginDialog::Piece(int n) const {
@@ -16,19 +16,19 @@ const std::string& CPluginDialog::Piece(int n) const {
   return n >= 0 && n < static_cast<int>(pieces.size()) ? pieces[n] : empty;
 }
 
-int CPluginDialog::SizeLevel() const { return ReadLevel(Piece(spec_.sizePiece)); }
+int CPluginDialog::SizeLevel() const { return ReadLevel(Piece(options_.sizePiece)); }
 
-bool CPluginDialog::RelayOn() const { return Piece(spec_.switchPiece) == spec_.relayWhen; }
+bool CPluginDialog::RelayOn() const { return Piece(options_.switchPiece) == options_.relayWhen; }
 
 void CPluginDialog::SplitPluginArgument() {
-  pieces.assign(spec_.pieceCount, std::string());
-  for (int n = 0; n < spec_.pieceCount; ++n) GetPiece(argument, kPieceSep, n, pieces[n]);
+  pieces.assign(options_.pieceCount, std::string());
+  for (int n = 0; n < options_.pieceCount; ++n) GetPiece(argument, kPieceSep, n, pieces[n]);
 }
 
 void CPluginDialog::ApplyScreenLayout() {
   const std::string& dir = Piece(0);
   int level = SizeLevel();
-  auto rows = ReadScreenRows(fs::Join(dir, "Control/Screen.CFG"), spec_.section, level);
+  auto rows = ReadScreenRows(fs::Join(dir, "Control/Screen.CFG"), options_.section, level);
   if (!rows) {
     ui::MessageBox(this, "读取配置文件失败-Screen.CFG！", "系统异常 MAIN-019", ui::MB_ICONWARNING);
     return;
@@ -42,21 +42,21 @@ void CPluginDialog::ApplyScreenLayout() {
     ui::Control* c = Find(row.id);
     if (c == nullptr) continue;
     c->Move(ui::Rect{row.left, row.top, row.width, row.height});
-    if (spec_.showPlaced) c->Show(true);
+    if (options_.showPlaced) c->Show(true);
   }
-  if (spec_.listId != 0) {
-    auto widths = ReadListRows(fs::Join(dir, "Control/ListRow.CFG"), spec_.section, level);
+  if (options_.listId != 0) {
+    auto widths = ReadListRows(fs::Join(dir, "Control/ListRow.CFG"), options_.section, level);
     if (!widths) {
       ui::MessageBox(this, "读取配置文件失败 - ListRow.CFG！", "系统异常 MAIN-019", ui::MB_ICONWARNING);
       return;
     }
-    if (ui::Control* list = Find(spec_.listId))
+    if (ui::Control* list = Find(options_.listId))
       for (const auto& w : *widths)
         if (w.name == "IDC_LIST") list->SetColumnWidth(w.column, w.width);
   }
   ui::Font font{"宋体", FontHeightForLevel(level), false};
   std::vector<int> targets = {ui::IDOK, ui::IDCANCEL};
-  targets.insert(targets.end(), spec_.fontControls.begin(), spec_.fontControls.end());
+  targets.insert(targets.end(), options_.fontControls.begin(), options_.fontControls.end());
   for (int id : targets)
     if (ui::Control* c = Find(id)) c->SetFont(font);
 }
@@ -83,12 +83,12 @@ bool CPluginDialog::PreTranslateMessage(const ui::Message& message) {
 }
 
 void CPluginDialog::OnCancel() {
-  if (spec_.hasCancelAnswer) result = spec_.cancelAnswer;
+  if (options_.hasCancelAnswer) result = options_.cancelAnswer;
   EndDialog(ui::IDCANCEL);
 }
 
 void CPluginDialog::OnOK() {
-  if (result.empty() && spec_.hasCancelAnswer) result = spec_.cancelAnswer;
+  if (result.empty() && options_.hasCancelAnswer) result = options_.cancelAnswer;
   EndDialog(ui::IDOK);
 }
 

@@ -12,7 +12,7 @@
 
 namespace common {
 
-struct FrameSpec {
+struct FrameOptions {
   std::string section;          // "--TavrinStatis"
   int pieceCount = 0;
   int sizePiece = 0;            // piece holding the screen-size level
@@ -30,7 +30,7 @@ inline constexpr int kTooltipId = 0x7FFF;
 
 class CPluginDialog : public ui::Dialog {
  public:
-  CPluginDialog(std::string className, std::string caption, ui::Rect rect, FrameSpec spec);
+  CPluginDialog(std::string className, std::string caption, ui::Rect rect, FrameOptions options);
 
   std::string argument;
   std::string result;
@@ -39,7 +39,7 @@ class CPluginDialog : public ui::Dialog {
   const std::string& Piece(int n) const;
   int SizeLevel() const;
   bool RelayOn() const;
-  const FrameSpec& spec() const { return spec_; }
+  const FrameOptions& options() const { return options_; }
 
   void SplitPluginArgument();
   // Places the dialog and its controls for the level and sets the font;
@@ -59,7 +59,7 @@ class CPluginDialog : public ui::Dialog {
   void OnOK() override;
 
  private:
-  FrameSpec spec_;
+  FrameOptions options_;
 };
 
 // The export's body for a frame dialog D: construct, hand over the argument,

@@ -3,21 +3,21 @@
 #include "platform/plugin/export.h"
 
 namespace {
-common::FrameSpec StatisSpec() {
-  common::FrameSpec spec;
-  spec.section = "--TavrinStatis";
-  spec.pieceCount = 3;
-  spec.sizePiece = 1;
-  spec.switchPiece = 2;
-  spec.relayWhen = "1";
-  spec.cancelAnswer = "$QRN$C=正常退出";
-  return spec;
+common::FrameOptions StatisOptions() {
+  common::FrameOptions options;
+  options.section = "--TavrinStatis";
+  options.pieceCount = 3;
+  options.sizePiece = 1;
+  options.switchPiece = 2;
+  options.relayWhen = "1";
+  options.cancelAnswer = "$QRN$C=正常退出";
+  return options;
 }
 }  // namespace
 
 CRecordStatisticsDialog::CRecordStatisticsDialog()
     : CPluginDialog("CRecordStatisticsDialog", "修改基础词条对照表", ui::FromDialogUnits(0, 0, 373, 199),
-                    StatisSpec()) {
+                    StatisOptions()) {
   Add(ui::Kind::Button, ui::IDCANCEL, ui::FromDialogUnits(310, 176, 50, 14), "退出");
 }
 
