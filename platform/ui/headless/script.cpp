@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/text/gbk.h"
 #include "platform/ui/headless/state.h"
 
 namespace ui::headless {
@@ -13,7 +14,8 @@ State& GetState() {
 }
 
 void Fail(std::string message) {
-  std::fprintf(stderr, "headless UI: %s\n", message.c_str());
+  // The record keeps GBK; the terminal reads UTF-8.
+  std::fprintf(stderr, "headless UI: %s\n", text::GbkToUtf8(message).c_str());
   GetState().failures.push_back(std::move(message));
 }
 
