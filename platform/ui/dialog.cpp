@@ -201,8 +201,12 @@ intptr_t Dialog::SendMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
 
 void Dialog::PostMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
   // Delivered by the loop on the UI thread, after what is running now.
+  // A post that outlives its dialog is dropped, never delivered to freed memory.
   Dialog* self = this;
-  std::function<void()> fn = [self, msg, wParam, lParam] { self->SendMessage(msg, wParam, lParam); };
+  std::weak_ptr<bool> alive = alive_;
+  std::function<void()> fn = [self, alive, msg, wParam, lParam] {
+    if (alive.lock()) self->SendMessage(msg, wParam, lParam);
+  };
   // A hidden dialog on a worker thread takes its posts in its own loop.
   if (!OnUiThread() && PostToThisThreadLoop(fn)) return;
   CurrentBackend().Post(std::move(fn));

@@ -243,6 +243,8 @@ class Dialog {
   int endCode_ = 0;
   Dialog* owner_ = nullptr;
   WindowPeer* peer_ = nullptr;
+  // Lives as long as the dialog: posted messages check it before delivery.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ui
