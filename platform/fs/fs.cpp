@@ -74,7 +74,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   // Keep the permissions of the file being replaced (owner-only files stay so).
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-  else ::fchmod(fd, 0644 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
+  else ::fchmod(fd, 0644);   // mkstemp makes 0600; a new file is readable as others are
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
