@@ -5,55 +5,25 @@
 // as ISO 2709 for the outside reader that the next test runs.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <fstream>
-#include <sstream>
 
 #include "platform/plugin/plugin.h"
 #include "tests/plugin/convert_authority/iso2709_test_writer.h"
+#include "tests/support/converted_records.h"
 #include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-// The record section of an NII answer: each line of the record as GBK,
-// followed by RS.
-std::string NiiRecord(const std::string& id) {
-  const std::string path = std::string(TAVRIN_SOURCE_DIR) + "/tests/fixtures/nii/NAME/" + id + ".txt";
-  std::string out;
-  for (const std::string& line : LinesOf(ReadWhole(path))) {
-    if (line.empty()) continue;
-    out += testing_support::Gbk(line);
-    out.push_back('\x1E');
-  }
-  return out;
-}
+using testing_support::FixtureLines;
+using testing_support::ReadFixture;
 
 // The expected answer: one field a line (the label first), "<FS>", then one
 // warning a line; "{TODAY}" stands for the date of the conversion.
 std::string ExpectedAnswer(const std::string& id, const std::string& today) {
-  const std::string path =
-      std::string(TAVRIN_SOURCE_DIR) + "/tests/fixtures/convert/authority/" + id + ".marc";
   std::string record, warnings;
   bool inWarnings = false;
-  for (std::string line : LinesOf(ReadWhole(path))) {
+  for (std::string line : FixtureLines(ReadFixture("convert/authority/" + id + ".marc"))) {
     if (line == "<FS>") {
       inWarnings = true;
       continue;
@@ -71,15 +41,6 @@ std::string ExpectedAnswer(const std::string& id, const std::string& today) {
   return "$QRN$C=" + record + '\x1C' + warnings;
 }
 
-std::string Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y%m%d", &local);
-  return text;
-}
-
 const char* const kRecords[] = {
     "DA00223011",  // person with two see-from groups, one of empty forms
     "DA00387291",  // person with a see-from group
@@ -95,12 +56,12 @@ TEST(AuthorityFixtureTest, CatalogueAuthorRecordsConvertAsDerived) {
   for (const char* id : kRecords) {
     std::string today, answer;
     for (int attempt = 0; attempt < 2; ++attempt) {  // the date may turn meanwhile
-      today = Today();
+      today = testing_support::TodayStamp();
       plugin::CallResult r =
-          plugin::CallPlugin(app.path(), "TavrinTransAuthor", app.path() + "◎" + NiiRecord(id));
+          plugin::CallPlugin(app.path(), "TavrinTransAuthor", app.path() + "◎" + testing_support::NiiRecordFixture("nii/NAME/" + std::string(id) + ".txt"));
       ASSERT_EQ(plugin::Status::Ok, r.status) << r.detail;
       answer = r.answer;
-      if (today == Today()) break;
+      if (today == testing_support::TodayStamp()) break;
     }
     const std::string expected = ExpectedAnswer(id, today);
     EXPECT_GBK_EQ(expected, answer) << id;

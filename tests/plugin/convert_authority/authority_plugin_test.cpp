@@ -1,9 +1,9 @@
 // TavrinTransAuthor loaded as a shared library through platform/plugin.
 #include <gtest/gtest.h>
 
-#include <ctime>
 
 #include "platform/plugin/plugin.h"
+#include "tests/support/converted_records.h"
 #include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
 
@@ -14,15 +14,6 @@ std::string Convert(const testing_support::TempAppDir& app, const std::string& r
       plugin::CallPlugin(app.path(), "TavrinTransAuthor", app.path() + "◎" + recordText);
   EXPECT_EQ(plugin::Status::Ok, r.status) << r.detail;
   return r.answer;
-}
-
-std::string Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y%m%d", &local);
-  return text;
 }
 
 TEST(AuthorityPluginTest, ExportsItsDialogEntry) {
@@ -44,9 +35,9 @@ TEST(AuthorityPluginTest, AnswerCarriesRecordAndWarnings) {
   std::string answer;
   // The date may turn between reading it and converting; read it around.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    today = Today();
+    today = testing_support::TodayStamp();
     answer = Convert(app, record);
-    if (today == Today()) break;
+    if (today == testing_support::TodayStamp()) break;
   }
   const std::string expected = "$QRN$C=00000nx  b22000005  45  "
                                "\x1E" "035  @a(NII)DA00000001"

@@ -3,26 +3,17 @@
 // from the records behind the FS.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "platform/plugin/plugin.h"
+#include "tests/support/converted_records.h"
 #include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
 
 namespace {
 
 using testing_support::Readable;
-
-std::string Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[16];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d", &local);
-  return buffer;
-}
 
 // The answer with the version stamp's time (after its date) taken out.
 std::string WithoutTime(std::string answer) {
@@ -38,10 +29,10 @@ plugin::CallResult Convert(const testing_support::TempAppDir& app, const std::st
 TEST(BooksPluginTest, EmptyRecordGivesTheFieldsThatNeedNoInput) {
   testing_support::TempAppDir app;
   for (int attempt = 0; attempt < 2; ++attempt) {  // the date may turn meanwhile
-    const std::string today = Today();
+    const std::string today = testing_support::TodayStamp();
     plugin::CallResult r = plugin::CallPlugin(app.path(), "TavrinTransBooks", app.path());
     ASSERT_EQ(plugin::Status::Ok, r.status) << r.detail;
-    if (today != Today()) continue;
+    if (today != testing_support::TodayStamp()) continue;
     EXPECT_GBK_EQ("$QRN$C=00000nam0 2200000   45  "
                   "\x1E" "005" + today + ".5"
                   "\x1E" "100  @a" + today + "d        km y0jpny50      da"

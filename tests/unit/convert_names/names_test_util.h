@@ -11,11 +11,14 @@
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/record_text.h"
 #include "convert/engine/series/series_converter.h"
+#include "tests/unit/convert_engine/engine_test_util.h"
 
 namespace names_test {
 
-inline constexpr char RS = 0x1E;
-inline constexpr char ESC = 0x1B;
+using engine_test::BuiltState;
+using engine_test::ESC;
+using engine_test::Items;
+using engine_test::RS;
 
 class OpenConverter : public convert::CSeriesConverter {
  public:
@@ -24,24 +27,6 @@ class OpenConverter : public convert::CSeriesConverter {
   using CSeriesConverter::roleTexts_;
   using CSeriesConverter::sourceLetters_;
 };
-
-inline convert::ConversionState BuiltState() {
-  convert::ConversionState state;
-  convert::BuildVariantTable(state);
-  convert::BuildPunctuationGroups(state);
-  convert::BuildCountryCodeTable(state);
-  return state;
-}
-
-// Each item behind an RS: Items({"AF=著", "AID=1"}) is RS AF=著 RS AID=1.
-inline std::string Items(std::initializer_list<std::string_view> items) {
-  std::string out;
-  for (std::string_view item : items) {
-    out.push_back(RS);
-    out.append(item);
-  }
-  return out;
-}
 
 // A work record of the given items.
 inline std::string Record(std::initializer_list<std::string_view> items) {
