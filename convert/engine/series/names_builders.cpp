@@ -159,6 +159,11 @@ std::string CSeriesConverter::NormalizeNameForm(std::string_view heading) const 
   const bool cjk = rt.HasCjkCharacter(heading);
   std::string text = gbk::ReplaceAll(heading, "(", ",");
   text = gbk::ReplaceAll(text, ")", "");
+  return JoinNameParts(text, cjk);
+}
+
+std::string CSeriesConverter::JoinNameParts(std::string_view text, bool cjk) const {
+  CRecordText rt(state_);
   const std::vector<std::string> parts = CommaParts(text);
   if (parts.empty()) return {};
   const std::string_view gap = cjk ? "" : " ";

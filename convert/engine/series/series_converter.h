@@ -93,6 +93,10 @@ class CSeriesConverter {
                                           std::string_view reading) const;
   // A plain, comparable form of an author heading.
   virtual std::string NormalizeNameForm(std::string_view heading) const;
+  // The name form's last step, shared by both converters: the comma parts of
+  // text joined (with no gap for a CJK heading), a last part that is only a
+  // date dropped.
+  std::string JoinNameParts(std::string_view text, bool cjk) const;
   // Cuts a statement into names at "," and adds the new ones to the lists.
   void AddResponsibleNames(std::string_view text, std::string_view sourceLetter);
   // Steps 5 and 6 of CleanName: single blanks, none in front of a
