@@ -1,6 +1,4 @@
 // The update launcher's entry: one dialog, run modally.
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,9 +8,7 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  const char* choice = std::getenv("TAVRIN_UI");
-  bool headless = choice && std::strcmp(choice, "headless") == 0;
-  if (!headless && ui::wx_backend::DisplayAvailable()) ui::wx_backend::Install(argc, argv, fs::CurrentDirectory());
+  ui::wx_backend::InstallChosenBackend(argc, argv, fs::CurrentDirectory());
   {
     CLauncherDialog dialog(arguments);
     dialog.DoModal();

@@ -5,6 +5,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,12 @@ bool Install(int& argc, char** argv, const std::string& appDir) {
 
 void SetApplicationFolder(const std::string& appDir) {
   if (g_backend) g_backend->SetAppDir(appDir);
+}
+
+bool InstallChosenBackend(int& argc, char** argv, const std::string& appDir) {
+  const char* mode = std::getenv("TAVRIN_UI");
+  if (mode && std::strcmp(mode, "headless") == 0) return false;
+  return DisplayAvailable() && Install(argc, argv, appDir);
 }
 
 void Uninstall() {

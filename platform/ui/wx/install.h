@@ -18,6 +18,10 @@ bool DisplayAvailable();
 bool Install(int& argc, char** argv, const std::string& appDir);
 // Changes the folder that picture files are relative to.
 void SetApplicationFolder(const std::string& appDir);
+// The host's choice at start: the desktop backend when a display is
+// available and TAVRIN_UI is not "headless", else the headless one stays.
+// Answers whether the desktop backend runs.
+bool InstallChosenBackend(int& argc, char** argv, const std::string& appDir);
 // Returns to the headless backend and shuts the toolkit down if Install
 // started it.
 void Uninstall();

@@ -49,12 +49,10 @@ int main(int argc, char** argv) {
   }
 
   const char* mode = std::getenv("TAVRIN_UI");
-  bool headless = mode && std::strcmp(mode, "headless") == 0;
-  bool desktop = false;
-  if (!headless) {
-    if (ui::wx_backend::DisplayAvailable()) desktop = ui::wx_backend::Install(argc, argv, appDir);
-    if (!desktop) std::fprintf(stderr, "tavrin_show: no display, running headless\n");
-  }
+  bool asked = mode && std::strcmp(mode, "headless") == 0;
+  const bool desktop = ui::wx_backend::InstallChosenBackend(argc, argv, appDir);
+  if (!desktop && !asked)
+    std::fprintf(stderr, "tavrin_show: no display, running headless\n");
 
   plugin::CallResult result = plugin::CallPlugin(appDir, name, *argument);
   int rc = 0;
