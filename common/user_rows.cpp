@@ -36,8 +36,7 @@ std::vector<std::string> RowFields(const std::string& row) {
 bool WriteUserFile(const std::string& appDir, const std::string& row) {
   auto fields = RowFields(row);
   const std::string& vekid = fields[kRowVekid];
-  if (vekid.empty() || vekid.find('/') != std::string::npos || vekid.find("..") != std::string::npos)
-    return false;
+  if (!fs::IsInsideRelative(vekid, false) || vekid.find("..") != std::string::npos) return false;
   for (int f : {kRowPassword, kRowNiiPassword}) {
     if (fields[f].empty()) continue;
     auto sealed = secret::Protect(appDir, fields[f]);

@@ -25,6 +25,24 @@ std::string Join(const std::string& dir, const std::string& relative) {
   return dir + "/" + rel;
 }
 
+bool IsInsideRelative(const std::string& relative, bool allowFolders) {
+  if (relative.empty()) return allowFolders;
+  std::string p = relative;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  if (p[0] == '/') return false;
+  if (!allowFolders && p.find('/') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= p.size()) {
+    size_t end = p.find('/', start);
+    if (end == std::string::npos) end = p.size();
+    std::string part = p.substr(start, end - start);
+    if (part == ".." || part == "." || (part.empty() && end != p.size())) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 bool Exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;

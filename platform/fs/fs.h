@@ -13,6 +13,12 @@ namespace fs {
 // "<dir>/<relative>", with '\' in relative taken as '/'.
 std::string Join(const std::string& dir, const std::string& relative);
 
+// True when relative stays inside the folder it is joined to: not absolute,
+// no "." or ".." part, no empty part; with allowFolders false it is one plain
+// name (no separator at all). An empty text counts as the folder itself
+// only when allowFolders is true.
+bool IsInsideRelative(const std::string& relative, bool allowFolders);
+
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);

@@ -21,24 +21,6 @@ namespace workstation {
 
 namespace {
 
-// A folder or file name from the server stays inside the application folder.
-bool SafeRelative(const std::string& path, bool allowSlash) {
-  if (path.empty()) return allowSlash;
-  if (path[0] == '/' || path[0] == '\\') return false;
-  std::string p = path;
-  std::replace(p.begin(), p.end(), '\\', '/');
-  if (!allowSlash && p.find('/') != std::string::npos) return false;
-  size_t start = 0;
-  while (start <= p.size()) {
-    size_t end = p.find('/', start);
-    if (end == std::string::npos) end = p.size();
-    std::string part = p.substr(start, end - start);
-    if (part == ".." || part == "." || (part.empty() && end != p.size())) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 bool AllDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -93,7 +75,7 @@ class Update {
       view_.SetFiles(0, static_cast<int>(rows.size()), static_cast<int>(i) + 1);
       view_.SetPieces(1, std::max(1, head->pieces), 1);
       view_.SetFileName(head->name);
-      if (!SafeRelative(head->folder, true) || !SafeRelative(head->name, false))
+      if (!fs::IsInsideRelative(head->folder, true) || !fs::IsInsideRelative(head->name, false))
         return Fail("更新文件 - 文件路径不在系统目录内：" + head->name, "系统异常 MAIN-014");
       std::string target = head->folder.empty() ? fs::Join(appDir_, head->name)
                                                 : fs::Join(fs::Join(appDir_, head->folder), head->name);
@@ -151,7 +133,7 @@ class Update {
         auto fields = common::SplitPieces(row, common::kColumnSep);
         if (fields.size() < common::kRowFieldCount) return Fail("逐组用户 - 信息错误！", "系统异常 MAIN-018");
         const std::string& vekid = fields[common::kRowVekid];
-        if (!SafeRelative(vekid, false)) return Fail("逐组用户 - 用户标识错误：" + vekid, "系统异常 MAIN-018");
+        if (!fs::IsInsideRelative(vekid, false)) return Fail("逐组用户 - 用户标识错误：" + vekid, "系统异常 MAIN-018");
         std::string time = common::WritetimeToStamp(fields[common::kRowWritetime]);
         std::string name = "User" + vekid + ".txt";
         auto it = listed.find(name);

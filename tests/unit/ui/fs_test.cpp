@@ -41,3 +41,22 @@ TEST(Fs, ListingsMatchPatternsAndJoinTakesBackslashes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Fs, InsideRelativePaths) {
+  struct Case {
+    const char* path;
+    bool folders;
+    bool inside;
+  } cases[] = {
+      {"Config", true, true},      {"Execute/Help.txt", true, true}, {"", true, true},
+      {"", false, false},          {"../outside", true, false},      {"a/../b", true, false},
+      {"/etc", true, false},       {"\\etc", true, false},           {"a\\..\\b", true, false},
+      {"./x", true, false},        {"a//b", true, false},            {"User1.txt", false, true},
+      {"dir/User1.txt", false, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.inside, fs::IsInsideRelative(c.path, c.folders)) << c.path;
+}
+
+}  // namespace
