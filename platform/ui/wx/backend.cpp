@@ -33,10 +33,10 @@ wxWindow* WxBackend::ShownParent() const {
 
 int WxBackend::RunModal(Dialog& dialog) {
   if (!OnToolkitThread()) {
-    // The toolkit lives on its own thread only. A hidden dialog of a worker
-    // runs its own loop right here; a visible one is shown by the UI thread
-    // while this thread waits, as a window of that worker would be modal.
-    if (dialog.neverShown()) return ui::RunDetachedLoop(dialog);
+    // The toolkit lives on its own thread only: a visible dialog of a worker
+    // is shown by the UI thread while this thread waits, as a window of that
+    // worker would be modal. (A hidden one never comes here: Dialog::DoModal
+    // runs it in the worker's own loop.)
     int code = kModalFailed;
     RunOnUiThread([&] { code = RunModal(dialog); });
     return code;
