@@ -6,8 +6,8 @@
 #include "platform/secret/secret.h"
 #include "platform/shell/shell.h"
 #include "remote/requests/program_files.h"
-#include "workstation/app/outside_pages.h"
-#include "workstation/app/server_config.h"
+#include "common/app_folder/outside_pages.h"
+#include "common/app_folder/server_config.h"
 
 namespace {
 void Pause(int milliseconds) {
@@ -42,7 +42,7 @@ bool CLauncherDialog::SwapMainProgram(const std::string& appDir) {
   std::string program = fs::Join(appDir, "Tavrin.exe");
   auto bytes = fs::ReadFile(delivered);
   if (!bytes) return false;
-  auto config = workstation::ReadServerConfig(appDir);
+  auto config = common::ReadServerConfig(appDir);
   auto sig = fs::ReadLines(delivered + ".sig");
   bool verified = config && !config->signingKey.empty() && sig && !sig->empty() &&
                   secret::Verify(config->signingKey, requests::SignedFileData("", "Tavrin.dll", *bytes), sig->front());
@@ -79,6 +79,6 @@ void CLauncherDialog::OnAboutBox() {
 CLauncherAboutDialog::CLauncherAboutDialog(const std::string& appDir)
     : ui::Dialog("CLauncherAboutDialog", "关于 TavrinEXE", ui::FromDialogUnits(0, 0, 235, 60)) {
   Add(ui::Kind::Static, 1001, ui::FromDialogUnits(40, 10, 180, 10), "TavrinEXE 1.0 版");
-  Add(ui::Kind::Static, 1002, ui::FromDialogUnits(40, 24, 180, 10), workstation::OutsidePage(appDir, "LauncherLine"));
+  Add(ui::Kind::Static, 1002, ui::FromDialogUnits(40, 24, 180, 10), common::OutsidePage(appDir, "LauncherLine"));
   Add(ui::Kind::Button, ui::IDOK, ui::FromDialogUnits(178, 40, 50, 14), "确定", ui::kDefaultButton);
 }

@@ -1,7 +1,7 @@
 // The statistics dialog: an empty window with only an exit button.
 #pragma once
 
-#include "common/plugin_dialog.h"
+#include "common/frames/plugin_dialog.h"
 
 class CRecordStatisticsDialog : public common::CPluginDialog {
  public:

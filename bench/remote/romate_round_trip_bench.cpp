@@ -9,7 +9,7 @@
 #include "platform/plugin/plugin.h"
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
-#include "remote/requests/catalogue.h"
+#include "remote/requests/form_bodies.h"
 #include "standins/project-server/launch.h"
 #include "standins/project-server/store.h"
 

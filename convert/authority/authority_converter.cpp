@@ -2,7 +2,7 @@
 #include "convert/authority/authority_converter.h"
 
 #include "convert/authority/authority_text.h"
-#include "convert/engine/series/conversion_clock.h"
+#include "convert/series/conversion_clock.h"
 
 namespace convert {
 

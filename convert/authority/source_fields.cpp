@@ -1,7 +1,7 @@
 // The originating source (801), the source and cataloguer's notes (810,
 // 830) and the series number of a book record (890).
 #include "convert/authority/authority_converter.h"
-#include "convert/engine/series/conversion_clock.h"
+#include "convert/series/conversion_clock.h"
 
 namespace convert {
 namespace {

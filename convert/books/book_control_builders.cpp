@@ -1,8 +1,8 @@
 // The monograph's control and coded fields: 001, 010, 099, 100 and 105.
 #include "convert/books/book_converter.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/builder_support.h"
-#include "convert/engine/series/conversion_clock.h"
+#include "convert/series/builder_support.h"
+#include "convert/series/conversion_clock.h"
 
 namespace convert {
 namespace {

@@ -1,7 +1,7 @@
 // The monograph's contents note (327) and series link (410).
 #include "convert/books/book_converter.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/builder_support.h"
+#include "convert/series/builder_support.h"
 
 namespace convert {
 namespace {

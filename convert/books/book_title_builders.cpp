@@ -5,7 +5,7 @@
 #include "convert/books/book_converter.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/builder_support.h"
+#include "convert/series/builder_support.h"
 
 namespace convert {
 

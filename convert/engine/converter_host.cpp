@@ -1,6 +1,6 @@
 #include "convert/engine/converter_host.h"
 
-#include "common/host_dialog.h"
+#include "common/frames/host_dialog.h"
 
 namespace convert {
 namespace {

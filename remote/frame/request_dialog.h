@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/host_dialog.h"
+#include "common/frames/host_dialog.h"
 #include "platform/net/exchange.h"
 
 namespace frame {

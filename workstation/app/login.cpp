@@ -3,10 +3,10 @@
 #include <ctime>
 
 #include "common/pieces.h"
-#include "remote/requests/catalogue.h"
+#include "remote/requests/form_bodies.h"
 #include "workstation/app/main_dialog.h"
 #include "workstation/app/main_ids.h"
-#include "workstation/session/romate_session.h"
+#include "common/romate/romate_session.h"
 #include "workstation/session/startup_worker.h"
 
 namespace workstation {
@@ -49,13 +49,13 @@ void CMainDialog::OnLogin() {
   };
   if (!ValidUserName(name)) return fail("用户错误！", "操作提示");
 
-  RomateSession session(appDir, servers.project);
+  common::RomateSession session(appDir, servers.project);
   switch (session.Open()) {
-    case RomateSession::Opened::NotLoadable:
+    case common::RomateSession::Opened::NotLoadable:
       return fail("TavrinRomate.dll加载失败！", "系统异常 MAIN-001");
-    case RomateSession::Opened::NoExport:
+    case common::RomateSession::Opened::NoExport:
       return fail("TavrinRomate.dll调用导出函数失败！", "系统异常 MAIN-002");
-    case RomateSession::Opened::Ok:
+    case common::RomateSession::Opened::Ok:
       break;
   }
   auto answer = session.Send(requests::SelectUserContent(name));

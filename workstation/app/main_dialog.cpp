@@ -58,7 +58,7 @@ bool CMainDialog::OnInitDialog() {
   SetIcon("Control/Tavrin.png");
   appDir = fs::CurrentDirectory();
 
-  auto config = ReadServerConfig(appDir);
+  auto config = common::ReadServerConfig(appDir);
   if (!config) {
     CLinkDialog link;
     link.appDir = appDir;

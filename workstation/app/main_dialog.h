@@ -8,7 +8,7 @@
 
 #include "common/user_rows.h"
 #include "platform/ui/ui.h"
-#include "workstation/app/server_config.h"
+#include "common/app_folder/server_config.h"
 
 namespace workstation {
 
@@ -20,8 +20,8 @@ class CMainDialog : public ui::Dialog {
 
   // ---- state the spine keeps
   std::string appDir;
-  ServerConfig servers;
-  ServerTriple nii;               // the chosen NII triple
+  common::ServerConfig servers;
+  common::ServerTriple nii;               // the chosen NII triple
   common::LoginFields login;
   int screenSize = 0;
   int bytesPerRow = 70;

@@ -1,6 +1,6 @@
 #include "workstation/dialogs/about_dialog.h"
 
-#include "workstation/app/outside_pages.h"
+#include "common/app_folder/outside_pages.h"
 
 namespace workstation {
 
@@ -10,7 +10,7 @@ CAboutDialog::CAboutDialog(const std::string& appDir)
   Add(ui::Kind::Static, 1001, ui::FromDialogUnits(40, 10, 180, 10), "Tavrin 5.0 版");
   for (int i = 1; i <= 5; ++i)
     Add(ui::Kind::Static, 1001 + i, ui::FromDialogUnits(40, 12 + i * 14, 180, 10),
-        OutsidePage(appDir, "AboutLine" + std::to_string(i)));
+        common::OutsidePage(appDir, "AboutLine" + std::to_string(i)));
   Add(ui::Kind::Button, ui::IDOK, ui::FromDialogUnits(178, 100, 50, 14), "确定", ui::kDefaultButton);
 }
 

@@ -1,6 +1,6 @@
 #include "workstation/dialogs/link_dialog.h"
 
-#include "workstation/app/outside_pages.h"
+#include "common/app_folder/outside_pages.h"
 
 namespace workstation {
 
@@ -17,11 +17,11 @@ CLinkDialog::CLinkDialog() : ui::Dialog("CLinkDialog", "更新版提示", ui::Fr
 }
 
 std::string CLinkDialog::TargetForTitle(const std::string& appDir, const std::string& title) {
-  if (title == "系统配置文件" || title == "软件系统网站") return OutsidePage(appDir, kProductPage);
-  if (title == "书目检索服务") return OutsidePage(appDir, kNiiSearchPage);
-  if (title == "检查运行状态") return OutsidePage(appDir, kNiiStatusPage);
-  if (title == "查阅日本假日") return OutsidePage(appDir, kHolidayPage);
-  if (title == "查阅日本年号") return OutsidePage(appDir, kEraNamesPage);
+  if (title == "系统配置文件" || title == "软件系统网站") return common::OutsidePage(appDir, common::kProductPage);
+  if (title == "书目检索服务") return common::OutsidePage(appDir, common::kNiiSearchPage);
+  if (title == "检查运行状态") return common::OutsidePage(appDir, common::kNiiStatusPage);
+  if (title == "查阅日本假日") return common::OutsidePage(appDir, common::kHolidayPage);
+  if (title == "查阅日本年号") return common::OutsidePage(appDir, common::kEraNamesPage);
   return {};
 }
 

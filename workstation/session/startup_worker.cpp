@@ -11,11 +11,11 @@
 #include "common/user_rows.h"
 #include "platform/fs/fs.h"
 #include "platform/secret/secret.h"
-#include "remote/requests/catalogue.h"
+#include "remote/requests/form_bodies.h"
 #include "remote/requests/program_files.h"
 #include "workstation/app/main_dialog.h"
 #include "workstation/app/main_ids.h"
-#include "workstation/session/romate_session.h"
+#include "common/romate/romate_session.h"
 
 namespace workstation {
 
@@ -27,16 +27,16 @@ bool AllDigits(const std::string& s) {
 
 class Update {
  public:
-  Update(const std::string& appDir, const ServerConfig& servers, StartupView& view)
+  Update(const std::string& appDir, const common::ServerConfig& servers, StartupView& view)
       : appDir_(appDir), servers_(servers), view_(view), session_(appDir, servers.project) {}
 
   int Run() {
     switch (session_.Open()) {
-      case RomateSession::Opened::NotLoadable:
+      case common::RomateSession::Opened::NotLoadable:
         return Fail("TavrinRomate.dll加载失败！", "系统异常 MAIN-010");
-      case RomateSession::Opened::NoExport:
+      case common::RomateSession::Opened::NoExport:
         return End(PHASE_WORK_ENDED);
-      case RomateSession::Opened::Ok:
+      case common::RomateSession::Opened::Ok:
         break;
     }
     bool filesRan = false;
@@ -153,9 +153,9 @@ class Update {
   }
 
   const std::string& appDir_;
-  const ServerConfig& servers_;
+  const common::ServerConfig& servers_;
   StartupView& view_;
-  RomateSession session_;
+  common::RomateSession session_;
 };
 
 // The login screen's progress display, touched on the UI thread only.
@@ -193,14 +193,14 @@ std::atomic<int> g_workersRunning{0};
 
 bool StartupWorkerRunning() { return g_workersRunning.load() > 0; }
 
-int RunStartupUpdate(const std::string& appDir, const ServerConfig& servers, StartupView& view) {
+int RunStartupUpdate(const std::string& appDir, const common::ServerConfig& servers, StartupView& view) {
   Update update(appDir, servers, view);
   return update.Run();
 }
 
 void StartStartupWorker(CMainDialog& dialog) {
   std::string appDir = dialog.appDir;
-  ServerConfig servers = dialog.servers;
+  common::ServerConfig servers = dialog.servers;
   CMainDialog* target = &dialog;
   ++g_workersRunning;
   ui::StartWorker([appDir, servers, target] {

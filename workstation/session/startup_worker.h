@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "workstation/app/server_config.h"
+#include "common/app_folder/server_config.h"
 
 namespace workstation {
 
@@ -32,6 +32,6 @@ class StartupView {
 };
 
 // The worker's whole run (the thread body); answers the phase it ended with.
-int RunStartupUpdate(const std::string& appDir, const ServerConfig& servers, StartupView& view);
+int RunStartupUpdate(const std::string& appDir, const common::ServerConfig& servers, StartupView& view);
 
 }  // namespace workstation

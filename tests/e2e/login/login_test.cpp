@@ -122,12 +122,12 @@ TEST_F(LoginTest, ADeadServerEndsInAMessageAndTheLoginScreen) {
 
 TEST_F(LoginTest, ServerConfigReaderTakesOnlyEndedLinesAndTheLaterKey) {
   app_.Write("Tavrin.sys", "Vek_Host\tone\r\nBogusKey\tx\nVek_Host\ttwo\nVek_Port\t99");
-  auto c = ReadServerConfig(app_.path());
+  auto c = common::ReadServerConfig(app_.path());
   ASSERT_TRUE(c.has_value());
   EXPECT_EQ("two", c->project.host);
   EXPECT_EQ("", c->project.port);   // the unended last line is not taken
   app_.Write("Tavrin.sys", std::string(4000, 'x') + "\nVek_Host\tok\n");
-  EXPECT_EQ("ok", ReadServerConfig(app_.path())->project.host);
+  EXPECT_EQ("ok", common::ReadServerConfig(app_.path())->project.host);
 }
 
 TEST_F(LoginTest, StartUpEmptiesTheNiiTextAndDropsTheQueueFile) {

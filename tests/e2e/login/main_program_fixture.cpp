@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/plugin/plugin.h"
-#include "remote/requests/catalogue.h"
+#include "remote/requests/form_bodies.h"
 
 namespace e2e {
 

@@ -1,6 +1,6 @@
 #include "tests/plugin/remote_project/standin_fixture.h"
 
-#include "remote/requests/catalogue.h"
+#include "remote/requests/form_bodies.h"
 
 namespace testing_support {
 

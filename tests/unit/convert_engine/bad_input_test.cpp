@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "convert/engine/run_conversion.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/series_converter.h"
 #include "engine_test_util.h"
 
 using namespace engine_test;

@@ -10,7 +10,7 @@
 
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/series_converter.h"
 #include "tests/unit/convert_engine/engine_test_util.h"
 
 namespace names_test {

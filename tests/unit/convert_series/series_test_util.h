@@ -11,8 +11,8 @@
 
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/conversion_clock.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/conversion_clock.h"
+#include "convert/series/series_converter.h"
 
 namespace series_test {
 

@@ -2,7 +2,7 @@
 // form encoding of the values.
 #include <gtest/gtest.h>
 
-#include "remote/requests/catalogue.h"
+#include "remote/requests/form_bodies.h"
 #include "remote/requests/form_encoding.h"
 #include "tests/support/gbk_print.h"
 

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "common/host_dialog.h"
+#include "common/frames/host_dialog.h"
 #include "platform/ui/headless/script.h"
 #include "platform/ui/ui.h"
 

@@ -3,9 +3,9 @@
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/builder_support.h"
-#include "convert/engine/series/conversion_clock.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/builder_support.h"
+#include "convert/series/conversion_clock.h"
+#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

@@ -1,6 +1,6 @@
 // The serial converter plug-in: Execute/TavrinTransSeries.dll.
 #include "convert/engine/converter_host.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/series_converter.h"
 #include "platform/plugin/export.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "common/pieces.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "common/plugin_result.h"
 #include "platform/plugin/plugin.h"
-#include "workstation/app/server_config.h"
+#include "common/app_folder/server_config.h"
 
-namespace workstation {
+namespace common {
 
 class RomateSession {
  public:
@@ -27,4 +27,4 @@ class RomateSession {
   std::unique_ptr<plugin::Library> library_;
 };
 
-}  // namespace workstation
+}  // namespace common

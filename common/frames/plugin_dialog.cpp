@@ -1,4 +1,4 @@
-#include "common/plugin_dialog.h"
+#include "common/frames/plugin_dialog.h"
 
 #include "common/layout_files.h"
 #include "common/pieces.h"

@@ -1,9 +1,9 @@
 // The identifying and number fields: leader byte 8, 001, 005, 010, 011, 020,
 // 022, 035 and 801.
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/builder_support.h"
-#include "convert/engine/series/conversion_clock.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/builder_support.h"
+#include "convert/series/conversion_clock.h"
+#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

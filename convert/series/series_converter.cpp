@@ -1,4 +1,4 @@
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/series_converter.h"
 
 #include "convert/engine/record_text.h"
 

@@ -1,4 +1,4 @@
-#include "convert/engine/series/conversion_clock.h"
+#include "convert/series/conversion_clock.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "workstation/app/outside_pages.h"
+#include "common/app_folder/outside_pages.h"
 
 #include "common/pieces.h"
 #include "platform/fs/fs.h"
 
-namespace workstation {
+namespace common {
 
 std::string OutsidePage(const std::string& appDir, const std::string& key) {
   auto lines = fs::ReadLines(fs::Join(appDir, "Control/Pages.txt"));
@@ -14,4 +14,4 @@ std::string OutsidePage(const std::string& appDir, const std::string& key) {
   return value;
 }
 
-}  // namespace workstation
+}  // namespace common

@@ -2,8 +2,8 @@
 // classification numbers of other schemes (675 UDC, 676 Dewey, 680 LCC, 686
 // NDC, NLM, NDL) and the Chinese Library Classification numbers (690).
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/builder_support.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/builder_support.h"
+#include "convert/series/series_converter.h"
 #include "convert/engine/subjects/subject_converter.h"
 
 namespace convert {

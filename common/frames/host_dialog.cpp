@@ -1,4 +1,4 @@
-#include "common/host_dialog.h"
+#include "common/frames/host_dialog.h"
 
 #include "common/plugin_result.h"
 

@@ -1,4 +1,4 @@
-#include "convert/engine/series/builder_support.h"
+#include "convert/series/builder_support.h"
 
 #include "convert/engine/gbk_search.h"
 

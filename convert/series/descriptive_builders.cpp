@@ -1,7 +1,7 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/builder_support.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/builder_support.h"
+#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

@@ -1,4 +1,4 @@
-#include "remote/requests/catalogue.h"
+#include "remote/requests/form_bodies.h"
 
 #include <cstdio>
 #include <initializer_list>

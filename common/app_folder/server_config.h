@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace workstation {
+namespace common {
 
 struct ServerTriple {
   std::string path, host, port;
@@ -24,4 +24,4 @@ struct ServerConfig {
 // are ignored and a later line wins.
 std::optional<ServerConfig> ReadServerConfig(const std::string& appDir);
 
-}  // namespace workstation
+}  // namespace common

@@ -1,9 +1,9 @@
-#include "workstation/app/server_config.h"
+#include "common/app_folder/server_config.h"
 
 #include "common/pieces.h"
 #include "platform/fs/fs.h"
 
-namespace workstation {
+namespace common {
 
 std::optional<ServerConfig> ReadServerConfig(const std::string& appDir) {
   auto bytes = fs::ReadFile(fs::Join(appDir, "Tavrin.sys"));
@@ -35,4 +35,4 @@ std::optional<ServerConfig> ReadServerConfig(const std::string& appDir) {
   return c;
 }
 
-}  // namespace workstation
+}  // namespace common

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace workstation {
+namespace common {
 
 // The value of key, or an empty text.
 std::string OutsidePage(const std::string& appDir, const std::string& key);
@@ -18,4 +18,4 @@ inline constexpr const char* kHolidayPage = "JapanHolidays";
 inline constexpr const char* kEraNamesPage = "JapanEraNames";
 // AboutLine1 .. AboutLine5, and LauncherLine for the launcher's about box.
 
-}  // namespace workstation
+}  // namespace common

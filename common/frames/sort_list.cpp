@@ -1,4 +1,4 @@
-#include "common/sort_list.h"
+#include "common/frames/sort_list.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "workstation/session/romate_session.h"
+#include "common/romate/romate_session.h"
 
-#include "remote/requests/catalogue.h"
+#include "remote/requests/form_bodies.h"
 
-namespace workstation {
+namespace common {
 
 RomateSession::RomateSession(std::string appDir, ServerTriple server)
     : appDir_(std::move(appDir)), server_(std::move(server)) {}
@@ -25,4 +25,4 @@ std::string RomateSession::SendRaw(const std::string& body) {
 
 common::PluginResult RomateSession::Send(const std::string& body) { return common::ParsePluginResult(SendRaw(body)); }
 
-}  // namespace workstation
+}  // namespace common

@@ -3,7 +3,7 @@
 // in from byte 0.
 #include "common/pieces.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/series/series_converter.h"
+#include "convert/series/series_converter.h"
 
 namespace convert {
 
