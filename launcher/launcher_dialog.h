@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/contracts/host_notify.h"
 #include "platform/ui/ui.h"
 
 class CLauncherDialog : public ui::Dialog {
  public:
   static constexpr int IDT_SWAP = 8800;
-  static constexpr int IDM_ABOUTBOX = 16;
+  static constexpr int IDM_ABOUTBOX = contracts::IDM_ABOUTBOX;
 
   explicit CLauncherDialog(std::vector<std::string> arguments);
   std::string appDir;

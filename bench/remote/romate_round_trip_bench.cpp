@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "common/contracts/romate_call.h"
 #include "platform/plugin/plugin.h"
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
@@ -42,9 +43,8 @@ void BM_RomateCallWithLibraryLoad(benchmark::State& state) {
     state.SkipWithError("the stand-in did not start");
     return;
   }
-  std::string argument = requests::RomateArgument(TAVRIN_APP_DIR, "/q.php", "127.0.0.1",
-                                                  std::to_string(standIn.server->port()),
-                                                  requests::SelectUserContent("user42"));
+  std::string argument = contracts::RomateArgument({TAVRIN_APP_DIR, "/q.php", "127.0.0.1", std::to_string(standIn.server->port())},
+                                requests::SelectUserContent("user42"));
   for (auto _ : state) {
     plugin::CallResult result = plugin::CallPlugin(TAVRIN_APP_DIR, "TavrinRomate", argument);
     if (result.answer != "$QRN$C=c\n") {

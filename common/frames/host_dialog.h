@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "common/contracts/host_notify.h"
 #include "platform/ui/ui.h"
 
 namespace common {
 
-inline constexpr int IDT_START_WORK = 6006;
+using contracts::IDT_START_WORK;
 
 class CHostDialog : public ui::Dialog {
  public:

@@ -1,3 +1,4 @@
+#include "common/contracts/romate_call.h"
 #include "common/romate/romate_session.h"
 
 #include "remote/requests/form_bodies.h"
@@ -19,7 +20,7 @@ RomateSession::Opened RomateSession::Open() {
 
 std::string RomateSession::SendRaw(const std::string& body) {
   if (!library_) return common::FailAnswer("TavrinRomate.dll加载失败！");
-  auto r = library_->CallDialog(requests::RomateArgument(appDir_, server_.path, server_.host, server_.port, body));
+  auto r = library_->CallDialog(contracts::RomateArgument({appDir_, server_.path, server_.host, server_.port}, body));
   return r.answer;
 }
 

@@ -145,6 +145,13 @@ std::string CurrentDirectory() {
   return ec ? std::string(".") : p.string();
 }
 
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code ea, eb;
+  auto ca = stdfs::canonical(a, ea);
+  auto cb = stdfs::canonical(b, eb);
+  return !ea && !eb && ca == cb;
+}
+
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   auto bytes = ReadFile(path);
   if (!bytes) return std::nullopt;

@@ -38,6 +38,8 @@ bool SetExecutable(const std::string& path);
 // Makes a file readable and writable by its owner only.
 bool SetOwnerOnly(const std::string& path);
 std::string CurrentDirectory();
+// True when both paths name the same existing folder (links and ".." resolved).
+bool SameFolder(const std::string& a, const std::string& b);
 
 // Lines of a text file; line ends LF or CR LF removed. A last line without a
 // line end is kept.

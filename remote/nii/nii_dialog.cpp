@@ -13,33 +13,33 @@ namespace nii {
 bool CNiiDialog::OnInitDialog() {
   frame::CRequestDialog::OnInitDialog();
   if (!result.empty()) return true;   // the argument did not fit; the timer ends the call
-  command_ = Piece(4);
-  if (command_ == "GETHANDLE") {
-    if (!FitsCatpLine(Piece(5)) || !FitsCatpLine(Piece(7))) {
+  command_ = Piece(contracts::kNiiCommand);
+  if (command_ == contracts::kGetHandle) {
+    if (!FitsCatpLine(Piece(contracts::kNiiValue1)) || !FitsCatpLine(Piece(contracts::kNiiValue3))) {
       EndEarly(kLineBreakAnswer);
       return true;
     }
-    SetRequest(Post(BuildGetHandleRequest(Piece(5), Piece(7))));
-  } else if (command_ == "SEARCH" || command_ == "SEARCHID") {
-    if (!FitsCatpLine(Piece(5)) || !FitsCatpLine(Piece(7))) {
+    SetRequest(Post(BuildGetHandleRequest(Piece(contracts::kNiiValue1), Piece(contracts::kNiiValue3))));
+  } else if (command_ == contracts::kSearch || command_ == contracts::kSearchId) {
+    if (!FitsCatpLine(Piece(contracts::kNiiValue1)) || !FitsCatpLine(Piece(contracts::kNiiValue3))) {
       EndEarly(kLineBreakAnswer);
       return true;
     }
     if (!LoadNiiHandle() || !ReadNiiSettings()) return true;
-    chain_ = std::make_unique<SearchChain>(ChainInput{command_, Piece(5), Piece(6), Piece(7), Piece(8),
+    chain_ = std::make_unique<SearchChain>(ChainInput{command_, Piece(contracts::kNiiValue1), Piece(contracts::kNiiValue2), Piece(contracts::kNiiValue3), Piece(contracts::kNiiValue4),
                                                       handle_, settings_.recordLimit});
-    if (chain_->KeepsNiiText()) WriteNiiText(Piece(0), "");   // empties the last search's text
+    if (chain_->KeepsNiiText()) WriteNiiText(Piece(contracts::kFrameDir), "");   // empties the last search's text
     ChainStep first = chain_->Start();
     SetRequest(Post(first.message));
-  } else if (command_ == "INSERT") {
-    for (int i = 5; i <= 8; ++i) {
+  } else if (command_ == contracts::kInsert) {
+    for (int i = contracts::kNiiValue1; i <= contracts::kNiiValue4; ++i) {
       if (!FitsCatpLine(Piece(i))) {
         EndEarly(kLineBreakAnswer);
         return true;
       }
     }
     if (!LoadNiiHandle() || !ReadNiiSettings()) return true;
-    SetRequest(Post(BuildInsertRequest(handle_, BuildInsertBody(Piece(5), Piece(6), Piece(7), Piece(8)))));
+    SetRequest(Post(BuildInsertRequest(handle_, BuildInsertBody(Piece(contracts::kNiiValue1), Piece(contracts::kNiiValue2), Piece(contracts::kNiiValue3), Piece(contracts::kNiiValue4)))));
   } else {
     EndEarly(kUnknownCommandAnswer);
   }
@@ -47,7 +47,7 @@ bool CNiiDialog::OnInitDialog() {
 }
 
 bool CNiiDialog::LoadNiiHandle() {
-  auto handle = nii::LoadNiiHandle(Piece(0), TodayStamp());
+  auto handle = nii::LoadNiiHandle(Piece(contracts::kFrameDir), TodayStamp());
   if (!handle) {
     EndEarly(kNoHandleAnswer);
     return false;
@@ -58,7 +58,7 @@ bool CNiiDialog::LoadNiiHandle() {
 }
 
 bool CNiiDialog::ReadNiiSettings() {
-  if (nii::ReadNiiSettings(Piece(0), &settings_) != SettingsRead::Ok) {
+  if (nii::ReadNiiSettings(Piece(contracts::kFrameDir), &settings_) != SettingsRead::Ok) {
     EndEarly(kNoSettingsAnswer);
     return false;
   }
@@ -74,7 +74,7 @@ bool CNiiDialog::ReadNiiSettings() {
 std::string CNiiDialog::Post(const std::string& message) const {
   std::optional<frame::ProxyLogin> proxy;
   if (settings_.proxyOn) proxy = frame::ProxyLogin{settings_.proxyUser, settings_.proxyPassword};
-  return frame::BuildHttpPost(Piece(1), Piece(2), Piece(3), message, proxy);
+  return frame::BuildHttpPost(Piece(contracts::kFramePath), Piece(contracts::kFrameHost), Piece(contracts::kFramePort), message, proxy);
 }
 
 void CNiiDialog::StartWork() {
@@ -97,8 +97,8 @@ void CNiiDialog::OnReply(std::string reply) { OnRoundDone(std::move(reply)); }
 void CNiiDialog::OnRoundDone(std::string reply) {
   // The answer is a NUL-terminated text: a NUL from the server would cut it.
   reply.erase(std::remove(reply.begin(), reply.end(), '\0'), reply.end());
-  if (command_ == "GETHANDLE") return OnGetHandleReply(reply);
-  if (command_ == "INSERT") return OnInsertReply(reply);
+  if (command_ == contracts::kGetHandle) return OnGetHandleReply(reply);
+  if (command_ == contracts::kInsert) return OnInsertReply(reply);
   if (chain_) return FollowChain(chain_->OnReply(reply));
   Finish(kUnknownCommandAnswer);
 }
@@ -112,7 +112,7 @@ void CNiiDialog::OnGetHandleReply(const std::string& reply) {
   bool usable = handle.size() == 10 &&
                 std::all_of(handle.begin(), handle.end(), [](char c) { return c > ' ' && c < 0x7F; });
   if (!usable) return Finish(kBadHandleAnswer);   // the old handle file stays as it was
-  if (!WriteNiiLogin(Piece(0), TodayStamp(), handle)) return Finish(kHandleWriteAnswer);
+  if (!WriteNiiLogin(Piece(contracts::kFrameDir), TodayStamp(), handle)) return Finish(kHandleWriteAnswer);
   Finish("$QRN$C=认证成功");
 }
 
@@ -123,7 +123,7 @@ void CNiiDialog::OnInsertReply(const std::string& reply) {
 
 void CNiiDialog::FollowChain(const ChainStep& step) {
   if (!step.send) {
-    if (step.writeNiiText) WriteNiiText(Piece(0), chain_->detailText());   // a file that cannot be made is passed over
+    if (step.writeNiiText) WriteNiiText(Piece(contracts::kFrameDir), chain_->detailText());   // a file that cannot be made is passed over
     return Finish(step.answer);
   }
   if (!step.progress.empty()) SendProgress(step.progress);
@@ -136,7 +136,7 @@ void CNiiDialog::SendProgress(const std::string& text) {
   // The window that owns this dialog shows it in its status pane; the text
   // lives until the handler has returned.
   if (ui::Dialog* parent = owner())
-    parent->SendMessage(ui::WM_HOST_NOTIFY, HN_STATUS_TEXT, reinterpret_cast<intptr_t>(text.c_str()));
+    parent->SendMessage(ui::WM_HOST_NOTIFY, contracts::HN_STATUS_TEXT, reinterpret_cast<intptr_t>(text.c_str()));
 }
 
 std::string RunNii(const std::string& argument) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "common/contracts/host_notify.h"
+#include "common/contracts/nii_call.h"
 #include "remote/frame/request_dialog.h"
 #include "remote/nii/nii_settings.h"
 #include "remote/nii/search_chain.h"
@@ -14,7 +16,6 @@
 namespace nii {
 
 inline constexpr size_t kRequestBufferBytes = 3072;
-inline constexpr uintptr_t HN_STATUS_TEXT = 9999;   // wParam of the progress notification
 
 // Answers of a call that makes no exchange.
 inline constexpr const char* kNoHandleAnswer = "$QRN$W=读取认证错误";
@@ -26,7 +27,7 @@ inline constexpr const char* kHandleWriteAnswer = "$QRN$W=认证写入错误";
 
 class CNiiDialog : public frame::CRequestDialog {
  public:
-  CNiiDialog() : frame::CRequestDialog(kRequestBufferBytes, 9) {}
+  CNiiDialog() : frame::CRequestDialog(kRequestBufferBytes, contracts::kNiiPieces) {}
 
  protected:
   bool OnInitDialog() override;

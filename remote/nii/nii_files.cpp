@@ -1,20 +1,12 @@
 #include "remote/nii/nii_files.h"
 
-#include <ctime>
-
 #include "common/two_letter.h"
+#include "platform/clock/clock.h"
 #include "platform/fs/fs.h"
 
 namespace nii {
 
-std::string TodayStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y%m%d", &local);
-  return text;
-}
+std::string TodayStamp() { return wallclock::LocalTime("%Y%m%d"); }
 
 std::optional<std::string> LoadNiiHandle(const std::string& appDir, std::string_view today) {
   auto lines = fs::ReadLines(fs::Join(appDir, "Storage/Nii-Login.txt"));

@@ -1,5 +1,7 @@
 #include "remote/nii/search_chain.h"
 
+#include "common/contracts/nii_call.h"
+
 #include <cstdio>
 
 #include "remote/nii/catp_messages.h"
@@ -38,7 +40,8 @@ RecordLines SelectRecordLines(const std::vector<std::string>& lines) {
 
 std::string Counts(int hits, int returned) {
   char text[64];
-  std::snprintf(text, sizeof text, "--JZJL: %d\r\n--FHJL: %d\r\n", hits, returned);
+  std::snprintf(text, sizeof text, "%s%d\r\n%s%d\r\n", contracts::kHitsLabel.data(), hits,
+                contracts::kReturnedLabel.data(), returned);
   return text;
 }
 
@@ -99,7 +102,7 @@ ChainStep SearchChain::OnSearchReply(std::string_view reply) {
     RecordLines record = SelectRecordLines(lines);
     if (record.records != 1) return End(kBadReplyAnswer);   // the count disagrees with the records
     if (command_ == "SEARCH") CollectBriefs(reply);
-    resultText_ += in_.recordKind == "BOOK" ? "--XXTS: " : "--XXQK: ";
+    resultText_ += in_.recordKind == "BOOK" ? contracts::kBookLabel : contracts::kSerialLabel;
     detailText_.clear();
     bool inRecord = false;
     for (const std::string& line : lines) {
@@ -136,7 +139,7 @@ int SearchChain::CollectBriefs(std::string_view reply) {
   bool inRecord = false;
   int records = 0;
   auto flush = [&] {
-    if (!brief.empty()) resultText_ += "--JYSM: " + brief + "\n";
+    if (!brief.empty()) resultText_ += std::string(contracts::kBriefLabel) + brief + "\n";
     brief.clear();
   };
   for (const std::string& line : ReplyLines(reply)) {
@@ -210,7 +213,7 @@ ChainStep SearchChain::OnAuthorReply(std::string_view reply) {
     detailText_ += kRS;
   }
   RecordLines author = SelectRecordLines(lines);
-  if (!author.text.empty()) resultText_ += "--GFSM: " + author.text + "\n";
+  if (!author.text.empty()) resultText_ += std::string(contracts::kAuthorLabel) + author.text + "\n";
   return NextAuthorOrFinish();
 }
 

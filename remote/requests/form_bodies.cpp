@@ -120,10 +120,4 @@ std::string InsertSettings(std::string_view vekid, std::string_view settingsText
   return Body("INSERT", kSystemTable, {{"taga", "vekid"}, {"vala", vekid}, {"tagb", "content"}, {"valb", settingsText}});
 }
 
-std::string RomateArgument(std::string_view appDir, std::string_view path, std::string_view host,
-                           std::string_view port, std::string_view body) {
-  return common::JoinPieces({std::string(appDir), std::string(path), std::string(host), std::string(port),
-                             std::string(body)});
-}
-
 }  // namespace requests

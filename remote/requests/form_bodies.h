@@ -73,8 +73,4 @@ std::string SelectSettings(std::string_view vekid);
 std::string UpdateSettings(std::string_view settingsText, std::string_view vekid);
 std::string InsertSettings(std::string_view vekid, std::string_view settingsText);
 
-// The argument of TavrinRomate: "dir◎path◎host◎port◎body".
-std::string RomateArgument(std::string_view appDir, std::string_view path, std::string_view host,
-                           std::string_view port, std::string_view body);
-
 }  // namespace requests

@@ -13,8 +13,9 @@
 #include "platform/ui/wx/install.h"
 #include "tests/gui/gui_env.h"
 #include "tests/support/temp_app_dir.h"
+#include "platform/fs/fs.h"
 #include "workstation/app/main_dialog.h"
-#include "workstation/app/main_ids.h"
+#include "workstation/core/main_ids.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(GuiLoginScreen, StartTimerLaysOutTheLoginControlsAndTheWindowCloses) {
   ASSERT_TRUE(here.ok());
   ui::wx_backend::SetApplicationFolder(app.path());
 
-  CMainDialog dialog({});
+  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
   std::string shot = std::string(TAVRIN_BINARY_DIR) + "/gui-login-screen.png";
   int colours = 0;
   bool closeHeard = false;
@@ -83,7 +84,7 @@ TEST(GuiLoginScreen, StartTimerLaysOutTheLoginControlsAndTheWindowCloses) {
           EXPECT_EQ(e.rect, w.WidgetOf(e.id)->GetRect()) << e.id;
           EXPECT_EQ(e.shown, Shown(w, e.id)) << e.id;
         }
-        for (int id : {IDC_EDITBOOKS, IDC_LISTBOOKS, IDC_TAB, IDC_PANE_PROGRESS, IDC_TOOLTIPSWITCH, IDC_NEWMESSAGE})
+        for (int id : {IDC_BIB_FIELDS, IDC_HITS, IDC_TAB, IDC_PANE_PROGRESS, IDC_TOOLTIP_SWITCH, IDC_NEW_MESSAGE})
           EXPECT_FALSE(Shown(w, id)) << id;
         auto* login = dynamic_cast<wxButton*>(w.WidgetOf(IDC_LOGIN));
         ASSERT_NE(nullptr, login);
@@ -105,7 +106,7 @@ TEST(GuiLoginScreen, StartTimerLaysOutTheLoginControlsAndTheWindowCloses) {
   EXPECT_TRUE(drive.finished());
   EXPECT_TRUE(closeHeard);
   EXPECT_EQ(ui::IDCANCEL, code);
-  EXPECT_FALSE(dialog.inWorkspace);
+  EXPECT_FALSE(dialog.state().inWorkspace);
   EXPECT_GT(colours, 1) << shot;
   EXPECT_TRUE(ui::ModalStack().empty());
   // The start-up steps ran in the folder.

@@ -1,5 +1,6 @@
 // The main program closed by its user while the start-up worker downloads a
-// program file: the program ends at once and cleanly, the old files stay.
+// program file: the worker stops before its next request, the program ends
+// cleanly, and the old files stay.
 // The run happens in a death test's own process, which the program ends; the
 // folder and the stand-in server belong to the parent, which checks them.
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 #include "standins/project-server/launch.h"
 #include "tests/gui/gui_env.h"
 #include "tests/support/temp_app_dir.h"
-#include "workstation/app/main_ids.h"
+#include "workstation/core/main_ids.h"
 #include "workstation/app/run_main_dialog.h"
 
 namespace {
@@ -89,14 +90,15 @@ void LogInAndCloseDuringTheUpdate(const std::string& folder) {
         w.frame()->Close();
       })
       .Start();
-  RunMainDialog({});
-  // Only reached when the program did not end with its window: what the
-  // toolkit has left queued runs now, as at the program's shutdown.
+  RunMainDialog(DecideStart(folder, {}));
+  // The worker was cancelled and waited for: whatever the toolkit has left
+  // queued runs now, as at the program's shutdown, and must find nothing of
+  // the gone window.
   ui::FlushPending();
-  std::exit(3);
+  std::exit(0);
 }
 
-TEST(GuiMainProgram, ClosedDuringTheStartupUpdateItEndsAtOnceAndKeepsTheOldFiles) {
+TEST(GuiMainProgram, ClosedDuringTheStartupUpdateItStopsTheWorkerAndKeepsTheOldFiles) {
   REQUIRE_DISPLAY();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   std::unique_ptr<Installation> installation;

@@ -1,4 +1,5 @@
-// The main program: one dialog, run modally; the program ends with it.
+// The main program: one dialog, run modally; the program ends with it. The
+// application folder is decided here, once, before anything reads a file.
 #include <string>
 #include <vector>
 
@@ -8,8 +9,9 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  ui::wx_backend::InstallChosenBackend(argc, argv, fs::CurrentDirectory());
-  workstation::RunMainDialog(std::move(arguments));
+  workstation::StartOptions start = workstation::DecideStart(fs::CurrentDirectory(), arguments);
+  ui::wx_backend::InstallChosenBackend(argc, argv, start.folder.path());
+  workstation::RunMainDialog(std::move(start));
   ui::wx_backend::Uninstall();
   return 0;
 }

@@ -1,41 +1,31 @@
-// The main program's one dialog: the login screen, the start-up progress
-// display, and (once the start-up work is done) the cataloguing workspace.
+// The main program's one dialog, a shell: it keeps the one control table in
+// creation order, routes messages to its parts (the login screen, the
+// start-up update, the workspace) and owns the state they share.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "common/user_rows.h"
 #include "platform/ui/ui.h"
-#include "common/app_folder/server_config.h"
+#include "workstation/core/main_state.h"
+#include "workstation/core/start_options.h"
 
 namespace workstation {
 
+class LoginScreen;
+class StartupWorker;
+class Workspace;
+
 class CMainDialog : public ui::Dialog {
  public:
-  // arguments: the command line without the program name.
-  explicit CMainDialog(std::vector<std::string> arguments);
+  explicit CMainDialog(StartOptions start);
   ~CMainDialog() override;
-
-  // ---- state the spine keeps
-  std::string appDir;
-  common::ServerConfig servers;
-  common::ServerTriple nii;               // the chosen NII triple
-  common::LoginFields login;
-  int screenSize = 0;
-  int bytesPerRow = 70;
-  bool restarted = false;         // entered through the update hand-over
-  bool inWorkspace = false;       // the minimal workspace state
 
   // The product caption: the fixed caption of the dialog.
   static const char* ProductCaption();
 
-  // Handlers (public for the worker and the tests that drive them).
-  void OnLogin();
-  intptr_t OnHostNotify(uintptr_t wParam, intptr_t lParam);
-  void OnExit();
-  void OnAboutBox();
+  // Read-only view of the program's state.
+  const MainState& state() const { return state_; }
 
  protected:
   bool OnInitDialog() override;
@@ -43,17 +33,21 @@ class CMainDialog : public ui::Dialog {
   bool PreTranslateMessage(const ui::Message& message) override;
 
  private:
-  void LayOutLoginScreen();
-  void WorkEnded();
-  void LoginDone();
-  // The restart path: true when the three arguments and the one-time token
-  // of the hand-over admit it.
-  bool AcceptRestart();
-  // Hands over to the update launcher; false when it could not start.
-  bool HandOverToLauncher();
-  void EnterMainScreen();
+  // The control table in creation order (tab order, groups and the default
+  // button follow it).
+  void AddControls();
+  void SetUpLists();
+  intptr_t OnHostNotify(uintptr_t wParam, intptr_t lParam);
+  void OnStartupDone();
+  void OnExit();
+  void OnAboutBox();
 
-  std::vector<std::string> arguments_;
+  StartOptions start_;
+  MainState state_;
+  // Parts; the worker goes first, so its thread never outlives the others.
+  std::unique_ptr<LoginScreen> login_;
+  std::unique_ptr<Workspace> workspace_;
+  std::unique_ptr<StartupWorker> startup_;
 };
 
 }  // namespace workstation

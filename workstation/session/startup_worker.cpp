@@ -1,7 +1,6 @@
 #include "workstation/session/startup_worker.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <map>
 
@@ -13,8 +12,7 @@
 #include "platform/secret/secret.h"
 #include "remote/requests/form_bodies.h"
 #include "remote/requests/program_files.h"
-#include "workstation/app/main_dialog.h"
-#include "workstation/app/main_ids.h"
+#include "common/contracts/host_notify.h"
 #include "common/romate/romate_session.h"
 
 namespace workstation {
@@ -35,7 +33,7 @@ class Update {
       case common::RomateSession::Opened::NotLoadable:
         return Fail("TavrinRomate.dll加载失败！", "系统异常 MAIN-010");
       case common::RomateSession::Opened::NoExport:
-        return End(PHASE_WORK_ENDED);
+        return End(contracts::PHASE_WORK_ENDED);
       case common::RomateSession::Opened::Ok:
         break;
     }
@@ -53,7 +51,7 @@ class Update {
   }
   int Fail(const std::string& text, const std::string& title) {
     view_.Warn(text, title);
-    return End(PHASE_WORK_ENDED);
+    return End(contracts::PHASE_WORK_ENDED);
   }
 
   // 0 to go on with the user rows.
@@ -67,9 +65,10 @@ class Update {
     std::vector<std::string> rows;
     std::string raw = session_.SendRaw(requests::SelectFileHeads());
     if (!common::ParsePluginResultRows(raw, rows)) return Fail("升级列表 - " + rows[0], "系统异常 MAIN-013");
-    if (rows.empty()) return End(PHASE_WORK_ENDED);
+    if (rows.empty()) return End(contracts::PHASE_WORK_ENDED);
     view_.SetFiles(0, static_cast<int>(rows.size()), 0);
     for (size_t i = 0; i < rows.size(); ++i) {
+      if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
       auto head = requests::ParseProgramFileHead(rows[i]);
       if (!head) return Fail("升级列表 - 信息错误！", "系统异常 MAIN-013");
       view_.SetFiles(0, static_cast<int>(rows.size()), static_cast<int>(i) + 1);
@@ -82,6 +81,7 @@ class Update {
       if (common::GetFileStamp(target) == head->stamp) continue;
       std::string bytes;
       for (int piece = 1; piece <= head->pieces; ++piece) {
+        if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
         auto content = session_.Send(requests::SelectFilePiece(head->name, piece));
         if (!content.ok) return Fail("更新文件 - " + content.text, "系统异常 MAIN-014");
         view_.SetPieces(1, head->pieces, piece);
@@ -110,7 +110,7 @@ class Update {
     auto stamp = session_.Send(requests::SelectUserStamp());
     if (!stamp.ok) return Fail("检测用户 - " + stamp.text, "系统异常 MAIN-015");
     if (stamp.text.empty()) return Fail("检测用户-信息错误！", "系统异常 MAIN-016");
-    if (!common::VersionStampDiffers(appDir_, stamp.text, "User")) return End(PHASE_LOGIN_DONE);
+    if (!common::VersionStampDiffers(appDir_, stamp.text, "User")) return End(contracts::PHASE_LOGIN_DONE);
     view_.ShowProgress();
     std::vector<std::string> names, times;
     common::ListUserFiles(appDir_, names, times);
@@ -125,10 +125,11 @@ class Update {
     int total = std::atoi(count.text.c_str());
     view_.SetPieces(0, total, 0);
     for (int first = 0; first < total; first += 30) {
+      if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
       std::vector<std::string> rows;
       if (!common::ParsePluginResultRows(session_.SendRaw(requests::BrowseUsers(first)), rows))
         return Fail("逐组用户 - " + rows[0], "系统异常 MAIN-018");
-      if (rows.empty()) return End(PHASE_WORK_ENDED);
+      if (rows.empty()) return End(contracts::PHASE_WORK_ENDED);
       for (const auto& row : rows) {
         auto fields = common::SplitPieces(row, common::kColumnSep);
         if (fields.size() < common::kRowFieldCount) return Fail("逐组用户 - 信息错误！", "系统异常 MAIN-018");
@@ -149,7 +150,7 @@ class Update {
     }
     common::WriteVersionStamp(appDir_, stamp.text, "User");
     for (const auto& [name, time] : listed) fs::RemoveFile(fs::Join(appDir_, "User/" + name));
-    return End(PHASE_LOGIN_DONE);
+    return End(contracts::PHASE_LOGIN_DONE);
   }
 
   const std::string& appDir_;
@@ -158,58 +159,11 @@ class Update {
   common::RomateSession session_;
 };
 
-// The login screen's progress display, touched on the UI thread only.
-class LoginScreenView : public StartupView {
- public:
-  explicit LoginScreenView(CMainDialog& d) : d_(d) {}
-  void ShowProgress() override {
-    ui::RunOnUi([this] {
-      for (int id : {IDC_FILENAME, IDC_PIECES, IDC_FILES}) d_.Item(id).Show();
-    });
-  }
-  void SetFileName(const std::string& name) override {
-    ui::RunOnUi([&] { d_.Item(IDC_FILENAME).SetText(name); });
-  }
-  void SetFiles(int min, int max, int pos) override { Bar(IDC_FILES, min, max, pos); }
-  void SetPieces(int min, int max, int pos) override { Bar(IDC_PIECES, min, max, pos); }
-  void Warn(const std::string& text, const std::string& title) override {
-    ui::RunOnUi([&] { ui::MessageBox(nullptr, text, title, ui::MB_ICONWARNING); });
-  }
-  void Finished(int phase) override { ui::SendToUi(d_, ui::WM_HOST_NOTIFY, HN_PHASE, phase); }
-
- private:
-  void Bar(int id, int min, int max, int pos) {
-    ui::RunOnUi([&] {
-      d_.Item(id).SetRange(min, max);
-      d_.Item(id).SetPosition(pos);
-    });
-  }
-  CMainDialog& d_;
-};
-
-std::atomic<int> g_workersRunning{0};
-
 }  // namespace
-
-bool StartupWorkerRunning() { return g_workersRunning.load() > 0; }
 
 int RunStartupUpdate(const std::string& appDir, const common::ServerConfig& servers, StartupView& view) {
   Update update(appDir, servers, view);
   return update.Run();
-}
-
-void StartStartupWorker(CMainDialog& dialog) {
-  std::string appDir = dialog.appDir;
-  common::ServerConfig servers = dialog.servers;
-  CMainDialog* target = &dialog;
-  ++g_workersRunning;
-  ui::StartWorker([appDir, servers, target] {
-    {
-      LoginScreenView view(*target);
-      RunStartupUpdate(appDir, servers, view);
-    }
-    --g_workersRunning;
-  });
 }
 
 }  // namespace workstation

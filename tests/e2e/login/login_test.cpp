@@ -1,7 +1,7 @@
 // Logging in as a new user would: the main dialog against the stand-in
 // project server, through the real TavrinRomate plug-in.
 #include "tests/e2e/login/main_program_fixture.h"
-#include "workstation/app/main_ids.h"
+#include "workstation/core/main_ids.h"
 
 namespace e2e {
 namespace {
@@ -86,11 +86,11 @@ TEST_F(LoginTest, AGoodLoginRecordsItAndReachesTheWorkspace) {
   SeedAccounts();
   StartServer();
   RunMain(Login("wang", "secret1").Close(), [&](CMainDialog& d) {
-    EXPECT_TRUE(d.inWorkspace);
+    EXPECT_TRUE(d.state().inWorkspace);
     EXPECT_EQ(std::string(CMainDialog::ProductCaption()) + "用户：王小明(某某大学图书馆)", d.caption());
-    EXPECT_EQ("0000007", d.login.vekid);
-    EXPECT_EQ("niipass", d.login.niiPassword);
-    EXPECT_EQ("8001", d.nii.port);   // production server: position 2 is Y
+    EXPECT_EQ("0000007", d.state().login.vekid);
+    EXPECT_EQ("niipass", d.state().login.niiPassword);
+    EXPECT_EQ("8001", d.state().nii.port);   // production server: position 2 is Y
     EXPECT_FALSE(d.Item(IDC_LOGIN).visible());
   });
   EXPECT_TRUE(BoxTexts().empty());
@@ -107,7 +107,7 @@ TEST_F(LoginTest, TheTrainingServerIsChosenByTheRightsString) {
   app_.Write("Vers/Update-File.txt", "1\n");
   app_.Write("Vers/Update-User.txt", "1\n");
   StartServer();
-  RunMain(Login("li", "pw").Close(), [&](CMainDialog& d) { EXPECT_EQ("8002", d.nii.port); });
+  RunMain(Login("li", "pw").Close(), [&](CMainDialog& d) { EXPECT_EQ("8002", d.state().nii.port); });
 }
 
 TEST_F(LoginTest, ADeadServerEndsInAMessageAndTheLoginScreen) {

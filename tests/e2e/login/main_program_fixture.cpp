@@ -1,3 +1,4 @@
+#include "common/contracts/romate_call.h"
 #include "tests/e2e/login/main_program_fixture.h"
 
 #include <unistd.h>
@@ -63,8 +64,7 @@ int MainProgramTest::RunMain(ui::headless::Script script, std::vector<std::strin
 
 std::string MainProgramTest::Ask(const std::string& body) {
   auto r = plugin::CallPlugin(app_.path(), "TavrinRomate",
-                              requests::RomateArgument(app_.path(), "/tavrin/server.php", "127.0.0.1",
-                                                       std::to_string(server_->port()), body));
+                              contracts::RomateArgument({app_.path(), "/tavrin/server.php", "127.0.0.1", std::to_string(server_->port())}, body));
   return r.answer;
 }
 

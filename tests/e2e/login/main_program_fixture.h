@@ -12,6 +12,7 @@
 #include "platform/ui/headless/script.h"
 #include "standins/project-server/launch.h"
 #include "tests/support/temp_app_dir.h"
+#include "platform/fs/fs.h"
 #include "workstation/app/main_dialog.h"
 
 namespace e2e {
@@ -34,7 +35,7 @@ class MainProgramTest : public ::testing::Test {
   template <class Inspect>
   int RunMain(ui::headless::Script script, Inspect inspect, std::vector<std::string> args = {}) {
     ui::headless::Start(std::move(script));
-    workstation::CMainDialog dialog(std::move(args));
+    workstation::CMainDialog dialog(workstation::DecideStart(fs::CurrentDirectory(), args));
     int code = dialog.DoModal();
     inspect(dialog);
     return code;

@@ -8,7 +8,7 @@
 #include "common/pieces.h"
 #include "platform/fs/fs.h"
 #include "tests/e2e/login/main_program_fixture.h"
-#include "workstation/app/main_ids.h"
+#include "workstation/core/main_ids.h"
 #include "workstation/session/restart_handover.h"
 
 namespace e2e {
@@ -37,7 +37,7 @@ TEST_F(RestartTest, ADeliveredMainProgramGoesThroughTheLauncher) {
                          .Type(IDC_USERNAME, "wang")
                          .Type(IDC_PASSWORD, "secret1")
                          .Click(IDC_LOGIN),
-                     [](CMainDialog& d) { EXPECT_FALSE(d.inWorkspace); });
+                     [](CMainDialog& d) { EXPECT_FALSE(d.state().inWorkspace); });
   EXPECT_EQ(ui::IDOK, code);   // the main program closed itself for the launcher
   for (int i = 0; i < 200 && !app_.Exists("started.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(app_.Exists("started.txt"));
@@ -59,16 +59,16 @@ TEST_F(RestartTest, ADeliveredMainProgramGoesThroughTheLauncher) {
   server_.reset();
   setenv(kRestartTokenVariable, token.c_str(), 1);
   RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
-    EXPECT_TRUE(d.inWorkspace);
-    EXPECT_TRUE(d.restarted);
-    EXPECT_EQ("nii-secret", d.login.niiPassword);
-    EXPECT_EQ("王小明", d.login.displayName);
+    EXPECT_TRUE(d.state().inWorkspace);
+    EXPECT_TRUE(d.state().restarted);
+    EXPECT_EQ("nii-secret", d.state().login.niiPassword);
+    EXPECT_EQ("王小明", d.state().login.displayName);
   }, {"TAVRIN", app_.path(), lines[2]});
   EXPECT_FALSE(app_.Exists("Storage/Restart.tok"));
 
   // The token is spent: the same start now shows the login screen.
   RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
-    EXPECT_FALSE(d.inWorkspace);
+    EXPECT_FALSE(d.state().inWorkspace);
     EXPECT_TRUE(d.Item(IDC_LOGIN).visible());
   }, {"TAVRIN", app_.path(), lines[2]});
   unsetenv(kRestartTokenVariable);
@@ -82,7 +82,7 @@ TEST_F(RestartTest, ThreeArgumentsWithoutATokenOpenTheLoginScreen) {
                     std::vector<std::string>{"OTHER", app_.path(), "0000007〓x〓"},
                     std::vector<std::string>{"TAVRIN", app_.path()}}) {
     RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
-      EXPECT_FALSE(d.inWorkspace);
+      EXPECT_FALSE(d.state().inWorkspace);
       EXPECT_TRUE(d.Item(IDC_USERNAME).visible());
     }, args);
   }
@@ -99,4 +99,44 @@ TEST_F(RestartTest, AForgedTokenIsRefusedAndTheHandOverIsSpent) {
 }
 
 }  // namespace
+
+// A hand-over file in a folder of someone's choosing never admits a start:
+// the token is looked for in the program's own folder only, and a second
+// argument naming another folder counts as a normal start.
+TEST_F(RestartTest, AHandOverInAnotherFolderIsNeverRead) {
+  WriteServerConfig();
+  testing_support::TempAppDir other;
+  auto token = WriteRestartHandOver(other.path(), "pw");
+  ASSERT_TRUE(token.has_value());
+  setenv(kRestartTokenVariable, token->c_str(), 1);
+  RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
+    EXPECT_FALSE(d.state().inWorkspace);
+    EXPECT_TRUE(d.Item(IDC_USERNAME).visible());
+    EXPECT_EQ(app_.path(), d.state().folder.path());
+  }, {"TAVRIN", other.path(), "0000007〓x〓〓〓SPYYYYYYYYYYY〓〓〓〓"});
+  unsetenv(kRestartTokenVariable);
+  EXPECT_TRUE(other.Exists("Storage/Restart.tok"));   // not even consumed
+}
+
+TEST(DecideStart, TakesTheHandOverOnlyForTheProgramsOwnFolder) {
+  testing_support::TempAppDir app;
+  std::string viaDots = app.path() + "/Storage/..";
+  struct Case {
+    std::vector<std::string> args;
+    bool handedOver;
+  } cases[] = {
+      {{"TAVRIN", app.path(), "f〓"}, true},
+      {{"TAVRIN", viaDots, "f〓"}, true},
+      {{"TAVRIN", "/tmp", "f〓"}, false},
+      {{"OTHER", app.path(), "f〓"}, false},
+      {{"TAVRIN", app.path()}, false},
+      {{}, false},
+  };
+  for (const Case& c : cases) {
+    StartOptions start = DecideStart(app.path(), c.args);
+    EXPECT_EQ(app.path(), start.folder.path());
+    EXPECT_EQ(c.handedOver, start.handedOverFields.has_value()) << c.args.size();
+  }
+}
+
 }  // namespace e2e

@@ -4,7 +4,7 @@
 #include "common/file_stamps.h"
 #include "common/two_letter.h"
 #include "tests/e2e/login/main_program_fixture.h"
-#include "workstation/app/main_ids.h"
+#include "workstation/core/main_ids.h"
 
 namespace e2e {
 namespace {
@@ -37,7 +37,7 @@ class UpdateTest : public MainProgramTest {
                 .Type(IDC_PASSWORD, "secret1")
                 .Click(IDC_LOGIN)
                 .Close(),
-            [&](CMainDialog& d) { inWorkspace = d.inWorkspace; });
+            [&](CMainDialog& d) { inWorkspace = d.state().inWorkspace; });
     return inWorkspace;
   }
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "common/contracts/romate_call.h"
 #include "platform/secret/secret.h"
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
@@ -132,7 +133,7 @@ TEST_F(Romate, ARequestBeyondTheBufferIsRefusedNotCut) {
 }
 
 TEST_F(Romate, AHostBeyondItsBufferIsRefused) {
-  std::string argument = requests::RomateArgument(app.path(), "/q", std::string(102, 'h'), "80", rq::CountUsers());
+  std::string argument = contracts::RomateArgument({app.path(), "/q", std::string(102, 'h'), "80"}, rq::CountUsers());
   EXPECT_GBK_EQ(frame::kHostTooLongAnswer, CallWith(argument));
 }
 
@@ -140,7 +141,7 @@ TEST_F(Romate, ARefusedConnectionAnswersConnectFailed) {
   uint16_t port = server->port();
   server->Stop();
   server.reset();
-  std::string argument = requests::RomateArgument(app.path(), "/q", "127.0.0.1", std::to_string(port), rq::CountUsers());
+  std::string argument = contracts::RomateArgument({app.path(), "/q", "127.0.0.1", std::to_string(port)}, rq::CountUsers());
   EXPECT_GBK_EQ(std::string("$QRN$W=连接服务器失败"), CallWith(argument));
 }
 
@@ -188,7 +189,7 @@ TEST(RomateReply, SuccessLineWithoutMarkersIsAnEmptyResult) {
   });
   testing_support::TempAppDir app;
   std::string argument =
-      requests::RomateArgument(app.path(), "/q", "127.0.0.1", std::to_string(empty.port()), rq::CountUsers());
+      contracts::RomateArgument({app.path(), "/q", "127.0.0.1", std::to_string(empty.port())}, rq::CountUsers());
   plugin::CallResult result = plugin::CallPlugin(testing_support::BuiltAppDir(), "TavrinRomate", argument);
   ASSERT_EQ(plugin::Status::Ok, result.status);
   EXPECT_GBK_EQ(std::string("$QRN$W=返回请求结果为空"), result.answer);

@@ -1,3 +1,4 @@
+#include "common/contracts/romate_call.h"
 #include "tests/plugin/remote_project/standin_fixture.h"
 
 #include "remote/requests/form_bodies.h"
@@ -24,7 +25,7 @@ standin::Store& ProjectServerTest::Tables() {
 }
 
 std::string ProjectServerTest::Argument(const std::string& body) const {
-  return requests::RomateArgument(app.path(), "/tavrin/query.php", "127.0.0.1", std::to_string(server->port()), body);
+  return contracts::RomateArgument({app.path(), "/tavrin/query.php", "127.0.0.1", std::to_string(server->port())}, body);
 }
 
 std::string ProjectServerTest::Call(const std::string& body) { return CallWith(Argument(body)); }

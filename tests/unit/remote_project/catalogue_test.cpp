@@ -2,6 +2,7 @@
 // form encoding of the values.
 #include <gtest/gtest.h>
 
+#include "common/contracts/romate_call.h"
 #include "remote/requests/form_bodies.h"
 #include "remote/requests/form_encoding.h"
 #include "tests/support/gbk_print.h"
@@ -113,7 +114,7 @@ TEST(ParseForm, KeepsOrderEmptyValuesAndDecodes) {
 
 TEST(RomateArgument, JoinsFivePieces) {
   EXPECT_GBK_EQ(std::string("/d◎/q.php◎127.0.0.1◎80◎ways=NUMBER&table=TavrinUser"),
-                RomateArgument("/d", "/q.php", "127.0.0.1", "80", CountUsers()));
+                contracts::RomateArgument({"/d", "/q.php", "127.0.0.1", "80"}, CountUsers()));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "common/contracts/converter_call.h"
+#include "common/contracts/dialog_call.h"
+#include "common/contracts/nii_call.h"
+#include "common/contracts/romate_call.h"
+#include "common/pieces.h"
+
+namespace contracts {
+
+namespace {
+std::string Join(std::vector<std::string> pieces) { return common::JoinPieces(pieces); }
+std::vector<std::string> With(const ServerFrame& frame, std::initializer_list<std::string_view> values) {
+  std::vector<std::string> pieces = frame.Pieces();
+  for (std::string_view v : values) pieces.emplace_back(v);
+  return pieces;
+}
+}  // namespace
+
+std::string RomateArgument(const ServerFrame& frame, std::string_view body) { return Join(With(frame, {body})); }
+
+std::string GetHandleArgument(const ServerFrame& nii, std::string_view user, std::string_view password,
+                              std::string_view userFlags) {
+  return Join(With(nii, {kGetHandle, user, "", password, userFlags}));
+}
+
+std::string SearchArgument(const ServerFrame& nii, std::string_view command, std::string_view databases,
+                           std::string_view kind, std::string_view expression, std::string_view userFlags) {
+  return Join(With(nii, {command, databases, kind, expression, userFlags}));
+}
+
+std::string InsertArgument(const ServerFrame& nii, std::string_view participant, std::string_view recordId,
+                           std::string_view location, std::string_view classNumber) {
+  return Join(With(nii, {kInsert, participant, recordId, location, classNumber}));
+}
+
+std::string ConverterArgument(std::string_view appDir, std::string_view recordText) {
+  return Join({std::string(appDir), std::string(recordText)});
+}
+
+ConvertedRecord SplitConverted(std::string_view content) {
+  size_t fs = content.find(kRecordEnd);
+  if (fs == std::string_view::npos) return {std::string(content), {}};
+  return {std::string(content.substr(0, fs)), std::string(content.substr(fs + 1))};
+}
+
+std::string DialogArgument(const std::string& appDir, const std::vector<std::string>& values, int screenSize,
+                           int tooltips) {
+  std::vector<std::string> pieces{appDir};
+  pieces.insert(pieces.end(), values.begin(), values.end());
+  pieces.push_back(std::to_string(screenSize));
+  pieces.push_back(std::to_string(tooltips));
+  return Join(pieces);
+}
+
+}  // namespace contracts

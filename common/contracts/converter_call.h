@@ -1,0 +1,28 @@
+// The converters' call (TavrinTransBooks, TavrinTransSeries,
+// TavrinTransAuthor): the application folder and one NII record text; the
+// answer's content is the CNMARC record, FS, and the warnings, each ended by
+// ESC.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace contracts {
+
+inline constexpr const char* kBooksConverter = "TavrinTransBooks";
+inline constexpr const char* kSeriesConverter = "TavrinTransSeries";
+inline constexpr const char* kAuthorConverter = "TavrinTransAuthor";
+
+inline constexpr char kRecordEnd = '\x1C';    // FS between the record and its warnings
+inline constexpr char kWarningEnd = '\x1B';   // ESC after each warning
+
+std::string ConverterArgument(std::string_view appDir, std::string_view recordText);
+
+// The answer's content split at its first FS.
+struct ConvertedRecord {
+  std::string record;
+  std::string warnings;
+};
+ConvertedRecord SplitConverted(std::string_view content);
+
+}  // namespace contracts

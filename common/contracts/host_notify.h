@@ -1,0 +1,20 @@
+// Numbers the main program and the plug-ins share: the host notification's
+// arguments, the hidden dialogs' start timer and the about-box item.
+#pragma once
+
+#include <cstdint>
+
+namespace contracts {
+
+// WM_HOST_NOTIFY (ui::WM_HOST_NOTIFY, 1224): wParam says what it carries.
+inline constexpr uintptr_t HN_PHASE = 6666;         // lParam: one of the phases below
+inline constexpr uintptr_t HN_STATUS_TEXT = 9999;   // lParam: a progress text (const char*)
+inline constexpr intptr_t PHASE_WORK_ENDED = 1001;  // back to the login screen / load the list
+inline constexpr intptr_t PHASE_LOGIN_DONE = 1002;  // enter the workspace
+
+// The one-shot timer that starts a dialog's work once its loop runs.
+inline constexpr int IDT_START_WORK = 6006;
+// The system-menu item of the about boxes.
+inline constexpr int IDM_ABOUTBOX = 16;
+
+}  // namespace contracts

@@ -1,0 +1,104 @@
+// The start-up update's thread and the login screen's progress display.
+#include <atomic>
+
+#include "common/contracts/host_notify.h"
+#include "workstation/core/main_ids.h"
+#include "workstation/session/startup_worker.h"
+
+namespace workstation {
+
+// Between the UI thread and the worker. running and cancelled change on the
+// UI thread only, so a call the worker runs there sees them settled.
+struct StartupWorker::Shared {
+  std::atomic<bool> running{false};
+  std::atomic<bool> cancelled{false};
+  ui::Dialog* waiter = nullptr;   // the wait loop of a going worker's owner
+};
+
+namespace {
+
+// Never shown: its loop runs while the owner waits for the worker's end.
+class CWorkerWaitDialog : public ui::Dialog {
+ public:
+  CWorkerWaitDialog() : ui::Dialog("CWorkerWaitDialog", "", ui::Rect{}) { SetNeverShown(true); }
+};
+
+// The login screen's progress display, touched on the UI thread only and
+// not at all once the owner is going.
+class LoginScreenView : public StartupView {
+ public:
+  LoginScreenView(ui::Dialog& d, std::shared_ptr<StartupWorker::Shared> shared) : d_(d), shared_(std::move(shared)) {}
+  void ShowProgress() override {
+    OnUi([this] {
+      for (int id : {IDC_FILENAME, IDC_PIECES, IDC_FILES}) d_.Item(id).Show();
+    });
+  }
+  void SetFileName(const std::string& name) override {
+    OnUi([&] { d_.Item(IDC_FILENAME).SetText(name); });
+  }
+  void SetFiles(int min, int max, int pos) override { Bar(IDC_FILES, min, max, pos); }
+  void SetPieces(int min, int max, int pos) override { Bar(IDC_PIECES, min, max, pos); }
+  void Warn(const std::string& text, const std::string& title) override {
+    OnUi([&] { ui::MessageBox(nullptr, text, title, ui::MB_ICONWARNING); });
+  }
+  void Finished(int phase) override {
+    OnUi([&] { d_.SendMessage(ui::WM_HOST_NOTIFY, contracts::HN_PHASE, phase); });
+  }
+  bool Cancelled() const override { return shared_->cancelled.load(); }
+
+ private:
+  void OnUi(const std::function<void()>& fn) {
+    if (Cancelled()) return;
+    ui::RunOnUi([&] {
+      if (!shared_->cancelled.load()) fn();
+    });
+  }
+  void Bar(int id, int min, int max, int pos) {
+    OnUi([&] {
+      d_.Item(id).SetRange(min, max);
+      d_.Item(id).SetPosition(pos);
+    });
+  }
+  ui::Dialog& d_;
+  std::shared_ptr<StartupWorker::Shared> shared_;
+};
+
+}  // namespace
+
+StartupWorker::StartupWorker(ui::Dialog& window, const MainState& state)
+    : window_(window), state_(state), shared_(std::make_shared<Shared>()) {}
+
+bool StartupWorker::running() const { return shared_->running.load(); }
+
+void StartupWorker::Start() {
+  if (running()) return;
+  shared_->running = true;
+  shared_->cancelled = false;
+  std::string appDir = state_.folder.path();
+  common::ServerConfig servers = state_.servers;
+  ui::Dialog* window = &window_;
+  std::shared_ptr<Shared> shared = shared_;
+  ui::StartWorker([appDir, servers, window, shared] {
+    {
+      LoginScreenView view(*window, shared);
+      RunStartupUpdate(appDir, servers, view);
+    }
+    // The last call: on the UI thread, so the owner learns of the end inside
+    // its loop.
+    ui::RunOnUi([shared] {
+      shared->running = false;
+      if (shared->waiter) shared->waiter->EndDialog(ui::IDOK);
+    });
+  });
+}
+
+StartupWorker::~StartupWorker() {
+  if (!running()) return;
+  shared_->cancelled = true;
+  CWorkerWaitDialog wait;
+  shared_->waiter = &wait;
+  wait.DoModal();
+  shared_->waiter = nullptr;
+}
+
+}  // namespace workstation
