@@ -1,22 +1,32 @@
 # Helpers every deliverable's CMakeLists.txt uses.
 
-# Adds every direct child folder of AREA (and AREA itself) that has a CMakeLists.txt.
-function(tavrin_add_children area)
-  set(root ${CMAKE_SOURCE_DIR}/${area})
+# Adds each direct child folder of DIR (relative to the current source
+# folder) that has a CMakeLists.txt, in name order; EXCEPT names children
+# the caller adds itself.
+function(tavrin_add_child_folders dir)
+  cmake_parse_arguments(P "" "" "EXCEPT" ${ARGN})
+  get_filename_component(root ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT IS_DIRECTORY ${root})
-    return()
-  endif()
-  if(EXISTS ${root}/CMakeLists.txt)
-    add_subdirectory(${root})
     return()
   endif()
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
   list(SORT children)
   foreach(child ${children})
-    if(EXISTS ${root}/${child}/CMakeLists.txt)
+    if(NOT child IN_LIST P_EXCEPT AND EXISTS ${root}/${child}/CMakeLists.txt)
       add_subdirectory(${root}/${child})
     endif()
   endforeach()
+endfunction()
+
+# An area of the tree: the folder itself when it has a CMakeLists.txt, else
+# each of its child folders that has one.
+function(tavrin_add_area dir)
+  get_filename_component(root ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${root}/CMakeLists.txt)
+    add_subdirectory(${root})
+  else()
+    tavrin_add_child_folders(${dir})
+  endif()
 endfunction()
 
 # A plug-in: Execute/<Name>.dll exporting <Name>Dialog and nothing else.

@@ -1,5 +1,7 @@
 #include "common/pieces.h"
 
+#include <cctype>
+
 namespace common {
 
 size_t CharLength(std::string_view text, size_t i) {
@@ -90,6 +92,14 @@ std::string TrimRight(std::string_view text) {
     --end;
   }
   return std::string(text.substr(0, end));
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
 }
 
 }  // namespace common

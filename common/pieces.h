@@ -49,6 +49,9 @@ inline constexpr char kESC = 0x1B;
 // ("%s◎%s◎%s..."); the user rows join theirs with "〓".
 std::string JoinPieces(const std::vector<std::string>& fields, std::string_view separator = kPieceSep);
 
+// ASCII letters compared without case (header names, hex digits).
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // Trims blanks, tabs, CR and LF at the right.
 std::string TrimRight(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "remote/frame/chunked.h"
 
+#include "common/pieces.h"
+
 #include <cctype>
 #include <limits>
 
@@ -61,14 +63,6 @@ void DecodeChunkedBody(std::string& reply) {
 
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // Where the body begins (after the first empty line), npos without one.
 size_t BodyStart(std::string_view reply) {
   size_t position = 0;
@@ -96,7 +90,7 @@ std::optional<uint64_t> DeclaredContentLength(std::string_view reply) {
     std::string_view line = header.substr(position, lf - position);
     position = lf + 1;
     size_t colon = line.find(':');
-    if (colon == std::string_view::npos || !EqualsIgnoringCase(line.substr(0, colon), "Content-Length"))
+    if (colon == std::string_view::npos || !common::EqualsIgnoringCase(line.substr(0, colon), "Content-Length"))
       continue;
     std::string_view value = line.substr(colon + 1);
     uint64_t length = 0;

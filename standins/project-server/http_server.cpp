@@ -3,6 +3,7 @@
 #include <cctype>
 #include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
 
+#include "common/pieces.h"
 #include "standins/project-server/form_request.h"
 
 namespace standin {
@@ -11,14 +12,6 @@ namespace {
 constexpr size_t kMostRequestBytes = 4u << 20;
 constexpr int kReadWaitMs = 10000;
 constexpr int kSilentMostMs = 120000;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -138,7 +131,7 @@ Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
   for (size_t i = 1; i < lines.size(); ++i) {
     size_t colon = lines[i].find(':');
     if (colon == std::string_view::npos) continue;
-    if (!EqualsIgnoringCase(Trim(lines[i].substr(0, colon)), "Content-Length")) continue;
+    if (!common::EqualsIgnoringCase(Trim(lines[i].substr(0, colon)), "Content-Length")) continue;
     std::string_view value = Trim(lines[i].substr(colon + 1));
     if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string_view::npos)
       return Parse::Bad;
