@@ -44,7 +44,14 @@ bool Spawn(const std::string& program, std::vector<std::string> argv,
 }
 }  // namespace
 
+namespace {
+std::function<int(const std::string&)> g_opener;
+}
+
+void SetDocumentOpener(std::function<int(const std::string&)> opener) { g_opener = std::move(opener); }
+
 int OpenDocument(const std::string& target) {
+  if (g_opener) return g_opener(target);
   struct stat st;
   bool isAddress = target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0;
   if (!isAddress && ::stat(target.c_str(), &st) != 0) return 2;

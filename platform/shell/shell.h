@@ -2,6 +2,7 @@
 // argument vector: no text ever passes through a command shell.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ namespace shell {
 // Answers a code in the manner of the program's link label: above 32 is
 // success, 2 the file was not found, 31 no handler, 0 out of resources.
 int OpenDocument(const std::string& target);
+// Tests put an opener of their own in place of the desktop's (nullptr: the
+// desktop's again), so no browser is ever started by a test.
+void SetDocumentOpener(std::function<int(const std::string&)> opener);
 
 // Starts program with the arguments (argv[0] is the program's path), detached;
 // extraEnvironment is added to the inherited environment. False when it could

@@ -304,6 +304,12 @@ void Control::SetImage(std::string fileName) {
   Changed(Aspect::Image);
 }
 
+void Control::SetTipsActive(bool on) {
+  if (tipsActive_ == on) return;
+  tipsActive_ = on;
+  Changed(Aspect::Tips);
+}
+
 void Control::AddTip(int toolId, std::string text) {
   tips_.push_back(Tip{toolId, std::move(text)});
   Changed(Aspect::Tips);

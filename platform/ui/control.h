@@ -212,6 +212,10 @@ class Control {
   void AddTip(int toolId, std::string text);
   int relayed() const { return relayed_; }
   void Relay() { ++relayed_; }   // one message handed to the tooltip's tracking
+  // Whether the tips show on hover (a tooltip that is switched off keeps its
+  // tips but shows none).
+  bool tipsActive() const { return tipsActive_; }
+  void SetTipsActive(bool on);
 
   // The backend that mirrors this control, if any.
   void SetObserver(ControlObserver* observer) { observer_ = observer; }
@@ -257,6 +261,7 @@ class Control {
   std::string target_;
   std::vector<Tip> tips_;
   int relayed_ = 0;
+  bool tipsActive_ = true;
   ControlObserver* observer_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 // The main dialog's controls, in the order of the dialog template.
 #include "workstation/app/main_dialog.h"
+#include "workstation/core/commands.h"
 #include "workstation/core/main_ids.h"
 
 namespace workstation {
@@ -37,6 +38,14 @@ void CMainDialog::AddControls() {
   Add(Kind::Static, IDC_PANE_STATE, ui::Rect{}, "", ui::kSunken);
   Add(Kind::Static, IDC_PANE_PROGRESS, ui::Rect{}, "", ui::kSunken);
   Add(Kind::Button, ui::IDCANCEL, ui::Rect{}, "取消").Hide();
+  // Shown across the top once the workspace is entered.
+  ui::Control& toolbar = Add(Kind::Toolbar, IDC_TOOLBAR, ui::Rect{});
+  std::vector<ui::ToolButton> buttons;
+  int image = 0;
+  for (const ButtonEntry& b : ToolButtons()) buttons.push_back(ui::ToolButton{b.id, b.caption, image++});
+  toolbar.SetButtons(std::move(buttons));
+  toolbar.SetImage("Control/Toolbar.png");
+  toolbar.Hide();
 }
 
 void CMainDialog::SetUpLists() {

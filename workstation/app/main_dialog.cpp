@@ -55,7 +55,7 @@ bool CMainDialog::OnInitDialog() {
   }
   state_.servers = *config;
 
-  state_.screenSize = 0;
+  state_.settings.screenSize = 0;
   SetUpLists();
   state_.bytesPerRow = 70;
 
@@ -115,7 +115,11 @@ void CMainDialog::OnStartupDone() {
   SetCaption(std::string(ProductCaption()) + "用户：" + login.displayName + "(" + login.unitFullName + ")");
   state_.nii = login.userFlags.size() > 2 && login.userFlags[2] == 'Y' ? state_.servers.niiProduction
                                                                       : state_.servers.niiTraining;
-  workspace_->Enter();
+  if (workspace_->Enter() == Workspace::Entered::BackToLogin) {
+    SetCaption(ProductCaption());
+    login_->LayOut();
+    SendMessage(ui::WM_HOST_NOTIFY, HN_PHASE, PHASE_WORK_ENDED);
+  }
 }
 
 bool CMainDialog::PreTranslateMessage(const ui::Message& message) {

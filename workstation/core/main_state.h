@@ -6,6 +6,8 @@
 #include "common/app_folder/server_config.h"
 #include "common/contracts/server_frame.h"
 #include "common/user_rows.h"
+#include "workstation/core/command_states.h"
+#include "workstation/core/workspace_settings.h"
 
 namespace workstation {
 
@@ -14,13 +16,28 @@ struct MainState {
   common::ServerConfig servers;
   common::ServerTriple nii;     // the chosen NII server: production or training
   common::LoginFields login;
-  int screenSize = 0;
   int bytesPerRow = 70;
   bool restarted = false;       // entered through the update hand-over
   bool inWorkspace = false;
 
+  // The workspace.
+  WorkspaceSettings settings;
+  CommandStates commands;
+  std::string niiHandle;        // the day's NII session handle
+  bool saveToDatabase = false;  // user mode C: records go to the database, else to the ISO files
+  // Fields 035, 100 and 801 of the loaded record in both cataloguing modes:
+  // the mode commands put one set into the record rows.
+  struct ModeFields {
+    std::string f035, f100, f801;
+  };
+  ModeFields unionFields, originalFields;
+
   contracts::ServerFrame ProjectFrame() const {
     return {folder.path(), servers.project.path, servers.project.host, servers.project.port};
+  }
+  // A save path of the settings: a relative one counts from the folder.
+  std::string SavePath(const std::string& path) const {
+    return !path.empty() && path[0] == '/' ? path : folder.File(path);
   }
   contracts::ServerFrame NiiFrame() const { return {folder.path(), nii.path, nii.host, nii.port}; }
 };

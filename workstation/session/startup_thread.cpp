@@ -41,9 +41,11 @@ class LoginScreenView : public StartupView {
   void Warn(const std::string& text, const std::string& title) override {
     OnUi([&] { ui::MessageBox(nullptr, text, title, ui::MB_ICONWARNING); });
   }
-  void Finished(int phase) override {
-    OnUi([&] { d_.SendMessage(ui::WM_HOST_NOTIFY, contracts::HN_PHASE, phase); });
-  }
+  // The phase is handed to the window after the thread's last call, as a
+  // posted notification: what the window then does (the workspace's own
+  // requests and dialogs) runs once the worker is out of the way.
+  void Finished(int phase) override { phase_ = phase; }
+  int phase() const { return phase_; }
   bool Cancelled() const override { return shared_->cancelled.load(); }
 
  private:
@@ -61,6 +63,7 @@ class LoginScreenView : public StartupView {
   }
   ui::Dialog& d_;
   std::shared_ptr<StartupWorker::Shared> shared_;
+  int phase_ = contracts::PHASE_WORK_ENDED;
 };
 
 }  // namespace
@@ -79,15 +82,15 @@ void StartupWorker::Start() {
   ui::Dialog* window = &window_;
   std::shared_ptr<Shared> shared = shared_;
   ui::StartWorker([appDir, servers, window, shared] {
-    {
-      LoginScreenView view(*window, shared);
-      RunStartupUpdate(appDir, servers, view);
-    }
+    LoginScreenView view(*window, shared);
+    RunStartupUpdate(appDir, servers, view);
+    int phase = view.phase();
     // The last call: on the UI thread, so the owner learns of the end inside
     // its loop.
-    ui::RunOnUi([shared] {
+    ui::RunOnUi([shared, window, phase] {
       shared->running = false;
       if (shared->waiter) shared->waiter->EndDialog(ui::IDOK);
+      else if (!shared->cancelled) window->PostMessage(ui::WM_HOST_NOTIFY, contracts::HN_PHASE, phase);
     });
   });
 }

@@ -3,21 +3,59 @@
 // call each other, the workspace mediates between them.
 #pragma once
 
+#include <memory>
+#include <set>
+
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
 
 namespace workstation {
+
+class PluginCommands;
 
 class Workspace {
  public:
   Workspace(ui::Dialog& dialog, MainState& state);
   ~Workspace();
 
-  void Enter();
+  enum class Entered { Yes, BackToLogin };
+  // Reads the settings, lays the window out, adds toolbar and menu, opens
+  // the commands of the user's rights, shows the notices and the message
+  // sign, and makes sure of the day's NII session handle.
+  Entered Enter();
+  // Undoes the entry: back to the login screen's window with no toolbar,
+  // menu or workspace control.
+  void Leave();
+
+  // Command states: the menu and the toolbar follow them.
+  void MirrorCommands();
+  // Before every NII request: the work commands off, the bibliographic tab.
+  void DisableWorkCommands();
 
  private:
+  // Steps of Enter; false when the set-up ends there.
+  void LoadSettings();
+  bool LayOut();
+  void SetUpMenu();
+  void SetUpControls();
+  void TakeNiiHandle();
+
+  void OnTabChanged();
+  void ShowBibliographicControls();
+  void ShowAuthorityControls();
+  void ShowPlaced(int id, bool show);
+  void OnOriginalCataloguing();
+  void OnUnionCataloguing();
+  void WriteModeFields(const MainState::ModeFields& fields);
+  void OnRefetchNiiHandle();
+  void OnLoanModeChange();
+  void OnLoanModeFocus();
+  void OnTooltipSwitch();
+
   ui::Dialog& dialog_;
   MainState& state_;
+  std::unique_ptr<PluginCommands> pluginCommands_;
+  std::set<int> placed_;   // controls the layout placed
 };
 
 }  // namespace workstation

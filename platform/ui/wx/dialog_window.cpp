@@ -151,7 +151,9 @@ void DialogWindow::ApplyTips() {
     if (c.kind() != Kind::Tooltip) continue;
     for (const Tip& tip : c.tips()) {
       wxWindow* target = tip.toolId == 0 ? panel_ : WidgetOf(tip.toolId);
-      if (target) target->SetToolTip(ToWx(PlainTip(tip.text)));
+      if (!target) continue;
+      if (c.tipsActive()) target->SetToolTip(ToWx(PlainTip(tip.text)));
+      else target->UnsetToolTip();
     }
   }
 }

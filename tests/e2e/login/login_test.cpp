@@ -87,10 +87,10 @@ TEST_F(LoginTest, AGoodLoginRecordsItAndReachesTheWorkspace) {
   StartServer();
   RunMain(Login("wang", "secret1").Close(), [&](CMainDialog& d) {
     EXPECT_TRUE(d.state().inWorkspace);
-    EXPECT_EQ(std::string(CMainDialog::ProductCaption()) + "用户：王小明(某某大学图书馆)", d.caption());
+    EXPECT_EQ(std::string(CMainDialog::ProductCaption()) + "用户：王小明(某某大学图书馆)  馆藏地点：书库", d.caption());
     EXPECT_EQ("0000007", d.state().login.vekid);
     EXPECT_EQ("niipass", d.state().login.niiPassword);
-    EXPECT_EQ("8001", d.state().nii.port);   // production server: position 2 is Y
+    EXPECT_EQ("/catp", d.state().nii.path);   // production server: position 2 is Y
     EXPECT_FALSE(d.Item(IDC_LOGIN).visible());
   });
   EXPECT_TRUE(BoxTexts().empty());
@@ -107,7 +107,10 @@ TEST_F(LoginTest, TheTrainingServerIsChosenByTheRightsString) {
   app_.Write("Vers/Update-File.txt", "1\n");
   app_.Write("Vers/Update-User.txt", "1\n");
   StartServer();
-  RunMain(Login("li", "pw").Close(), [&](CMainDialog& d) { EXPECT_EQ("8002", d.state().nii.port); });
+  RunMain(Login("li", "pw").Close(), [&](CMainDialog& d) {
+    EXPECT_EQ("/catp-t", d.state().nii.path);
+    EXPECT_NE(std::string::npos, d.caption().find("  (培训)"));
+  });
 }
 
 TEST_F(LoginTest, ADeadServerEndsInAMessageAndTheLoginScreen) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/fs/fs.h"
 #include "platform/plugin/plugin.h"
 #include "remote/requests/form_bodies.h"
 
@@ -32,6 +33,7 @@ void MainProgramTest::SetUp() {
 
 void MainProgramTest::TearDown() {
   if (server_) server_->Stop();
+  if (nii_) nii_->Stop();
   EXPECT_EQ(0, chdir(savedDir_.c_str()));
   EXPECT_TRUE(ui::headless::Failures().empty()) << ui::headless::LastFailure();
 }
@@ -42,19 +44,31 @@ bool MainProgramTest::Seed(const std::vector<std::string>& args) {
   return standin::RunProgram(standin::ProjectServerSeedProgram(), all) == 0;
 }
 
-void MainProgramTest::StartServer(const std::string& failMode) {
+void MainProgramTest::StartServer(const std::string& failMode, std::vector<std::string> niiArgs) {
   std::string error;
   server_ = standin::ServerProcess::Start(standin::ProjectServerProgram(),
                                           {"--data", data_, "--port", "0", "--fail", failMode}, &error);
   ASSERT_TRUE(server_) << error;
+  niiLog_ = app_.File("server-data/nii.log");
+  std::vector<std::string> args = {"--catalogue", niistandin::FixtureCatalogue(), "--port", "0", "--log", niiLog_};
+  args.insert(args.end(), niiArgs.begin(), niiArgs.end());
+  nii_ = niistandin::StartNiiServer(args, &error);
+  ASSERT_TRUE(nii_) << error;
   WriteServerConfig();
+}
+
+std::vector<std::string> MainProgramTest::NiiLog() const {
+  auto lines = fs::ReadLines(niiLog_);
+  return lines ? *lines : std::vector<std::string>{};
 }
 
 void MainProgramTest::WriteServerConfig() {
   std::string port = server_ ? std::to_string(server_->port()) : "1";
+  // Production and training reach the same stand-in under two paths.
+  std::string niiPort = nii_ ? std::to_string(nii_->port()) : "1";
   app_.Write("Tavrin.sys", "Vek_Name\t/tavrin/server.php\nVek_Host\t127.0.0.1\nVek_Port\t" + port +
-                               "\r\nVek_Page\tindex\nNiiwName\t/catp\nNiiwHost\t127.0.0.1\nNiiwPort\t8001\n"
-                               "NiitName\t/catp-t\nNiitHost\t127.0.0.1\nNiitPort\t8002\nVek_Sign\t" +
+                               "\r\nVek_Page\tindex\nNiiwName\t/catp\nNiiwHost\t127.0.0.1\nNiiwPort\t" + niiPort +
+                               "\nNiitName\t/catp-t\nNiitHost\t127.0.0.1\nNiitPort\t" + niiPort + "\nVek_Sign\t" +
                                keys_.publicKeyHex + "\n");
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/secret/secret.h"
 #include "platform/ui/headless/script.h"
+#include "standins/nii-server/launch.h"
 #include "standins/project-server/launch.h"
 #include "tests/support/temp_app_dir.h"
 #include "platform/fs/fs.h"
@@ -28,7 +29,10 @@ class MainProgramTest : public ::testing::Test {
 
   // project-server-seed with these arguments (texts stored as given).
   bool Seed(const std::vector<std::string>& args);
-  void StartServer(const std::string& failMode = "none");
+  // The project stand-in and the NII stand-in (niiArgs added to its command line).
+  void StartServer(const std::string& failMode = "none", std::vector<std::string> niiArgs = {});
+  // The NII stand-in's log lines.
+  std::vector<std::string> NiiLog() const;
   void WriteServerConfig();
   // Runs the main dialog with the script from the application folder and
   // hands the dialog to inspect before it goes.
@@ -45,9 +49,13 @@ class MainProgramTest : public ::testing::Test {
   std::string Ask(const std::string& body);
   std::vector<std::string> BoxTexts() const;
 
-  testing_support::TempAppDir app_;
+  // The delivered application folder: the layout files and System.txt.
+  testing_support::TempAppDir app_{true};
   std::string data_;
   std::unique_ptr<standin::ServerProcess> server_;
+  // The NII stand-in over the fixture catalogue; its log of requests.
+  std::unique_ptr<standin::ServerProcess> nii_;
+  std::string niiLog_;
   secret::KeyPair keys_;
   std::string secretFile_;
   std::string savedDir_;

@@ -1,0 +1,35 @@
+#include "workstation/workspace/nii_handle.h"
+
+#include "common/plugin_result.h"
+#include "platform/clock/clock.h"
+#include "platform/fs/fs.h"
+#include "workstation/core/main_ids.h"
+#include "workstation/plugins/nii_client.h"
+
+namespace workstation {
+
+std::string LoadNiiHandle(const std::string& appDir, const std::string& today) {
+  auto lines = fs::ReadLines(fs::Join(appDir, "Storage/Nii-Login.txt"));
+  if (!lines || lines->empty()) return {};
+  const std::string& line = lines->front();
+  if (line.size() <= today.size() || line.compare(0, today.size(), today) != 0) return {};
+  return line.substr(today.size());
+}
+
+void RequestNiiHandle(ui::Dialog& dialog, const MainState& state) {
+  dialog.Item(IDC_PANE_STATE).SetText("认证....");
+  NiiClient nii(dialog, state);
+  auto answer = nii.GetHandle("MAIN-023");
+  if (!answer) return;
+  common::PluginResult result = common::ParsePluginResult(*answer);
+  if (!result.ok) ShowFailure(dialog, "NII认证 - " + result.text, "MAIN-024");
+}
+
+std::string EnsureNiiHandle(ui::Dialog& dialog, const MainState& state) {
+  std::string handle = LoadNiiHandle(state.folder.path(), wallclock::LocalTime("%Y%m%d"));
+  if (!handle.empty()) return handle;
+  RequestNiiHandle(dialog, state);
+  return LoadNiiHandle(state.folder.path(), wallclock::LocalTime("%Y%m%d"));
+}
+
+}  // namespace workstation

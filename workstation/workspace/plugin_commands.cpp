@@ -1,0 +1,160 @@
+#include "workstation/workspace/plugin_commands.h"
+
+#include "common/contracts/dialog_call.h"
+#include "common/pieces.h"
+#include "platform/fs/fs.h"
+#include "platform/shell/shell.h"
+#include "workstation/core/main_ids.h"
+#include "workstation/dialogs/about_dialog.h"
+#include "workstation/dialogs/link_dialog.h"
+#include "workstation/dialogs/notice_dialog.h"
+#include "workstation/plugins/plugin_call.h"
+#include "workstation/core/commands.h"
+
+namespace workstation {
+
+namespace {
+
+enum class Values { Address, VekidOnly, Sender, Settings };
+
+struct PluginCommand {
+  int command;
+  const char* plugin;
+  bool projectFrame;    // the project-server frame comes first
+  Values values;
+  const char* loadCode;
+  const char* operation;
+  const char* answerCode;
+};
+
+constexpr PluginCommand kPluginCommands[] = {
+    {ID_ADDRESS_BOOK, "TavrinAddress", false, Values::Address, "MAIN-025", "查阅通讯录 - ", "MAIN-026"},
+    {ID_READ_MESSAGES, "TavrinNewsRead", true, Values::VekidOnly, "MAIN-027", "阅读留言 - ", "MAIN-028"},
+    {ID_SEND_MESSAGE, "TavrinNewsWrite", true, Values::Sender, "MAIN-029", "发送留言 - ", "MAIN-030"},
+    {ID_SENT_MESSAGES, "TavrinNewsCheck", true, Values::VekidOnly, "MAIN-038", "检测未阅读留言 - ", "MAIN-039"},
+    {ID_ACCOUNT, "TavrinUser", true, Values::VekidOnly, "MAIN-033", "修改用户信息 - ", "MAIN-034"},
+    {ID_SETTINGS, "TavrinSystem", true, Values::Settings, "MAIN-035", "系统设置 - ", "MAIN-036"},
+};
+
+const PluginCommand* FindCommand(int command) {
+  for (const PluginCommand& c : kPluginCommands)
+    if (c.command == command) return &c;
+  return nullptr;
+}
+
+std::vector<std::string> CommandValues(const PluginCommand& c, const MainState& state) {
+  const common::LoginFields& login = state.login;
+  std::vector<std::string> values;
+  if (c.projectFrame)
+    values = {state.servers.project.path, state.servers.project.host, state.servers.project.port};
+  switch (c.values) {
+    case Values::Address:
+      values.insert(values.end(), {login.vekid, login.userFlags});
+      break;
+    case Values::VekidOnly:
+      values.push_back(login.vekid);
+      break;
+    case Values::Sender:
+      values.insert(values.end(), {login.vekid, login.displayName + "(" + login.unitFullName + ")", login.userFlags});
+      break;
+    case Values::Settings:
+      values.insert(values.end(), {login.vekid, login.locations, login.userFlags});
+      break;
+  }
+  return values;
+}
+
+bool HoldsPieceSeparator(const std::vector<std::string>& values) {
+  for (const std::string& v : values)
+    if (common::FindAtBoundary(v, common::kPieceSep) != std::string::npos) return true;
+  return false;
+}
+
+struct LinkCommand {
+  int command;
+  const char* title;
+  const char* message;
+};
+constexpr LinkCommand kLinks[] = {
+    {ID_PRODUCT_SITE, "软件系统网站",
+     "    软件系统网站设有日文联机合作编目项目的基本情况，软件下载安装包，以及常见问题的解答等栏目。\r\n\r\n"},
+    {ID_NII_SEARCH_SITE, "书目检索服务",
+     "    如果出现检索结果异常，可以到NII提供的书目检索网站上，通过WEB检索核实结果。\r\n\r\n"},
+    {ID_NII_STATUS_SITE, "检查运行状态", "    如果出现NII访问异常，可以到NII提供的系统运行状态进行核实。\r\n\r\n"},
+    {ID_HOLIDAYS, "查阅日本假日", "    如果出现NII停止服务时，可以到NII提供的日本节日、假日进行核实。\r\n\r\n"},
+    {ID_ERA_NAMES, "查阅日本年号", "    如果出版只有日本年号，可以查阅日本年号与公元年对照表。\r\n\r\n"},
+};
+
+}  // namespace
+
+PluginCommands::PluginCommands(ui::Dialog& dialog, MainState& state) : dialog_(dialog), state_(state) {
+  for (const PluginCommand& c : kPluginCommands) {
+    int id = c.command;
+    dialog_.Bind(id, ui::Notify::Command, [this, id](const ui::Event&) { RunPluginCommand(id); });
+    int button = ToolButtonOf(id);
+    if (button != kNoButton)
+      dialog_.Bind(button, ui::Notify::Command, [this, id](const ui::Event&) { RunPluginCommand(id); });
+  }
+  dialog_.Bind(ID_VIEW_NII_TEXT, ui::Notify::Command, [this](const ui::Event&) { ViewNiiText(); });
+  for (int id : {static_cast<int>(ID_MANUAL), ToolButtonOf(ID_MANUAL)})
+    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OpenManual(); });
+  dialog_.Bind(ID_VERSION, ui::Notify::Command, [this](const ui::Event&) {
+    CAboutDialog about(state_.folder.path());
+    about.DoModal();
+  });
+  for (const LinkCommand& l : kLinks) {
+    int id = l.command;
+    dialog_.Bind(id, ui::Notify::Command, [this, id](const ui::Event&) { OpenLink(id); });
+  }
+  // "记录统计" opens nothing.
+  dialog_.Bind(ID_STATISTICS, ui::Notify::Command, [](const ui::Event&) {});
+}
+
+void PluginCommands::RunPluginCommand(int command) {
+  const PluginCommand* c = FindCommand(command);
+  if (!c || !state_.commands.Enabled(command)) return;
+  std::vector<std::string> values = CommandValues(*c, state_);
+  // A value holding the piece separator would shift every later piece.
+  if (HoldsPieceSeparator(values)) {
+    ShowFailure(dialog_, std::string(c->operation) + "用户信息含有字符“◎”，无法调用。", c->answerCode);
+    return;
+  }
+  std::string argument = contracts::DialogArgument(state_.folder.path(), values, state_.settings.screenSize);
+  auto answer = CallPluginAt(dialog_, state_.folder.path(), PluginCallSite{c->plugin, c->loadCode}, argument);
+  if (!answer) return;
+  common::PluginResult result = common::ParsePluginResult(*answer);
+  if (!result.ok) {
+    ShowFailure(dialog_, c->operation + result.text, c->answerCode);
+    return;
+  }
+  if (command == ID_READ_MESSAGES) dialog_.Item(IDC_NEW_MESSAGE).Hide();
+}
+
+void PluginCommands::ViewNiiText() {
+  CNoticeDialog viewer;
+  viewer.appDir = state_.folder.path();
+  viewer.title = "显示NII数据原文";
+  viewer.DoModal();
+}
+
+void PluginCommands::OpenManual() {
+  std::string manual = state_.folder.File("Tavrin.pdf");
+  if (!fs::Exists(manual))
+    ShowFailure(dialog_,
+                "    没找到系统手册文件[Tavrin.pdf]，\r\n请下载并保存在[" + state_.folder.path() + "]文件夹。！",
+                "MAIN-037");
+  shell::OpenDocument(manual);
+}
+
+void PluginCommands::OpenLink(int command) {
+  for (const LinkCommand& l : kLinks) {
+    if (l.command != command) continue;
+    CLinkDialog link;
+    link.appDir = state_.folder.path();
+    link.title = l.title;
+    link.message = l.message;
+    link.DoModal();
+  }
+}
+
+}  // namespace workstation
