@@ -69,13 +69,14 @@ CSearchExpressionDialog::CSearchExpressionDialog()
   Add(Kind::ComboBox, IDC_KEY1, Du(54, 8, 57, 117), "", ui::kDropDown).SetItems(KeyItems(1));
   Add(Kind::Edit, IDC_TERM1, Du(114, 8, 184, 13)).SetLimit(kTerm1Limit);
   Add(Kind::Separator, IDC_SEPARATOR, Du(6, 25, 296, 1));
+  // Terms 2 to 4 row by row, so the Tab key goes operator, key, term.
   const int rows[3] = {30, 48, 65};
-  for (int n = 0; n < 3; ++n)
-    Add(Kind::ComboBox, kLogicIds[n], Du(6, rows[n], 45, 78), "", ui::kDropDown).SetItems(OperatorItems());
-  for (int n = 0; n < 3; ++n)
-    Add(Kind::ComboBox, kKeyIds[n + 1], Du(55, rows[n], 56, 78), "", ui::kDropDown).SetItems(KeyItems(n + 2));
   const int termRows[3] = {30, 48, 64};
-  for (int n = 0; n < 3; ++n) Add(Kind::Edit, kTermIds[n + 1], Du(114, termRows[n], 184, 13));
+  for (int n = 0; n < 3; ++n) {
+    Add(Kind::ComboBox, kLogicIds[n], Du(6, rows[n], 45, 78), "", ui::kDropDown).SetItems(OperatorItems());
+    Add(Kind::ComboBox, kKeyIds[n + 1], Du(55, rows[n], 56, 78), "", ui::kDropDown).SetItems(KeyItems(n + 2));
+    Add(Kind::Edit, kTermIds[n + 1], Du(114, termRows[n], 184, 13));
+  }
   // Added after the edits it lies over: a later control is drawn on top.
   Add(Kind::ListBox, IDC_HISTORY, Du(114, 19, 184, 66), "", ui::kVScroll);
   Add(Kind::Button, ui::IDOK, Du(99, 84, 50, 14), "检索", ui::kDefaultButton);

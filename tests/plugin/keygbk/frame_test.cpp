@@ -3,6 +3,7 @@
 // switch.
 #include <filesystem>
 
+#include "common/frames/plugin_dialog.h"
 #include "keygbk_fixture.h"
 
 namespace keygbk_test {
@@ -158,7 +159,7 @@ TEST_F(Frame, ALayoutRowForTheHistoryDoesNotShowIt) {
 TEST_F(Frame, TooltipRelaysOnlyForY) {
   for (auto [sw, relays] : {std::pair{"Y", true}, std::pair{"1", false}, std::pair{"0", false}}) {
     int relayed = -1;
-    Call(hl::Script().Key('A').Do([&](ui::Dialog& d) { relayed = d.Item(0x7FFF).relayed(); }).Esc(), 0, sw);
+    Call(hl::Script().Key('A').Do([&](ui::Dialog& d) { relayed = d.Item(common::kTooltipId).relayed(); }).Esc(), 0, sw);
     EXPECT_EQ(relays, relayed > 0) << sw;
   }
 }

@@ -131,6 +131,18 @@ TEST_F(KeyHistory, RewrittenThroughATemporaryFileThatDoesNotStay) {
   EXPECT_EQ((std::vector<std::string>{"Key-History.txt"}), names);
 }
 
+TEST(DeliveredHistory, TheApplicationFolderComesWithAnEmptyHistory) {
+  testing_support::TempAppDir app(true);
+  ASSERT_TRUE(app.Exists("Storage/Key-History.txt"));
+  EXPECT_EQ("", app.Read("Storage/Key-History.txt"));
+  app.Write("Control/System.txt", Settings({{"EditKeyNo", "20"}}));
+  hl::Start(hl::Script().Type(IDC_TERM1, "first").Click(ui::IDOK));
+  auto r = plugin::CallPlugin(app.path(), "TavrinKeyGBK", ToArgument(app.path(), 0));
+  EXPECT_GBK_EQ(Answer({"BOOK", "BOOK", "ISBNKEY=\"first\""}), r.answer);
+  EXPECT_TRUE(hl::MessageBoxes().empty()) << hl::MessageBoxes().front().title;
+  EXPECT_EQ("first\n", app.Read("Storage/Key-History.txt"));
+}
+
 TEST_F(KeyHistory, MissingFileIsReportedAndTheFirstSearchMakesIt) {
   std::filesystem::remove(app.File("Storage/Key-History.txt"));
   bool emptyList = false;
