@@ -1,5 +1,7 @@
 #include "catalog/record.h"
 
+#include <algorithm>
+
 #include "common/pieces.h"
 
 namespace catalog {
@@ -8,8 +10,14 @@ namespace {
 
 constexpr char kMark = '@';
 
-// Subfields of content that begins with a mark; walks GBK characters so a
-// trail byte "@" never opens a subfield.
+// The next mark at or after from, walking GBK characters so a trail byte
+// "@" never opens a subfield; the size of content when there is none.
+size_t NextMark(std::string_view content, size_t from) {
+  while (from < content.size() && content[from] != kMark) from += common::CharLength(content, from);
+  return std::min(from, content.size());
+}
+
+// Subfields of content that begins with a mark.
 std::vector<Subfield> ReadSubfields(std::string_view content) {
   std::vector<Subfield> out;
   size_t at = 0;   // content[at] is a mark
@@ -19,10 +27,7 @@ std::vector<Subfield> ReadSubfields(std::string_view content) {
     if (at + 1 < content.size()) {
       s.code = content[at + 1];
       // The code is a character of its own: a lead byte takes its trail.
-      size_t walk = at + 1;
-      walk += common::CharLength(content, walk);
-      next = common::FindAtBoundary(content, std::string_view(&kMark, 1), walk);
-      if (next == std::string_view::npos) next = content.size();
+      next = NextMark(content, at + 1 + common::CharLength(content, at + 1));
       s.value = std::string(content.substr(at + 2, next - at - 2));
     }
     out.push_back(std::move(s));
@@ -66,11 +71,17 @@ Record FromRecordText(std::string_view text) {
   std::string bytes(text);
   for (size_t i = 5; i < bytes.size(); ++i)
     if (bytes[i] == common::kUS) bytes[i] = kMark;
+  // RS is never part of a GBK character, so a plain byte search finds every
+  // field, even behind a broken character.
   Record r;
-  std::vector<std::string> pieces = common::SplitPieces(bytes, std::string_view(&common::kRS, 1));
-  if (pieces.empty()) return r;
-  r.label = pieces[0];
-  for (size_t i = 1; i < pieces.size(); ++i) r.fields.push_back(Field::FromTaggedText(pieces[i]));
+  std::string_view rest(bytes);
+  size_t rs = rest.find(common::kRS);
+  r.label = std::string(rest.substr(0, rs));
+  while (rs != std::string_view::npos && rs + 1 < rest.size()) {
+    const size_t next = rest.find(common::kRS, rs + 1);
+    r.fields.push_back(Field::FromTaggedText(rest.substr(rs + 1, next == std::string_view::npos ? std::string_view::npos : next - rs - 1)));
+    rs = next;
+  }
   return r;
 }
 

@@ -52,7 +52,8 @@ struct Record {
 
 // The record text: the label up to the first RS, then each piece between RS
 // bytes a tagged field text. US bytes from position 5 on are read as "@", as
-// the workspace loads them; a trailing RS adds no empty field.
+// the workspace loads them; a trailing RS adds no empty field. RS, never a
+// byte of a GBK character, separates fields even behind a broken character.
 Record FromRecordText(std::string_view text);
 // The label, then RS + tagged field text for each field.
 std::string ToRecordText(const Record& record);
