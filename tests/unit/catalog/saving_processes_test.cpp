@@ -1,6 +1,7 @@
-// Two workstations saving at once: two processes of 100 saves each into one
-// database get the numbers 1 to 200 once each, and into one exchange file
-// leave 200 whole records.
+// Saves made by other processes: two workstations saving at once (two
+// processes of 100 saves each into one database get the numbers 1 to 200
+// once each, and into one exchange file leave 200 whole records), and an
+// append cut short by the file-size limit.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,9 +17,11 @@ namespace {
 
 constexpr int kSaves = 100;
 
+const std::string kWorker = std::string(TAVRIN_BINARY_DIR) + "/tests/unit/catalog/catalog_save_worker";
+
 // Runs both workers at the same time; their exit statuses.
 std::pair<int, int> RunTwoWorkers(const std::string& mode, const std::string& path) {
-  const std::string worker = std::string(TAVRIN_BINARY_DIR) + "/tests/unit/catalog/catalog_save_worker";
+  const std::string& worker = kWorker;
   int a = -1, b = -1;
   std::thread first([&] { a = standin::RunProgram(worker, {mode, path, std::to_string(kSaves), "A"}); });
   std::thread second([&] { b = standin::RunProgram(worker, {mode, path, std::to_string(kSaves), "B"}); });
@@ -86,6 +89,17 @@ TEST(ConcurrentSavesTest, TwoProcessesIntoOneExchangeFile) {
   EXPECT_EQ(2 * kSaves, records);
   EXPECT_EQ(kSaves, lastOf['A']);
   EXPECT_EQ(kSaves, lastOf['B']);
+}
+
+TEST(ExchangeFileLimitTest, AShortWriteLeavesTheFileAsItWas) {
+  testing_support::TempAppDir app;
+  const std::string path = app.File("Storage/book.iso");
+  const std::string before = "EARLIER RECORD\x1D\r\n";
+  ASSERT_TRUE(fs::WriteFile(path, before));
+  // The worker's record is over 3000 bytes: the write stops at the limit, half done.
+  const std::string limit = "--fsize=" + std::to_string(before.size() + 1000);
+  EXPECT_EQ(3, standin::RunProgram("/usr/bin/prlimit", {limit, kWorker, "iso", path, "1", "A"}));
+  EXPECT_EQ(before, fs::ReadFile(path).value_or("<gone>"));
 }
 
 }  // namespace
