@@ -15,4 +15,9 @@ enum class ExchangeAppend {
 // One append under the file's lock, flushed; path as SavePath gives it.
 ExchangeAppend AppendToExchangeFile(const std::string& path, const std::string& isoRecord);
 
+// The cataloguer's message for a save that did not reach the file named by
+// setting (GBK): a file that did not open, or a write that failed and left
+// the file as it was, so the record is not saved. Empty for Saved.
+std::string ExchangeFailureMessage(ExchangeAppend outcome, const std::string& setting);
+
 }  // namespace catalog

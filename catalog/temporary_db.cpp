@@ -63,6 +63,8 @@ std::vector<std::string> AuthRowValues(const std::string& isoRecord, long long n
   return values;
 }
 
+std::string DbFailureMessage(const DbSave& save) { return "保存临时库 - " + save.error; }
+
 DbSave AppendBibRecordToDb(const std::string& dbPath, const std::string& isoRecord, const std::string& today,
                            int busyMilliseconds) {
   return AppendRow(dbPath, kBibTable, isoRecord, today, false, busyMilliseconds);

@@ -25,6 +25,9 @@ struct DbSave {
   std::string error;         // the engine's message when not saved
 };
 
+// "保存临时库 - " + the engine's message, for a save that failed.
+std::string DbFailureMessage(const DbSave& save);
+
 // dbPath as SavePath gives it; the file must exist (it is never created).
 DbSave AppendBibRecordToDb(const std::string& dbPath, const std::string& isoRecord, const std::string& today,
                            int busyMilliseconds = kDbBusyMilliseconds);

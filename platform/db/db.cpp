@@ -64,8 +64,9 @@ std::unique_ptr<Statement> Database::Prepare(std::string_view sql) {
 Statement::~Statement() { sqlite3_finalize(handle_); }
 
 bool Statement::BindText(int position, std::string_view text) {
-  if (sqlite3_bind_text(handle_, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-      SQLITE_OK)
+  // A null pointer would bind NULL, not the empty text.
+  const char* bytes = text.data() ? text.data() : "";
+  if (sqlite3_bind_text(handle_, position, bytes, static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK)
     return true;
   return db_.Fail();
 }

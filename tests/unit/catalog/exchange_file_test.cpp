@@ -4,6 +4,7 @@
 
 #include "catalog/exchange_file.h"
 #include "catalog/save_path.h"
+#include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
 
 namespace {
@@ -32,6 +33,14 @@ TEST(ExchangeFileTest, PlacesThatCannotBeOpened) {
 TEST(ExchangeFileTest, AWriteThatFailsIsToldApart) {
   // The device that is always full opens but takes no byte.
   EXPECT_EQ(ExchangeAppend::WriteFailed, AppendToExchangeFile("/dev/full", "R\x1D"));
+}
+
+TEST(ExchangeFileTest, FailureMessagesNameTheFileAndTellWhatHappened) {
+  EXPECT_GBK_EQ("文件 [D:\\book.iso] 没打开，继续执行时，系统可能会出错。！",
+                catalog::ExchangeFailureMessage(ExchangeAppend::OpenFailed, "D:\\book.iso"));
+  EXPECT_GBK_EQ("文件 [book.iso] 写入失败，记录没有保存！",
+                catalog::ExchangeFailureMessage(ExchangeAppend::WriteFailed, "book.iso"));
+  EXPECT_EQ("", catalog::ExchangeFailureMessage(ExchangeAppend::Saved, "book.iso"));
 }
 
 TEST(ExchangeFileTest, RelativeSettingsCountFromTheApplicationFolder) {

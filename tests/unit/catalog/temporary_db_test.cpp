@@ -107,6 +107,7 @@ TEST_F(TemporaryDbTest, EveryWrongDatabaseEndsInTheEnginesMessage) {
     DbSave saved = AppendBibRecordToDb(path, "R", "20240131");
     EXPECT_FALSE(saved.ok);
     EXPECT_NE(std::string::npos, saved.error.find(c.message)) << saved.error;
+    EXPECT_GBK_EQ("保存临时库 - " + saved.error, catalog::DbFailureMessage(saved));
     if (!c.sql) {
       EXPECT_EQ(before, fs::ReadFile(path).value_or("<gone>"));
     }
@@ -172,9 +173,14 @@ TEST_F(TemporaryDbTest, BoundValuesAreDataNotSql) {
   ASSERT_TRUE(insert->BindText(1, hostile));
   ASSERT_TRUE(insert->BindInt(2, 1));
   ASSERT_TRUE(insert->Run()) << database->Error();
+  insert->Reset();
+  ASSERT_TRUE(insert->BindText(1, std::string_view()));   // the empty text, not NULL
+  ASSERT_TRUE(insert->BindInt(2, 2));
+  ASSERT_TRUE(insert->Run()) << database->Error();
   auto rows = Rows("Table_MARC");
-  ASSERT_EQ(1u, rows.size());
+  ASSERT_EQ(2u, rows.size());
   EXPECT_EQ(hostile, rows[0][1]);
+  EXPECT_EQ("", rows[1][1]);
 }
 
 }  // namespace
