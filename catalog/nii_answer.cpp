@@ -24,7 +24,7 @@ std::vector<std::string_view> Lines(std::string_view answer) {
 std::vector<std::string_view> Labelled(const std::vector<std::string_view>& lines, std::string_view label) {
   std::vector<std::string_view> out;
   for (std::string_view line : lines)
-    if (line.substr(0, kLabelLength) == label) out.push_back(line.substr(kLabelLength));
+    if (line.substr(0, kAnswerLabelLength) == label) out.push_back(line.substr(kAnswerLabelLength));
   return out;
 }
 

@@ -18,7 +18,7 @@ inline constexpr std::string_view kBriefLabel = "--JYSM: ";          // one brie
 inline constexpr std::string_view kBookLabel = "--XXTS: ";           // detail record, monograph
 inline constexpr std::string_view kSerialLabel = "--XXQK: ";         // detail record, serial
 inline constexpr std::string_view kAuthorLabel = "--GFSM: ";         // one author record
-inline constexpr size_t kLabelLength = 8;
+inline constexpr size_t kAnswerLabelLength = 8;
 
 // The n-th line (from 0) whose first 8 bytes are label, without them and
 // without a CR before its LF; nullopt when there is no such line.
