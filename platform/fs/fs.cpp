@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <mntent.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -116,6 +117,25 @@ bool AppendFile(const std::string& path, const std::string& bytes) {
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   return (::close(fd) == 0) && ok;
+}
+
+AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes) {
+  if (path.empty() || IsDirectory(path)) return AppendOutcome::OpenFailed;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return AppendOutcome::OpenFailed;
+  int locked;
+  do locked = ::flock(fd, LOCK_EX);
+  while (locked != 0 && errno == EINTR);
+  struct stat st;
+  bool ok = locked == 0 && ::fstat(fd, &st) == 0;
+  const off_t before = ok ? st.st_size : 0;
+  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!ok && locked == 0) {
+    // Nothing half-written stays behind for a reader of the file.
+    if (::ftruncate(fd, before) == 0) ::fsync(fd);
+  }
+  ok = (::close(fd) == 0) && ok;   // closing drops the lock
+  return ok ? AppendOutcome::Done : AppendOutcome::WriteFailed;
 }
 
 bool RemoveFile(const std::string& path) {

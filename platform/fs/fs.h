@@ -29,6 +29,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // expect in place).
 bool WriteFile(const std::string& path, const std::string& bytes);
 bool AppendFile(const std::string& path, const std::string& bytes);
+// Appends bytes in one write under an exclusive advisory lock (so appends of
+// several processes never interleave), flushed to disk. A failed or short
+// write cuts the file back to its length before. Creates a missing file.
+enum class AppendOutcome { Done, OpenFailed, WriteFailed };
+AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes);
 bool RemoveFile(const std::string& path);          // true also when already absent
 bool CopyFile(const std::string& from, const std::string& to);  // replaces to
 bool RenameFile(const std::string& from, const std::string& to);

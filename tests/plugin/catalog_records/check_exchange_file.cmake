@@ -1,0 +1,48 @@
+# Reads an exchange file with yaz-marcdump and fails on any complaint but its
+# note about leader positions 22-23 (this format's entry map has blanks
+# there) and the CR LF that stands after every record, which it reports as
+# two skipped bytes (and then ends with status 5). Run with -DMARC_FILE=<file>
+# -DRECORDS=<count>.
+find_program(YAZ_MARCDUMP yaz-marcdump)
+if(NOT YAZ_MARCDUMP)
+  message(FATAL_ERROR "yaz-marcdump not found (Debian package yaz; scripts/setup installs it)")
+endif()
+if(NOT EXISTS "${MARC_FILE}")
+  message(FATAL_ERROR "no exchange file ${MARC_FILE}")
+endif()
+execute_process(COMMAND ${YAZ_MARCDUMP} -p -i marc -o line "${MARC_FILE}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT (rc EQUAL 0 OR rc EQUAL 5))
+  message(FATAL_ERROR "yaz-marcdump failed (${rc}): ${err}")
+endif()
+# GBK trail bytes may be "[", "]" or ";", which CMake's lists would take apart.
+set(text "${out}\n${err}")
+string(REPLACE ";" "," text "${text}")
+string(REPLACE "[" "<" text "${text}")
+string(REPLACE "]" ">" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+set(records 0)
+set(skipped_cr 0)
+set(skipped_lf 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^<!-- Record [0-9]+ offset")
+    math(EXPR records "${records} + 1")
+  elseif(line MATCHES "^<!-- Skipping bad byte 13 ")
+    math(EXPR skipped_cr "${skipped_cr} + 1")
+  elseif(line MATCHES "^<!-- Skipping bad byte 10 ")
+    math(EXPR skipped_lf "${skipped_lf} + 1")
+  elseif(line MATCHES "^<!--")
+    message(FATAL_ERROR "yaz-marcdump complains: ${line}")
+  elseif(line MATCHES "^\\(" AND NOT line MATCHES "^\\(Length implementation at offset 2[23] ")
+    message(FATAL_ERROR "yaz-marcdump complains: ${line}")
+  endif()
+endforeach()
+if(NOT records EQUAL RECORDS)
+  message(FATAL_ERROR "yaz-marcdump read ${records} records, expected ${RECORDS}")
+endif()
+# The CR LF behind the last record is not reported: nothing follows it.
+math(EXPR between "${RECORDS} - 1")
+if(NOT skipped_cr EQUAL between OR NOT skipped_lf EQUAL between)
+  message(FATAL_ERROR "yaz-marcdump skipped ${skipped_cr} CR and ${skipped_lf} LF, expected ${between} of each")
+endif()
+message(STATUS "yaz-marcdump read ${records} records")
