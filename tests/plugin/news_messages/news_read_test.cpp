@@ -294,4 +294,14 @@ TEST_F(NewsRead, FilesOfOtherShapesAreNotListed) {
   EXPECT_EQ((std::vector<std::string>{NewsName(kOwn, "0000003", "20260101000001"), good}), files);
 }
 
+TEST_F(NewsRead, ASeededMessageKeepsItsLines) {
+  ASSERT_EQ(0, standin::RunProgram(standin::ProjectServerSeedProgram(),
+                                   {"--data", data.path(), "message", kOwn, "0000002", "line one\r\nline two\n"}));
+  EXPECT_EQ((std::vector<std::string>{kOwn + std::string("|0000002|line one") + kRS + "line two" + kRS}), ServerRows());
+  Read(Opened().Close());
+  auto files = Files("News");
+  ASSERT_EQ(1u, files.size());
+  EXPECT_EQ("line one\r\nline two\r\n", app.Read("News/" + files[0]));
+}
+
 }  // namespace
