@@ -37,6 +37,7 @@ common::FrameOptions AddressOptions() {
 
 CAddressBookDialog::CAddressBookDialog()
     : CPluginDialog("CAddressBookDialog", "通讯录", ui::FromDialogUnits(0, 0, 460, 300), AddressOptions()) {
+  SetIcon("Control/Tavrin.png");
   Add(ui::Kind::ListView, IDC_ADDRESS_LIST, ui::FromDialogUnits(7, 7, 446, 180), "",
       ui::kFullRowSelect | ui::kGridLines | ui::kSingleSelect);
   Add(ui::Kind::Static, IDC_ADDRESS_COUNT, ui::FromDialogUnits(380, 190, 73, 10), "0", ui::kAlignRight);

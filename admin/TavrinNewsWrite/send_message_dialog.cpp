@@ -50,6 +50,7 @@ std::string ReceiverLine(const std::string& name, const std::string& unit, const
 
 CSendMessageDialog::CSendMessageDialog()
     : CPluginDialog("CSendMessageDialog", "发送留言", ui::FromDialogUnits(0, 0, 420, 300), SendOptions()) {
+  SetIcon("Control/Tavrin.png");
   Add(ui::Kind::CheckListBox, IDC_RECEIVERS, ui::FromDialogUnits(7, 7, 300, 130), "", ui::kVScroll);
   Add(ui::Kind::Edit, IDC_TEXT, ui::FromDialogUnits(7, 144, 406, 126), "",
       ui::kMultiLine | ui::kWantReturn | ui::kVScroll).SetLimit(kMostTextBytes);

@@ -28,6 +28,7 @@ common::FrameOptions ListOptions(const ListFrame& frame) {
 CMessageListDialog::CMessageListDialog(ListFrame frame)
     : CPluginDialog(frame.className, frame.caption, ui::FromDialogUnits(0, 0, 560, 330), ListOptions(frame)),
       frame_(std::move(frame)) {
+  SetIcon("Control/Tavrin.png");
   Add(ui::Kind::ListView, IDC_MESSAGE_LIST, ui::FromDialogUnits(7, 7, 546, 170), "",
       ui::kFullRowSelect | ui::kGridLines | ui::kSingleSelect);
   Add(ui::Kind::Edit, IDC_MESSAGE_TEXT, ui::FromDialogUnits(7, 182, 546, 110), "",
