@@ -40,6 +40,12 @@ void CSentMessagesDialog::OnCancel() {
   CMessageListDialog::OnCancel();
 }
 
+// Enter closes the dialog as well: the cache goes with it.
+void CSentMessagesDialog::OnOK() {
+  ClearSendCache();
+  CMessageListDialog::OnOK();
+}
+
 void CSentMessagesDialog::ClearSendCache() {
   for (const std::string& name : OwnFileNames()) fs::RemoveFile(FilePath(name));
 }

@@ -12,6 +12,7 @@ class CSentMessagesDialog : public news::CMessageListDialog {
  protected:
   void OnSetUp() override;
   void OnCancel() override;
+  void OnOK() override;
   void FetchMessages() override;
   void LoadMessages() override;
   std::vector<ui::MenuItem> PopupCommands(int row) override;

@@ -102,12 +102,15 @@ TEST_F(NewsCheck, ClosingLeavesNoneOfTheUsersSendFilesAndAStaleOneIsNeverListed)
   Seed(kOther, kOwn, "waiting" + kRS);
   std::string stale = "Send" + std::string(kOwn) + kOther + "20250101000000" + "99.txt";
   std::string others = "Send" + std::string(kOther) + kOwn + "20250101000000" + "98.txt";
-  app.Write("Send/" + stale, "left by a crash\r\n");
   app.Write("Send/" + others, "not mine\r\n");
-  std::vector<std::string> ids;
-  Check(Opened().Do([&](ui::Dialog& d) { ids = Column(d, kList, 3); }).Close());
-  EXPECT_EQ((std::vector<std::string>{"1"}), ids);
-  EXPECT_EQ((std::vector<std::string>{others}), Files("Send"));
+  for (auto close : {+[](hl::Script s) { return s.Close(); }, +[](hl::Script s) { return s.Esc(); },
+                     +[](hl::Script s) { return s.Enter(); }}) {
+    app.Write("Send/" + stale, "left by a crash\r\n");
+    std::vector<std::string> ids;
+    EXPECT_EQ(kDone, Check(close(Opened().Do([&](ui::Dialog& d) { ids = Column(d, kList, 3); }))));
+    EXPECT_EQ((std::vector<std::string>{"1"}), ids);
+    EXPECT_EQ((std::vector<std::string>{others}), Files("Send"));
+  }
 }
 
 TEST_F(NewsCheck, WithoutTheRemoteLibraryTheFetchReportsItsOwnCode) {

@@ -304,4 +304,20 @@ TEST_F(NewsRead, ASeededMessageKeepsItsLines) {
   EXPECT_EQ("line one\r\nline two\r\n", app.Read("News/" + files[0]));
 }
 
+TEST_F(NewsRead, AFileGoneBehindTheListsBackIsReportedAndTheListReloaded) {
+  std::string a = NewsName(kOwn, "0000002", "20260101000000");
+  std::string b = NewsName(kOwn, "0000003", "20260301000000");
+  Place(a, "A\r\n");
+  Place(b, "B\r\n");
+  std::vector<std::string> left;
+  Read(Opened()
+           .Do([&](ui::Dialog&) { ASSERT_TRUE(fs::RemoveFile(app.File("News/" + a))); })
+           .RightClickRow(kList, 1)
+           .MenuPick(32787)
+           .Do([&](ui::Dialog& d) { left = Column(d, kList, 4); })
+           .Close());
+  EXPECT_EQ((std::vector<std::string>{"系统异常 NEWR-004|" + a + "文件改名失败！"}), Boxes());
+  EXPECT_EQ((std::vector<std::string>{b}), left);
+}
+
 }  // namespace
