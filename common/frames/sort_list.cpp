@@ -124,14 +124,49 @@ void CSortListCtrl::OnColumnClick(int column) {
   else SortByColumn(column, true);
 }
 
+bool CSortListCtrl::InRange(int row, int column) const {
+  return list_ && row >= 0 && row < list_->RowCount() && column >= 0 && column < list_->ColumnCount();
+}
+
 void CSortListCtrl::SetCellColors(int row, int column, ui::Colour text, ui::Colour back) {
-  if (!list_ || row < 0 || row >= list_->RowCount() || column < 0 || column >= list_->ColumnCount()) return;
+  if (!InRange(row, column)) return;
   list_->SetCellColours(row, column, text, back);
 }
 
+void CSortListCtrl::RedrawCell(int row, int column) {
+  if (!InRange(row, column)) return;
+  // Setting the cell's own colours again makes the backend repaint that cell.
+  const ui::Cell* cell = list_->CellAt(row, column);
+  list_->SetCellColours(row, column, cell ? cell->textColour : ui::kDefaultColour,
+                        cell ? cell->backColour : ui::kDefaultColour);
+}
+
+void CSortListCtrl::DeleteRow(int row) {
+  if (list_ && row >= 0 && row < list_->RowCount()) list_->DeleteRow(row);
+}
+
+bool CSortListCtrl::SetCellText(int row, int column, const std::string& text) {
+  if (!InRange(row, column)) return false;
+  list_->SetCellText(row, column, text);
+  return true;
+}
+
+std::vector<std::string> CSortListCtrl::GetRowTexts(int row) const {
+  std::vector<std::string> texts;
+  if (!list_ || row < 0 || row >= list_->RowCount()) return texts;
+  for (int c = 0; c < list_->ColumnCount(); ++c) texts.push_back(list_->CellText(row, c));
+  return texts;
+}
+
+int CSortListCtrl::FindRow(int column, const std::string& text) const {
+  if (!list_) return -1;
+  for (int r = 0; r < list_->RowCount(); ++r)
+    if (list_->CellText(r, column) == text) return r;
+  return -1;
+}
+
 bool CSortListCtrl::GetCellRect(int row, int column, ui::Rect& rect) const {
-  if (!list_ || row < 0 || row >= list_->RowCount() || column < 0 || column >= list_->ColumnCount())
-    return false;
+  if (!InRange(row, column)) return false;
   constexpr int kHeaderHeight = 20, kRowHeight = 17;
   int left = 0;
   for (int c = 0; c < column; ++c) left += list_->columns()[c].width;

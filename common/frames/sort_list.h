@@ -48,6 +48,18 @@ class CSortListCtrl {
   void SetCellColors(int row, int column, ui::Colour text, ui::Colour back);
   // The rectangle of a cell in the list's client area; false out of range.
   bool GetCellRect(int row, int column, ui::Rect& rect) const;
+  // Repaints one cell; out-of-range rows or columns are ignored.
+  void RedrawCell(int row, int column);
+
+  // Removes one row with its texts and colours; out of range is ignored.
+  void DeleteRow(int row);
+  // False when the list refuses the text (row or column out of range).
+  bool SetCellText(int row, int column, const std::string& text);
+  // Every column's text of a row; empty out of range.
+  std::vector<std::string> GetRowTexts(int row) const;
+  // The first row whose cell in column equals text exactly; -1 when none.
+  int FindRow(int column, const std::string& text) const;
+  int GetRowCount() const { return list_ ? list_->RowCount() : 0; }
 
   int sortColumn() const { return sortColumn_; }
   bool ascending() const { return ascending_; }
@@ -58,6 +70,8 @@ class CSortListCtrl {
   static int CompareRows(const std::string& first, const std::string& second);
 
  private:
+  bool InRange(int row, int column) const;
+
   ui::Control* list_ = nullptr;
   int sortColumn_ = -1;
   bool ascending_ = true;

@@ -1,6 +1,7 @@
 #include "common/contracts/romate_call.h"
 #include "common/romate/romate_session.h"
 
+#include "common/pieces.h"
 #include "remote/requests/form_bodies.h"
 
 namespace common {
@@ -20,7 +21,9 @@ RomateSession::Opened RomateSession::Open() {
 
 std::string RomateSession::SendRaw(const std::string& body) {
   if (!library_) return common::FailAnswer("TavrinRomate.dll加载失败！");
-  auto r = library_->CallDialog(contracts::RomateArgument({appDir_, server_.path, server_.host, server_.port}, body));
+  std::string argument = contracts::RomateArgument({appDir_, server_.path, server_.host, server_.port}, body);
+  if (sixthPiece_) argument.append(common::kPieceSep).append(*sixthPiece_);
+  auto r = library_->CallDialog(argument);
   return r.answer;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/plugin_result.h"
@@ -16,6 +17,9 @@ class RomateSession {
   enum class Opened { Ok, NotLoadable, NoExport };
   RomateSession(std::string appDir, ServerTriple server);
   Opened Open();
+  // A sixth argument piece sent after the body with every request (the
+  // message plug-ins pass on a piece of their own argument).
+  void SetSixthPiece(std::string piece) { sixthPiece_ = std::move(piece); }
   // Sends one form body; the plug-in's answer as ParsePluginResult reads it.
   common::PluginResult Send(const std::string& body);
   std::string SendRaw(const std::string& body);
@@ -24,6 +28,7 @@ class RomateSession {
  private:
   std::string appDir_;
   ServerTriple server_;
+  std::optional<std::string> sixthPiece_;
   std::unique_ptr<plugin::Library> library_;
 };
 

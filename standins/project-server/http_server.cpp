@@ -4,6 +4,7 @@
 #include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
 
 #include "common/pieces.h"
+#include "standins/project-server/fail_switch.h"
 #include "standins/project-server/form_request.h"
 
 namespace standin {
@@ -54,7 +55,7 @@ void StaySilent(net::Connection& connection, const volatile std::sig_atomic_t& s
   }
 }
 
-void Handle(net::Connection& connection, Store& store, FailMode mode, const volatile std::sig_atomic_t& stop) {
+void Handle(net::Connection& connection, Store& store, FailSwitch& failure, const volatile std::sig_atomic_t& stop) {
   std::string text;
   HttpRequest request;
   for (;;) {
@@ -70,7 +71,7 @@ void Handle(net::Connection& connection, Store& store, FailMode mode, const vola
     connection.WriteAll(HttpReply(405, "Method Not Allowed", "POST only"));
     return;
   }
-  switch (mode) {
+  switch (failure.ModeFor(request.body)) {
     case FailMode::Close: connection.Close(); return;
     case FailMode::Silent: StaySilent(connection, stop); return;
     case FailMode::NoSuccess:
@@ -142,10 +143,10 @@ Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
   return Parse::Complete;
 }
 
-void Serve(net::Listener& listener, Store& store, FailMode mode, const volatile std::sig_atomic_t& stop) {
+void Serve(net::Listener& listener, Store& store, FailSwitch& failure, const volatile std::sig_atomic_t& stop) {
   while (!stop) {
     std::unique_ptr<net::Connection> connection = listener.Accept(250);
-    if (connection) Handle(*connection, store, mode, stop);
+    if (connection) Handle(*connection, store, failure, stop);
   }
 }
 

@@ -35,7 +35,10 @@ struct HttpRequest {
 enum class Parse { Complete, Incomplete, Bad };
 Parse ParseHttpRequest(std::string_view text, HttpRequest* request);
 
-// Serves connections until stop becomes non-zero.
-void Serve(net::Listener& listener, Store& store, FailMode mode, const volatile std::sig_atomic_t& stop);
+class FailSwitch;
+
+// Serves connections until stop becomes non-zero; the switch says which
+// requests are answered as a broken server would.
+void Serve(net::Listener& listener, Store& store, FailSwitch& failure, const volatile std::sig_atomic_t& stop);
 
 }  // namespace standin

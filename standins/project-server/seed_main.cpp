@@ -4,6 +4,7 @@
 // a GBK form is refused); --raw stores the bytes as given.
 //   user NAME CONTENT                 an account row (CONTENT: 15 fields joined by 〓)
 //   notice VEKID TEXT                 a notice "WARN=" + TEXT to one account
+//   message RECEIVER SENDER TEXT      a waiting message (each line of TEXT ended by RS)
 //   stamp File|User [STAMP]           sets a version stamp (default: now, %Y%m%d%H%M%S)
 //   insert TABLE COLUMN=VALUE ...     any row of any table
 //   keygen PUBLIC_FILE SECRET_FILE    a new Ed25519 key pair, hex, one line each
@@ -67,6 +68,23 @@ std::string FirstLine(const std::string& text) {
   return line;
 }
 
+// A message's content as the send dialog stores it: each line (LF or CR LF
+// ended; a final line end adds no empty line) followed by RS.
+std::string MessageContent(std::string text) {
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  std::string content;
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    content += line;
+    content += '\x1E';
+    if (end == std::string::npos) return content;
+    start = end + 1;
+  }
+}
+
 int Check(const standin::StoreAnswer& answer) {
   if (answer.ok) return 0;
   return Fail(text::GbkToUtf8(answer.error));
@@ -118,6 +136,7 @@ int SeedFile(standin::Store& store, const std::vector<std::string>& args) {
 int Usage() {
   std::fprintf(stderr,
                "usage: project-server-seed --data DIR [--raw] user NAME CONTENT | notice VEKID TEXT |\n"
+               "       message RECEIVER SENDER TEXT |\n"
                "       stamp File|User [STAMP] | insert TABLE COLUMN=VALUE... | keygen PUBLIC SECRET |\n"
                "       file PATH --name NAME --key SECRET [--folder F] [--stamp S] [--piece-bytes N]\n");
   return 2;
@@ -161,6 +180,8 @@ int main(int argc, char** argv) {
     return Check(store->Insert("TavrinUser", {{"username", gbk[0]}, {"content", gbk[1]}}));
   if (command == "notice" && args.size() == 2)
     return Check(store->Insert("TavrinWarn", {{"vekid", gbk[0]}, {"content", "WARN=" + gbk[1]}}));
+  if (command == "message" && args.size() == 3)
+    return Check(store->Insert("TavrinNews", {{"vekid", gbk[0]}, {"vekids", gbk[1]}, {"content", MessageContent(gbk[2])}}));
   if (command == "stamp" && (args.size() == 1 || args.size() == 2))
     return Check(store->PutStamp(gbk[0], args.size() == 2 ? gbk[1] : Stamp(std::time(nullptr))));
   if (command == "insert" && args.size() >= 2) {

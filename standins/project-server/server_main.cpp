@@ -1,5 +1,5 @@
 // project-server: the stand-in project server.
-//   project-server --data DIR [--port N] [--fail MODE]
+//   project-server --data DIR [--port N] [--fail MODE [--fail-on WAY:TABLE] [--fail-from N]]
 // Keeps its tables in DIR/project.sqlite, listens on 127.0.0.1:N (0 or no
 // --port: a free port), prints "listening 127.0.0.1:<port>" once it accepts,
 // and ends cleanly on SIGTERM or SIGINT.
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/net/listener.h"
+#include "standins/project-server/fail_switch.h"
 #include "standins/project-server/http_server.h"
 #include "standins/project-server/store.h"
 
@@ -21,7 +22,8 @@ void OnStop(int) { gStop = 1; }
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: project-server --data DIR [--port N] [--fail none|no-success|error|close|silent|chunked]\n");
+               "usage: project-server --data DIR [--port N] [--fail none|no-success|error|close|silent|chunked]\n"
+               "       [--fail-on WAY:TABLE] [--fail-from N]\n");
   return 2;
 }
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
   std::string data;
   long port = 0;
   standin::FailMode mode = standin::FailMode::None;
+  standin::FailSwitch failure;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
       if (*end != '\0' || port < 0 || port > 65535) return Usage();
     } else if (arg == "--fail") {
       if (!standin::ParseFailMode(value, &mode)) return Usage();
+    } else if (arg == "--fail-on") {
+      if (!failure.LimitTo(value)) return Usage();
+    } else if (arg == "--fail-from") {
+      if (!failure.StartAt(value)) return Usage();
     } else {
       return Usage();
     }
@@ -68,6 +75,7 @@ int main(int argc, char** argv) {
   }
   std::printf("listening 127.0.0.1:%u\n", static_cast<unsigned>(listener->port()));
   std::fflush(stdout);
-  standin::Serve(*listener, *store, mode, gStop);
+  failure.SetMode(mode);
+  standin::Serve(*listener, *store, failure, gStop);
   return 0;
 }

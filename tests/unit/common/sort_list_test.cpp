@@ -104,4 +104,31 @@ TEST_F(SortListTest, CellColoursAndHeaderWidths) {
   EXPECT_FALSE(list_.GetCellRect(1, 0, r));
 }
 
+TEST_F(SortListTest, RowEditsFollowTheRowThroughASort) {
+  list_.AddColumns("a,10;b,20");
+  list_.AddRow({"2", "two"});
+  list_.AddRow({"1", "one"});
+  list_.SetCellColors(0, 1, 0xB4B4B4, 0xFFFFFF);
+  EXPECT_TRUE(list_.SetCellText(0, 1, "TWO"));
+  EXPECT_FALSE(list_.SetCellText(2, 0, "x"));    // beyond the rows
+  EXPECT_FALSE(list_.SetCellText(0, 2, "x"));    // beyond the columns
+  EXPECT_FALSE(list_.SetCellText(-1, 0, "x"));
+  list_.SortByColumn(0, true);
+  EXPECT_EQ((std::vector<std::string>{"2", "TWO"}), list_.GetRowTexts(1));
+  EXPECT_EQ(0xB4B4B4, list_.control().CellAt(1, 1)->textColour);
+  EXPECT_EQ(1, list_.FindRow(1, "TWO"));
+  EXPECT_EQ(-1, list_.FindRow(1, "TW"));
+  EXPECT_TRUE(list_.GetRowTexts(7).empty());
+  list_.DeleteRow(9);   // ignored
+  list_.DeleteRow(0);
+  ASSERT_EQ(1, list_.GetRowCount());
+  EXPECT_EQ("TWO", list_.control().CellText(0, 1));
+  // Redrawing keeps the cell as it is, out of range is ignored.
+  list_.RedrawCell(0, 1);
+  list_.RedrawCell(3, 1);
+  list_.RedrawCell(0, -1);
+  EXPECT_EQ(0xB4B4B4, list_.control().CellAt(0, 1)->textColour);
+  EXPECT_EQ(0xFFFFFF, list_.control().CellAt(0, 1)->backColour);
+}
+
 }  // namespace
