@@ -32,7 +32,7 @@ bool EndsWithIso(const std::string& name) { return name.size() >= 3 && name.comp
 CSaveFileChooserDialog::CSaveFileChooserDialog()
     : ui::Dialog("CSaveFileChooserDialog", "选择保存文件", ui::FromDialogUnits(0, 0, 262, 172)) {
   Add(ui::Kind::Static, IDC_DRIVES_CAPTION, ui::FromDialogUnits(7, 9, 36, 10), "本地磁盘");
-  Add(ui::Kind::ComboBox, IDC_DRIVES, ui::FromDialogUnits(45, 7, 140, 100), "", ui::kDropDown);
+  Add(ui::Kind::ComboBox, IDC_DRIVES, ui::FromDialogUnits(45, 6, 140, 14), "", ui::kDropDown);
   Add(ui::Kind::ListView, IDC_HITS, ui::FromDialogUnits(7, 24, 248, 112), "",
       ui::kFullRowSelect | ui::kGridLines | ui::kSingleSelect);
   Add(ui::Kind::Static, IDC_SEARCHING, ui::FromDialogUnits(7, 140, 248, 10), "");
@@ -54,6 +54,7 @@ CSaveFileChooserDialog::~CSaveFileChooserDialog() {
 }
 
 bool CSaveFileChooserDialog::OnInitDialog() {
+  CenterWindow();
   ShowItem(IDC_CREATE, false);
   ShowItem(IDC_SEARCHING, true);
   ui::Control& hits = Item(IDC_HITS);

@@ -23,7 +23,8 @@ struct Spec {
 };
 
 // Dialog units of the resource. Page controls stand inside the tab's client
-// area; every page shares it.
+// area; every page shares it. The radios of a group follow one another, as
+// the toolkit forms a group only of neighbouring radios.
 const Spec kSpecs[] = {
     {Kind::Tab, IDC_PAGES, 7, 7, 286, 156, "", 0},
     {Kind::Button, IDC_SAVE, 178, 170, 50, 14, "保存", 0},
@@ -43,13 +44,13 @@ const Spec kSpecs[] = {
     {Kind::UpDown, 1112, 120, 104, 10, 12, "", ui::kWrapAround},
     {Kind::GroupBox, 1113, 152, 26, 132, 40, "馆藏控制", 0},
     {Kind::Static, 1114, 160, 44, 36, 10, "馆藏地点", 0},
-    {Kind::ComboBox, 1115, 198, 42, 80, 80, "", ui::kDropDown},
+    {Kind::ComboBox, 1115, 198, 42, 80, 14, "", ui::kDropDown},
     // 1 保存文件
     {Kind::GroupBox, 1201, 16, 26, 268, 112, "保存记录文件", 0},
     {Kind::Radio, 1202, 24, 42, 60, 10, "本地库", ui::kGroup},
+    {Kind::Radio, 1205, 24, 76, 60, 10, "ISO文件", 0},
     {Kind::Edit, 1203, 24, 56, 206, 12, "", 0},
     {Kind::Button, 1204, 234, 55, 42, 14, "浏览", 0},
-    {Kind::Radio, 1205, 24, 76, 60, 10, "ISO文件", 0},
     {Kind::Static, 1206, 24, 94, 22, 10, "书目", 0},
     {Kind::Edit, 1207, 48, 92, 182, 12, "", 0},
     {Kind::Button, 1208, 234, 91, 42, 14, "浏览", 0},
@@ -58,15 +59,15 @@ const Spec kSpecs[] = {
     {Kind::Button, 1211, 234, 111, 42, 14, "浏览", 0},
     // 2 检索初始
     {Kind::GroupBox, 1301, 16, 26, 268, 112, "检索初始值", 0},
-    {Kind::ComboBox, 1302, 24, 42, 120, 100, "", ui::kDropDown},
-    {Kind::ComboBox, 1303, 150, 42, 126, 100, "", ui::kDropDown},
+    {Kind::ComboBox, 1302, 24, 42, 120, 14, "", ui::kDropDown},
+    {Kind::ComboBox, 1303, 150, 42, 126, 14, "", ui::kDropDown},
     {Kind::Separator, 1304, 24, 62, 252, 2, "", 0},
-    {Kind::ComboBox, 1308, 24, 70, 60, 60, "", ui::kDropDown},
-    {Kind::ComboBox, 1305, 90, 70, 186, 100, "", ui::kDropDown},
-    {Kind::ComboBox, 1309, 24, 90, 60, 60, "", ui::kDropDown},
-    {Kind::ComboBox, 1306, 90, 90, 186, 100, "", ui::kDropDown},
-    {Kind::ComboBox, 1310, 24, 110, 60, 60, "", ui::kDropDown},
-    {Kind::ComboBox, 1307, 90, 110, 186, 100, "", ui::kDropDown},
+    {Kind::ComboBox, 1308, 24, 70, 60, 14, "", ui::kDropDown},
+    {Kind::ComboBox, 1305, 90, 70, 186, 14, "", ui::kDropDown},
+    {Kind::ComboBox, 1309, 24, 90, 60, 14, "", ui::kDropDown},
+    {Kind::ComboBox, 1306, 90, 90, 186, 14, "", ui::kDropDown},
+    {Kind::ComboBox, 1310, 24, 110, 60, 14, "", ui::kDropDown},
+    {Kind::ComboBox, 1307, 90, 110, 186, 14, "", ui::kDropDown},
     // 3 代理服务
     {Kind::GroupBox, 1401, 16, 26, 268, 112, "代理服务器", 0},
     {Kind::CheckBox, 1402, 24, 40, 80, 10, "通过代理访问", 0},
@@ -92,7 +93,7 @@ const Spec kSpecs[] = {
     {Kind::Static, 1509, 112, 74, 28, 10, "子字段", 0},
     {Kind::Edit, 1510, 142, 72, 20, 12, "", 0},
     {Kind::Static, 1511, 168, 74, 20, 10, "版本", 0},
-    {Kind::ComboBox, 1512, 190, 72, 86, 80, "", ui::kDropDown},
+    {Kind::ComboBox, 1512, 190, 72, 86, 14, "", ui::kDropDown},
     {Kind::GroupBox, 1513, 16, 94, 268, 46, "馆藏信息", 0},
     {Kind::CheckBox, 1514, 24, 106, 62, 10, "自动生成  字段", 0},
     {Kind::Edit, 1515, 88, 104, 30, 12, "", 0},
@@ -105,12 +106,12 @@ const Spec kSpecs[] = {
     // 5 联合字段
     {Kind::GroupBox, 1601, 16, 26, 268, 62, "向NII提供分类号来源", 0},
     {Kind::Radio, 1602, 24, 42, 50, 10, "国内类号", ui::kGroup},
+    {Kind::Radio, 1608, 24, 66, 50, 10, "NII类号", 0},
     {Kind::Static, 1603, 80, 42, 20, 10, "字段", 0},
     {Kind::Edit, 1604, 102, 40, 30, 12, "", 0},
     {Kind::Static, 1605, 140, 42, 28, 10, "子字段", 0},
     {Kind::Edit, 1606, 170, 40, 20, 12, "", 0},
     {Kind::Separator, 1607, 24, 58, 252, 2, "", 0},
-    {Kind::Radio, 1608, 24, 66, 50, 10, "NII类号", 0},
     {Kind::Static, 1609, 80, 66, 20, 10, "字段", 0},
     {Kind::Edit, 1610, 102, 64, 30, 12, "", 0},
     {Kind::Static, 1611, 140, 66, 28, 10, "子字段", 0},
@@ -119,7 +120,7 @@ const Spec kSpecs[] = {
     {Kind::Static, 1614, 24, 112, 30, 10, "馆代码", 0},
     {Kind::Edit, 1615, 56, 110, 70, 12, "", 0},
     {Kind::Static, 1616, 132, 112, 36, 10, "互借方式", 0},
-    {Kind::ComboBox, 1617, 170, 110, 106, 100, "", ui::kDropDown},
+    {Kind::ComboBox, 1617, 170, 110, 106, 14, "", ui::kDropDown},
 };
 
 std::vector<std::string> SearchKeys(const std::array<int, 7>& blanks) {
