@@ -30,6 +30,42 @@ std::vector<std::string> AnswerRows(const std::string& text) {
 
 }  // namespace
 
+namespace {
+// The account's content fields of every server row of the name (at most 20).
+bool SelectContents(ui::Dialog* owner, common::RomateSession& session, const std::string& accountName,
+                    std::vector<std::string>& contents) {
+  auto answer = session.Send(requests::SelectUserContent(accountName));
+  if (!answer.ok) {
+    ui::MessageBox(owner, "提取用户信息 - " + answer.text, kRequestFailed, ui::MB_ICONWARNING);
+    return false;
+  }
+  contents = AnswerRows(answer.text);
+  return true;
+}
+
+std::string ContentVekid(const std::string& content) {
+  return common::PieceOr(content, common::kColumnSep, account::kVekid);
+}
+
+void NotOwnAccount(ui::Dialog* owner, const std::string& accountName) {
+  ui::MessageBox(owner, "服务器上的帐号“" + accountName + "”不是本用户的帐号，未作修改！", kNotice,
+                 ui::MB_ICONWARNING);
+}
+}  // namespace
+
+bool CUserAccountDialog::FetchOwnContent(common::RomateSession& session, const std::string& accountName,
+                                         account::Content& content) {
+  std::vector<std::string> contents;
+  if (!SelectContents(this, session, accountName, contents)) return false;
+  if (contents.size() != 1 || ContentVekid(contents[0]) != OwnVekid()) {
+    NotOwnAccount(this, accountName);
+    return false;
+  }
+  content = common::SplitPieces(contents[0], common::kColumnSep);
+  content.resize(kContentFields);
+  return true;
+}
+
 bool CUserAccountDialog::FetchOwnRow(common::RomateSession& session, const std::string& accountName,
                                      std::string& row) {
   auto answer = session.Send(requests::SelectUserRow(accountName));
@@ -39,8 +75,7 @@ bool CUserAccountDialog::FetchOwnRow(common::RomateSession& session, const std::
   }
   std::vector<std::string> rows = AnswerRows(answer.text);
   if (rows.size() != 1 || common::PieceOr(rows[0], common::kColumnSep, common::kRowVekid) != OwnVekid()) {
-    ui::MessageBox(this, "服务器上的帐号“" + accountName + "”不是本用户的帐号，未作修改！", kNotice,
-                   ui::MB_ICONWARNING);
+    NotOwnAccount(this, accountName);
     return false;
   }
   row = rows[0];
@@ -49,14 +84,10 @@ bool CUserAccountDialog::FetchOwnRow(common::RomateSession& session, const std::
 
 bool CUserAccountDialog::NameTakenOnServer(common::RomateSession& session, const std::string& accountName,
                                            bool& failed) {
-  auto answer = session.Send(requests::SelectUserRow(accountName));
-  failed = !answer.ok;
-  if (failed) {
-    ui::MessageBox(this, "提取用户信息 - " + answer.text, kRequestFailed, ui::MB_ICONWARNING);
-    return false;
-  }
-  for (const std::string& row : AnswerRows(answer.text))
-    if (common::PieceOr(row, common::kColumnSep, common::kRowVekid) != OwnVekid()) return true;
+  std::vector<std::string> contents;
+  failed = !SelectContents(this, session, accountName, contents);
+  for (const std::string& content : contents)
+    if (ContentVekid(content) != OwnVekid()) return true;
   return false;
 }
 
@@ -91,8 +122,8 @@ void CUserAccountDialog::SaveAccount() {
   }
   // Rights and every field not open to change here come from the server's
   // row, never from the local file.
-  std::string serverRow;
-  if (!FetchOwnRow(session, accountRead_, serverRow)) return;
+  account::Content server;
+  if (!FetchOwnContent(session, accountRead_, server)) return;
   bool renaming = name != accountRead_;
   if (renaming) {
     bool failed = false;
@@ -103,7 +134,6 @@ void CUserAccountDialog::SaveAccount() {
     }
     if (failed) return;
   }
-  account::Content server = ContentOfRow(serverRow);
   account::Content sent = MergeChanges(server, contentRead_, edited);
 
   bool contentSaved = false;

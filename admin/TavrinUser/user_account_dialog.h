@@ -28,7 +28,10 @@ class CUserAccountDialog : public common::CPluginDialog {
 
  protected:
   void OnSetUp() override;
-  void OnOK() override { SaveAccount(); }
+  // Enter and the default button; nothing while Save is disabled.
+  void OnOK() override {
+    if (Item(ui::IDOK).enabled()) SaveAccount();
+  }
 
  private:
   const std::string& AppDir() const { return Piece(0); }
@@ -44,8 +47,10 @@ class CUserAccountDialog : public common::CPluginDialog {
   void BuildAccountContent();
   void SaveAccount();
   bool UsedByAnotherUser(const std::string& name) const;
-  // The one row of the account on the server, which must be the own
-  // vekid's; false (after a message) otherwise.
+  // The content of the account's one row on the server, which must be the
+  // own vekid's; false (after a message) otherwise.
+  bool FetchOwnContent(common::RomateSession& session, const std::string& accountName, account::Content& content);
+  // The same for the whole row (username, content, writetime).
   bool FetchOwnRow(common::RomateSession& session, const std::string& accountName, std::string& row);
   // True when the server knows another account of this name.
   bool NameTakenOnServer(common::RomateSession& session, const std::string& accountName, bool& failed);

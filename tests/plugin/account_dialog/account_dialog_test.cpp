@@ -265,6 +265,41 @@ TEST_F(AccountTest, ARowOfAnotherAccountIsNeitherChangedNorWrittenHome) {
   EXPECT_FALSE(app.Exists("User/UserB000002.txt"));
 }
 
+TEST_F(AccountTest, AnswersWithoutTheOneOwnRowChangeNothing) {
+  struct Case {
+    int rows;            // rows of the name on the server
+    std::string vekid;   // of each
+  };
+  for (const Case& c : {Case{0, kOwn}, Case{2, kOwn}, Case{1, "B000002"}}) {
+    ASSERT_TRUE(Tables().Delete(requests::kUserTable, "username", "wang").ok);
+    Account server;
+    server.vekid = c.vekid;
+    for (int i = 0; i < c.rows; ++i) ServerHas("wang", server);
+    LocalHas("wang", Account());
+    std::string before = app.Read("User/User" + std::string(kOwn) + ".txt");
+    hl::Script s;
+    s.Type(1015, "上海").Click(ui::IDOK).Click(ui::IDCANCEL);
+    EXPECT_EQ("$QRN$C=未修改", Run(s)) << c.rows << c.vekid;
+    ASSERT_EQ(1u, hl::MessageBoxes().size());
+    EXPECT_EQ("操作提示", hl::MessageBoxes()[0].title);
+    for (const std::string& row : ServerRows("wang"))
+      EXPECT_GBK_EQ("北京", common::PieceOr(row, common::kColumnSep, common::kRowAddress));
+    EXPECT_EQ(before, app.Read("User/User" + std::string(kOwn) + ".txt"));
+    EXPECT_FALSE(app.Exists("User/UserB000002.txt"));
+  }
+}
+
+TEST_F(AccountTest, TooltipRelayOnlyForItsSwitchValue) {
+  Both("wang", Account());
+  for (auto [sw, relays] : {std::pair{"1", true}, std::pair{"Y", false}}) {
+    int relayed = -1;
+    hl::Start(hl::Script().Key('A').Do([&](ui::Dialog& d) { relayed = d.Item(0x7FFF).relayed(); }).Close());
+    plugin::CallPlugin(testing_support::BuiltAppDir(), "TavrinUser",
+                       common::JoinPieces({app.path(), "/q", "127.0.0.1", "1", kOwn, "0", sw, ""}));
+    EXPECT_EQ(relays, relayed > 0) << sw;
+  }
+}
+
 TEST_F(AccountTest, UnreadableUserFilesOpenEmpty) {
   for (const std::string& bytes : {std::string("not two letters at all"), std::string(""),
                                    common::EncodeTwoLetter("wang") + "\n"}) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "common/file_stamps.h"
+#include "common/pieces.h"
+#include "platform/plugin/plugin.h"
 #include "common/settings/proxy_password.h"
 #include "tests/plugin/settings_dialog/settings_fixture.h"
 #include "tests/support/gbk_print.h"
@@ -275,6 +277,17 @@ TEST_F(SettingsTest, OddFilesOpenAndSaveWhole) {
   EXPECT_EQ("-1", back.values.Get("ScreenSiz"));
   EXPECT_EQ("20", back.values.Get("LimiGetNo"));
   EXPECT_EQ("", back.values.Get("ProxPassw"));
+}
+
+TEST_F(SettingsTest, TooltipRelayOnlyForItsSwitchValue) {
+  WriteSettings(TypicalValues());
+  for (auto [sw, relays] : {std::pair{"Y", true}, std::pair{"1", false}}) {
+    int relayed = -1;
+    hl::Start(hl::Script().Key('A').Do([&](ui::Dialog& d) { relayed = d.Item(0x7FFF).relayed(); }).Close());
+    plugin::CallPlugin(testing_support::BuiltAppDir(), "TavrinSystem",
+                       common::JoinPieces({app.path(), "/q", "127.0.0.1", "1", kVekid, "", "SP", "0", sw}));
+    EXPECT_EQ(relays, relayed > 0) << sw;
+  }
 }
 
 class FailingServer : public SettingsTest {
