@@ -34,7 +34,7 @@ CSaveFileChooserDialog::CSaveFileChooserDialog()
   Add(ui::Kind::Static, IDC_DRIVES_CAPTION, ui::FromDialogUnits(7, 9, 36, 10), "本地磁盘");
   Add(ui::Kind::ComboBox, IDC_DRIVES, ui::FromDialogUnits(45, 6, 140, 14), "", ui::kDropDown);
   Add(ui::Kind::ListView, IDC_HITS, ui::FromDialogUnits(7, 24, 248, 112), "",
-      ui::kFullRowSelect | ui::kGridLines | ui::kSingleSelect);
+      ui::kFullRowSelect | ui::kGridLines | ui::kSingleSelect | ui::kNoHeader);
   Add(ui::Kind::Static, IDC_SEARCHING, ui::FromDialogUnits(7, 140, 248, 10), "");
   Add(ui::Kind::Button, IDC_CREATE, ui::FromDialogUnits(147, 153, 50, 14), "创建");
   Add(ui::Kind::Button, ui::IDCANCEL, ui::FromDialogUnits(205, 153, 50, 14), "放弃");
