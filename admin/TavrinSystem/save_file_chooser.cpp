@@ -38,7 +38,7 @@ CSaveFileChooserDialog::CSaveFileChooserDialog()
   Add(ui::Kind::Static, IDC_SEARCHING, ui::FromDialogUnits(7, 140, 248, 10), "");
   Add(ui::Kind::Button, IDC_CREATE, ui::FromDialogUnits(147, 153, 50, 14), "创建");
   Add(ui::Kind::Button, ui::IDCANCEL, ui::FromDialogUnits(205, 153, 50, 14), "放弃");
-  SetIcon("128");
+  SetIcon("Control/Tavrin.png");   // the program icon, resource 128
   On(IDC_DRIVES, ui::Notify::SelChanged, &CSaveFileChooserDialog::OnDriveChosen);
   On(IDC_HITS, ui::Notify::Clicked, &CSaveFileChooserDialog::OnFileClicked);
   On(IDC_CREATE, ui::Notify::Clicked, &CSaveFileChooserDialog::OnCreateFile);

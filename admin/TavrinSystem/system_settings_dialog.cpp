@@ -31,7 +31,7 @@ common::FrameOptions SettingsOptions() {
 CSystemSettingsDialog::CSystemSettingsDialog()
     : CPluginDialog("CSystemSettingsDialog", "系统设置", ui::FromDialogUnits(0, 0, 300, 191), SettingsOptions()) {
   AddSettingsControls(*this);
-  SetIcon("128");
+  SetIcon("Control/Tavrin.png");   // the program icon, resource 128
 
   On(IDC_PAGES, ui::Notify::TabChanged, &CSystemSettingsDialog::OnSettingsTabChange);
   On(IDC_SAVE, ui::Notify::Clicked, &CSystemSettingsDialog::SaveSettings);

@@ -96,7 +96,7 @@ bool ParseDate(const std::string& text, ui::Date& date) {
 CUserAccountDialog::CUserAccountDialog()
     : CPluginDialog("CUserAccountDialog", "管理用户", ui::FromDialogUnits(0, 0, 268, 207), AccountOptions()) {
   AddAccountControls();
-  SetIcon("128");
+  SetIcon("Control/Tavrin.png");   // the program icon, resource 128
   On(IDC_ACCOUNT, ui::Notify::TextChanged, &CUserAccountDialog::CheckDuplicateUserName);
   for (int id : {IDC_PASSWORD, IDC_REPEAT, IDC_NAME, IDC_UNIT_FULL, IDC_UNIT_SHORT, IDC_ADDRESS, IDC_TELEPHONE,
                  IDC_EMAIL, IDC_LOCATIONS, IDC_NII_CODE, IDC_NII_USER, IDC_NII_PASSWORD})

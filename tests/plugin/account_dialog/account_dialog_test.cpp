@@ -1,5 +1,6 @@
 // TavrinUser as the main program loads it, against the stand-in project
 // server: the checks, what a save sends and what it leaves in the own file.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -287,6 +288,18 @@ TEST_F(AccountTest, AnswersWithoutTheOneOwnRowChangeNothing) {
     EXPECT_EQ(before, app.Read("User/User" + std::string(kOwn) + ".txt"));
     EXPECT_FALSE(app.Exists("User/UserB000002.txt"));
   }
+}
+
+TEST_F(AccountTest, WithoutTheRemotePlugInNothingIsSaved) {
+  Both("wang", Account());
+  std::filesystem::remove(app.File("Execute"));
+  std::filesystem::create_directory(app.File("Execute"));
+  std::string before = app.Read("User/User" + std::string(kOwn) + ".txt");
+  hl::Script s;
+  s.Type(1015, "上海").Click(ui::IDOK).Click(ui::IDCANCEL);
+  EXPECT_EQ("$QRN$C=未修改", Run(s));
+  EXPECT_EQ((std::vector<std::string>{"系统异常 USER-001:TavrinRomate.dll加载失败！"}), Titles());
+  EXPECT_EQ(before, app.Read("User/User" + std::string(kOwn) + ".txt"));
 }
 
 TEST_F(AccountTest, TooltipRelayOnlyForItsSwitchValue) {
