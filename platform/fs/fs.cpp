@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -235,6 +236,21 @@ std::vector<std::string> Drives() {
   }
   ::endmntent(mounts);
   if (out.empty()) out.push_back("/");
+  return out;
+}
+
+std::vector<std::string> ChooserDrives() {
+  const char* listed = std::getenv("TAVRIN_DRIVES");
+  if (listed == nullptr || *listed == '\0') return Drives();
+  std::vector<std::string> out;
+  std::string text = listed;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(':', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
   return out;
 }
 

@@ -65,5 +65,9 @@ std::vector<Entry> List(const std::string& dir, const std::string& pattern = "*"
 
 // Mounted file systems the user may save to (the drive list of a file chooser).
 std::vector<std::string> Drives();
+// The drive list of the save-file chooser: Drives(), or the folders of
+// TAVRIN_DRIVES (separated by ':') when that is set, so that tests and
+// benchmarks search temporary trees instead of the machine's disks.
+std::vector<std::string> ChooserDrives();
 
 }  // namespace fs

@@ -60,6 +60,7 @@ enum Style : uint32_t {
   kNoToday = 1u << 16,      // month calendar
   kSunken = 1u << 17,       // static with a sunken frame (status panes)
   kWantReturn = 1u << 18,   // multi-line edit keeps Enter
+  kNoHeader = 1u << 19,     // list view: rows without a column header
 };
 
 struct Column {

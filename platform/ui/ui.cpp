@@ -93,6 +93,19 @@ void StartWorker(std::function<void()> body) {
   }).detach();
 }
 
+void StartWorker(std::function<void()> body, Dialog& window, unsigned msg, uintptr_t wParam, intptr_t lParam) {
+  Backend* backend = &CurrentBackend();
+  backend->WorkerStarted();
+  Dialog* target = &window;
+  std::thread([backend, body = std::move(body), target, msg, wParam, lParam]() mutable {
+    body();
+    body = nullptr;   // the caller's captures go while its code is still loaded
+    SendToUi(*target, msg, wParam, lParam);
+    std::lock_guard<std::mutex> lock(g_installMutex);
+    if (backend == &CurrentBackend()) backend->WorkerEnded();
+  }).detach();
+}
+
 Rect WorkArea() { return CurrentBackend().WorkArea(); }
 
 void FlushPending() { CurrentBackend().Flush(); }

@@ -34,6 +34,12 @@ bool OnUiThread();
 // A worker thread known to the UI layer. It is detached: the UI thread never
 // joins it, it learns of its end from the worker's last SendToUi.
 void StartWorker(std::function<void()> body);
+// A worker that reports its end to a window: once body has returned and
+// everything it held is destroyed, the message is sent to window as SendToUi
+// sends it. No code of the caller runs on the worker after that, so a
+// plug-in whose dialog waits for this message may be freed once it is
+// handled. The window must live until the message has arrived.
+void StartWorker(std::function<void()> body, Dialog& window, unsigned msg, uintptr_t wParam, intptr_t lParam);
 
 // Screen work area.
 Rect WorkArea();

@@ -96,6 +96,7 @@ void SetSort(Control& c, ModelList* list) {
 wxWindow* MakeListView(DialogWindow& w, Control& c, wxWindow* parent) {
   long style = wxLC_REPORT | wxLC_VIRTUAL | wxBORDER_SUNKEN;
   if (c.HasStyle(kSingleSelect)) style |= wxLC_SINGLE_SEL;
+  if (c.HasStyle(kNoHeader)) style |= wxLC_NO_HEADER;
   if (c.HasStyle(kGridLines)) style |= wxLC_HRULES | wxLC_VRULES;
   const int id = c.id();
   auto* list = new ModelList(parent, style, w, id);

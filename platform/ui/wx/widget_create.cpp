@@ -39,7 +39,7 @@ uint32_t StructuralBits(Kind kind) {
     case Kind::ComboBox: return kDropList | kDropDown;
     case Kind::Static: return kAlignRight | kAlignCenter | kSunken;
     case Kind::Radio: return kGroup;
-    case Kind::ListView: return kSingleSelect;
+    case Kind::ListView: return kSingleSelect | kNoHeader;
     case Kind::UpDown: return kWrapAround;
     default: return 0;
   }
