@@ -338,9 +338,10 @@ TEST(GuiAccessibility, ControlsAreNamedByTheLabelBeforeThemAndPasswordsStayHidde
   ASSERT_NE(nullptr, secret);
   EXPECT_EQ(std::string::npos, view.raw.find("mima123"));
   EXPECT_EQ(std::string::npos, secret->text.find("mima"));
-  // Buttons and check boxes keep their captions; a control with no label
-  // before it in the table has no name.
+  // An edit with no label just before it in the table (a list is there) has
+  // no name, not the caption of a label further up.
   EXPECT_EQ(nullptr, view.Find("text", Utf8(u8"检索结果")));
+  EXPECT_NE(nullptr, view.Find("text", ""));
 }
 
 TEST(GuiAccessibility, TheLoginScreensEditsAreFoundByTheirNames) {

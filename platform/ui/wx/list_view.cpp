@@ -52,9 +52,6 @@ class ModelList : public wxDataViewCtrl {
     AssociateModel(model_);
     model_->DecRef();   // the control holds the one reference
   }
-  // The rows go before the window: the accessibility objects of their cells
-  // are then let go while the tree they belong to still exists.
-  ~ModelList() override { model_->Reset(0); }
 
   RowsModel& rows() { return *model_; }
   int RowOf(const wxDataViewItem& item) const {
