@@ -32,7 +32,9 @@ class RowsModel : public wxDataViewVirtualListModel {
   bool GetAttrByRow(unsigned row, unsigned column, wxDataViewItemAttr& attr) const override {
     const Control* c = w_.dialog().Find(id_);
     const Cell* cell = c ? c->CellAt(static_cast<int>(row), static_cast<int>(column)) : nullptr;
-    if (cell == nullptr || (cell->textColour == kDefaultColour && cell->backColour == kDefaultColour)) return false;
+    // A selected row shows the selection's colours over its cells' own.
+    if (cell == nullptr || c->RowSelected(static_cast<int>(row))) return false;
+    if (cell->textColour == kDefaultColour && cell->backColour == kDefaultColour) return false;
     if (cell->textColour != kDefaultColour) attr.SetColour(ToWxColour(cell->textColour));
     if (cell->backColour != kDefaultColour) attr.SetBackgroundColour(ToWxColour(cell->backColour));
     return true;
