@@ -229,6 +229,7 @@ wxWindow* MakeListView(DialogWindow& w, Control& c, wxWindow* parent) {
   style |= c.HasStyle(kSingleSelect) ? wxDV_SINGLE : wxDV_MULTIPLE;
   if (c.HasStyle(kGridLines)) style |= wxDV_HORIZ_RULES | wxDV_VERT_RULES;
   auto* list = new ModelList(parent, style, w, c.id());
+  SetUpNativeList(list);
   BindInput(w, c.id(), list);
   UpdateListView(w, c, list, Aspect::All);
   return list;

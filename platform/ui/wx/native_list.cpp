@@ -43,6 +43,8 @@ int VerticalFrame(GtkWidget* widget) {
 
 }  // namespace
 
+void SetUpNativeList(wxDataViewCtrl* list) { gtk_tree_view_set_enable_search(TreeOf(list), FALSE); }
+
 void FitListGeometry(wxDataViewCtrl* list, int rowHeight, int headerHeight) {
   GtkTreeView* tree = TreeOf(list);
   AddStyle(GTK_WIDGET(tree), CompactRowStyle());

@@ -8,6 +8,9 @@
 
 namespace ui::wxb {
 
+// Once, when the list is made: typing on it reaches the dialog's keys, never
+// the toolkit's search pop-up.
+void SetUpNativeList(wxDataViewCtrl* list);
 // Rows of exactly rowHeight pixels and a header of headerHeight, whatever
 // the theme's spacing; again after the columns or the font change.
 void FitListGeometry(wxDataViewCtrl* list, int rowHeight, int headerHeight);
