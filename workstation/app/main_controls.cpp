@@ -10,7 +10,9 @@ void CMainDialog::AddControls() {
   constexpr uint32_t kReportList = ui::kFullRowSelect | ui::kGridLines | ui::kSingleSelect;
   Add(Kind::Picture, IDC_BACKGROUND, ui::Rect{0, 0, 598, 278}).SetImage("Control/Login.png");
   Add(Kind::Separator, IDC_SEPARATOR, ui::Rect{0, 0, 598, 2});
+  Add(Kind::Static, IDC_USERNAME_LABEL, ui::Rect{}, "用户名").Hide();
   Add(Kind::Edit, IDC_USERNAME, ui::Rect{74, 214, 72, 18}).SetLimit(10);
+  Add(Kind::Static, IDC_PASSWORD_LABEL, ui::Rect{}, "密码").Hide();
   Add(Kind::Edit, IDC_PASSWORD, ui::Rect{190, 214, 86, 18}, "", ui::kPassword).SetLimit(10);
   Add(Kind::Button, IDC_LOGIN, ui::Rect{280, 212, 46, 22}, "登录", ui::kDefaultButton);
   Add(Kind::Static, IDC_FILENAME, ui::Rect{220, 212, 260, 22});

@@ -7,6 +7,7 @@
 
 #include "platform/ui/backend.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/wx/accessible_name.h"
 #include "platform/ui/wx/font.h"
 #include "platform/ui/wx/image.h"
 #include "platform/ui/wx/widgets.h"
@@ -113,6 +114,7 @@ void DialogWindow::CreateWidget(Control& control) {
   widget.window = MakeWidget(*this, control, panel_);
   widget.style = control.style();
   widgets_[control.id()] = widget;
+  ApplyAccessibleName(*this, control, widget.window);
 }
 
 void DialogWindow::RecreateWidget(int controlId) {
@@ -281,6 +283,7 @@ void DialogWindow::ControlChanged(Control& control, Aspect aspect) {
   }
   Updating quiet(*this);
   UpdateWidget(*this, control, widget, aspect);
+  if (aspect == Aspect::Text || aspect == Aspect::All) LabelChanged(*this, control);
   if (aspect == Aspect::Enabled || aspect == Aspect::Visible) RegainFocus(control, widget);
 }
 
