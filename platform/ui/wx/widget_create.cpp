@@ -345,12 +345,19 @@ wxWindow* MakeWidget(DialogWindow& w, Control& c, wxWindow* parent) {
       break;
     case Kind::MonthCalendar: {
       auto* calendar = new wxCalendarCtrl(parent, wxID_ANY);
-      calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, [&w, id, calendar](wxCalendarEvent&) {
+      // A day clicked, or the calendar moved to another month (which selects
+      // a day there): one pick for each new date, however many events the
+      // toolkit sends for it.
+      auto picked = [&w, id, calendar](wxCalendarEvent&) {
         Control* c = w.dialog().Find(id);
         if (c == nullptr || !w.accepting()) return;
-        c->UserSetDate(FromWxDate(calendar->GetDate()));
+        Date now = FromWxDate(calendar->GetDate());
+        if (now == c->date()) return;
+        c->UserSetDate(now);
         w.UserEvent(Event{id, Notify::DatePicked});
-      });
+      };
+      calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, picked);
+      calendar->Bind(wxEVT_CALENDAR_PAGE_CHANGED, picked);
       widget = calendar;
       break;
     }
