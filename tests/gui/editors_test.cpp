@@ -192,3 +192,33 @@ TEST(GuiEditors, AClickOnACalendarDayWritesTheEnteredDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click on the calendar's arrow to the month before moves it there, which
+// selects the same day of that month: a pick of that day. The dates the
+// editor sets from code (today for the entered date of month 00, 1 January
+// 2001 for date 2) write nothing.
+TEST(GuiEditors, TheCalendarMovedAMonthBackWritesDate2) {
+  REQUIRE_DISPLAY();
+  testing_support::TempAppDir app(true);
+  constexpr int kCalendar = 1029, kDate2 = 1011;
+  Driver drive;
+  drive.Until([](DialogWindow& w) { return w.frame()->IsShown(); })
+      .Then([](DialogWindow& w) { w.dialog().SetFocus(kDate2); })
+      .Until([](DialogWindow& w) { return w.dialog().Item(kCalendar).date() == ui::Date{2001, 1, 1}; })
+      .Then([](DialogWindow& w) {
+        // The arrow to the month before stands first in the calendar's
+        // header, at its top left corner.
+        Click(w.WidgetOf(kCalendar), wxPoint(7, 10));
+      })
+      .Until([](DialogWindow& w) { return w.dialog().GetItemText(kDate2) == "2000"; })
+      .Then([](DialogWindow& w) { w.dialog().Dispatch(ui::Event{ui::IDOK, ui::Notify::Clicked}); })
+      .Start();
+  std::string field = "  @a20150010d20152001km y0jpny0103    ea";
+  std::string answer = CallEditor(app, "TavrinTag100", {field, "0", "0"}, drive);
+  EXPECT_TRUE(drive.finished());
+  EXPECT_EQ("$QRN$C=" + field.replace(17, 4, "2000"), answer);
+}
+
+}  // namespace
