@@ -200,9 +200,12 @@ void CVariableFieldDialog::OnOK() {
   // The content is one line of the record; control bytes would break it.
   for (char ch : content)
     if (static_cast<unsigned char>(ch) < 0x20) return (void)Refuse("字段内容不能含有回车、换行等控制字符！");
-  for (const std::string* indicator : {&first, &second})
-    if (!indicator->empty() && common::IsLeadByte(static_cast<unsigned char>((*indicator)[0])))
-      return (void)Refuse("指示符只能是一个字母、数字或空格！");
+  // An indicator is one printable single-byte character; the first byte of
+  // a two-byte character or a control byte would corrupt the field.
+  for (const std::string* indicator : {&first, &second}) {
+    unsigned char c = indicator->empty() ? ' ' : static_cast<unsigned char>((*indicator)[0]);
+    if (c < 0x20 || c >= 0x7F) return (void)Refuse("指示符只能是一个字母、数字或空格！");
+  }
   result = "$QRN$C=" + tag + FirstByte(first) + FirstByte(second) + content;
   EndDialog(ui::IDOK);
 }

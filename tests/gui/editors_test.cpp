@@ -65,7 +65,7 @@ void PrintTo(const Shown& e, std::ostream* os) { *os << e.name; }
 class GuiEditorShown : public testing::TestWithParam<Shown> {};
 
 // One editor per process: CTest runs each case on its own (see the
-// CMakeLists), so every screenshot is of a first window.
+// CMakeLists), so every screenshot is of the first window of its process.
 TEST_P(GuiEditorShown, ShowsItsWindow) {
   REQUIRE_DISPLAY();
   const Shown& e = GetParam();

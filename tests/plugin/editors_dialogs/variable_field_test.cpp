@@ -178,6 +178,8 @@ TEST(VariableField, RefusalsKeepTheDialogOpen) {
        "字段内容不能含有回车、换行等控制字符！"},
       {"a two-byte indicator", "2001 @a题名", [](Steps& s) { s.Type(kFirst, "一"); },
        "指示符只能是一个字母、数字或空格！"},
+      {"a control byte as indicator", "07101@a1", [](Steps& s) { s.Type(kSecond, "\x1F"); },
+       "指示符只能是一个字母、数字或空格！"},
   };
   TempAppDir app(true);
   for (const auto& c : cases) {
