@@ -74,6 +74,9 @@ TEST(Tag100, DatesTypedOrPickedAndCodesPicked) {
        With(26, "chi")},
       {"the type of date", kField, [](Steps& s) { s.Focus(kDateType).Pick(kList, "j=有详细出版日期的文献"); },
        With(12, "j")},
+      {"an empty field takes a typed year at its own place", "",
+       [](Steps& s) { s.Type(kDate1, "1998").Focus(kAudience).Pick(kList, "u=不详"); },
+       std::string(13, ' ') + "1998    u  "},
       {"an entered date of month 00 comes back unchanged", With(4, "20150010"), [](Steps&) {}, With(4, "20150010")},
   };
   TempAppDir app(true);
