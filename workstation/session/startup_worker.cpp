@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
+#include <charconv>
 #include <map>
+#include <optional>
 
 #include "common/file_stamps.h"
 #include "common/pieces.h"
@@ -21,8 +22,15 @@ namespace workstation {
 
 namespace {
 
-bool AllDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+// The server's row count: decimal digits only, within int; nullopt for
+// anything else, so a garbled or huge count never wraps into a small one.
+std::optional<int> ParseRowCount(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 class Update {
@@ -121,14 +129,17 @@ class Update {
     auto count = session_.Send(requests::CountUsers());
     if (!count.ok) return Fail("用户数量 - " + count.text, "系统异常 MAIN-017");
     // A garbled count is no reason to delete every user file.
-    if (!AllDigits(count.text)) return Fail("用户数量 - 信息错误！", "系统异常 MAIN-017");
-    int total = std::atoi(count.text.c_str());
+    std::optional<int> counted = ParseRowCount(count.text);
+    if (!counted) return Fail("用户数量 - 信息错误！", "系统异常 MAIN-017");
+    const int total = *counted;
     view_.SetPieces(0, total, 0);
+    long long received = 0;
     for (int first = 0; first < total; first += 30) {
       std::vector<std::string> rows;
       if (!common::ParsePluginResultRows(session_.SendRaw(requests::BrowseUsers(first)), rows))
         return Fail("逐组用户 - " + rows[0], "系统异常 MAIN-018");
       if (rows.empty()) return End(PHASE_WORK_ENDED);
+      received += static_cast<long long>(rows.size());
       for (const auto& row : rows) {
         auto fields = common::SplitPieces(row, common::kColumnSep);
         if (fields.size() < common::kRowFieldCount) return Fail("逐组用户 - 信息错误！", "系统异常 MAIN-018");
@@ -146,7 +157,14 @@ class Update {
           return Fail("逐组用户 - 文件无法写入：" + name, "系统异常 MAIN-018");
       }
       view_.SetPieces(0, total, first);
+      if (first > total - 30) break;   // the next page would start past the count
     }
+    // Rows that never came are not rows that vanished: without every row the
+    // unclaimed files stay and the next login asks again.
+    if (received != total)
+      return Fail("逐组用户 - 收到的用户行数（" + std::to_string(received) + "）与用户数量（" +
+                      std::to_string(total) + "）不符！",
+                  "系统异常 MAIN-018");
     common::WriteVersionStamp(appDir_, stamp.text, "User");
     for (const auto& [name, time] : listed) fs::RemoveFile(fs::Join(appDir_, "User/" + name));
     return End(PHASE_LOGIN_DONE);
