@@ -127,7 +127,12 @@ bool CopyFile(const std::string& from, const std::string& to) {
   if (!bytes) return false;
   struct stat st;
   bool ok = WriteFileAtomic(to, *bytes);
-  if (ok && ::stat(from.c_str(), &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
+  if (ok && ::stat(from.c_str(), &st) == 0) {
+    ::chmod(to.c_str(), st.st_mode & 07777);
+    // The copy keeps the original's modification time (a program file's stamp).
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, to.c_str(), times, 0);
+  }
   return ok;
 }
 

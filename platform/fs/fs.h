@@ -30,7 +30,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 bool WriteFile(const std::string& path, const std::string& bytes);
 bool AppendFile(const std::string& path, const std::string& bytes);
 bool RemoveFile(const std::string& path);          // true also when already absent
-bool CopyFile(const std::string& from, const std::string& to);  // replaces to
+// Replaces to with a copy that keeps from's permissions and modification time.
+bool CopyFile(const std::string& from, const std::string& to);
 bool RenameFile(const std::string& from, const std::string& to);
 bool MakeDirectories(const std::string& path);
 // Makes a file executable by its owner, group and others (program files).

@@ -87,7 +87,17 @@ class Update {
         return Fail("更新文件 - 文件路径不在系统目录内：" + head->name, "系统异常 MAIN-014");
       std::string target = head->folder.empty() ? fs::Join(appDir_, head->name)
                                                 : fs::Join(fs::Join(appDir_, head->folder), head->name);
-      if (common::GetFileStamp(target) == head->stamp) continue;
+      // A delivered file that the program already took in under its other
+      // name (Tavrin.dll as Tavrin.exe) is current too.
+      std::string counterpart = requests::InstalledCounterpart(head->folder, head->name);
+      std::string targetStamp = common::GetFileStamp(target);
+      std::string installedStamp =
+          counterpart.empty() ? targetStamp : common::GetFileStamp(fs::Join(appDir_, counterpart));
+      if (targetStamp == head->stamp || installedStamp == head->stamp) continue;
+      // An older file, even a signed one, is an old file sent again: the
+      // program is never rolled back.
+      if (!requests::StampNotOlder(head->stamp, targetStamp) || !requests::StampNotOlder(head->stamp, installedStamp))
+        return Fail("更新文件 - 文件版本早于已安装的版本：" + head->name, "系统异常 MAIN-014");
       std::string bytes;
       for (int piece = 1; piece <= head->pieces; ++piece) {
         auto content = session_.Send(requests::SelectFilePiece(head->name, piece));
@@ -97,17 +107,18 @@ class Update {
       }
       // Only a file signed with the publisher's key is put in place.
       if (servers_.signingKey.empty() ||
-          !secret::Verify(servers_.signingKey, requests::SignedFileData(head->folder, head->name, bytes),
-                          head->signature))
+          !secret::Verify(servers_.signingKey,
+                          requests::SignedFileData(head->folder, head->name, head->stamp, bytes), head->signature))
         return Fail("更新文件 - 文件签名校验失败：" + head->name, "系统异常 MAIN-014");
       if (!fs::WriteFileAtomic(target, bytes))
         return Fail("更新文件 - 文件无法写入：" + head->name, "系统异常 MAIN-014");
       std::string lower = head->name;
       if (lower.size() > 4 && (lower.rfind(".exe") == lower.size() - 4 || lower.rfind(".dll") == lower.size() - 4))
         fs::SetExecutable(target);
-      // The launcher checks the delivered main program again before it swaps.
+      // The launcher checks the delivered main program again before it swaps:
+      // the signature, then the stamp it covers.
       if (head->folder.empty() && head->name == "Tavrin.dll")
-        fs::WriteFileAtomic(target + ".sig", head->signature + "\n");
+        fs::WriteFileAtomic(target + ".sig", head->signature + "\n" + head->stamp + "\n");
       common::SetFileStamp(target, head->stamp);
     }
     common::WriteVersionStamp(appDir_, stamp.text, "File");

@@ -7,6 +7,7 @@
 
 #include "platform/plugin/plugin.h"
 #include "remote/requests/form_bodies.h"
+#include "workstation/app/main_ids.h"
 
 namespace e2e {
 
@@ -59,6 +60,15 @@ void MainProgramTest::WriteServerConfig() {
 
 int MainProgramTest::RunMain(ui::headless::Script script, std::vector<std::string> args) {
   return RunMain(std::move(script), [](workstation::CMainDialog&) {}, std::move(args));
+}
+
+ui::headless::Script MainProgramTest::LogInScript(const std::string& user, const std::string& password) {
+  return ui::headless::Script()
+      .Expect("CMainDialog")
+      .Type(workstation::IDC_USERNAME, user)
+      .Type(workstation::IDC_PASSWORD, password)
+      .Click(workstation::IDC_LOGIN)
+      .Close();
 }
 
 std::string MainProgramTest::Ask(const std::string& body) {

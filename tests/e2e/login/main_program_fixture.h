@@ -40,6 +40,9 @@ class MainProgramTest : public ::testing::Test {
     return code;
   }
   int RunMain(ui::headless::Script script, std::vector<std::string> args = {});
+  // The login screen filled in and the login clicked; the dialog is closed
+  // once the work after it ended.
+  static ui::headless::Script LogInScript(const std::string& user, const std::string& password);
   // A project-server request through the real plug-in; its answer.
   std::string Ask(const std::string& body);
   std::vector<std::string> BoxTexts() const;

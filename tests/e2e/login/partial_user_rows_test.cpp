@@ -87,12 +87,7 @@ class PartialUserRows : public MainProgramTest, public testing::WithParamInterfa
     app_.Write("Tavrin.sys", config);
   }
   void LogIn() {
-    RunMain(hl::Script()
-                .Expect("CMainDialog")
-                .Type(IDC_USERNAME, "wang")
-                .Type(IDC_PASSWORD, "secret1")
-                .Click(IDC_LOGIN)
-                .Close());
+    RunMain(LogInScript("wang", "secret1"));
   }
 };
 
