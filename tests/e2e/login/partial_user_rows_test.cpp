@@ -9,13 +9,11 @@
 #include "platform/net/exchange.h"
 #include "tests/e2e/login/main_program_fixture.h"
 #include "tests/unit/remote_project/loopback_server.h"
-#include "workstation/app/main_ids.h"
 
 namespace e2e {
 namespace {
 
 namespace hl = ui::headless;
-using namespace workstation;
 
 // The reply's body after its header block, and the reply rebuilt around a
 // new body.

@@ -3,13 +3,11 @@
 // when its signature is good.
 #include "common/file_stamps.h"
 #include "tests/e2e/login/main_program_fixture.h"
-#include "workstation/app/main_ids.h"
 
 namespace e2e {
 namespace {
 
 namespace hl = ui::headless;
-using namespace workstation;
 
 struct ReplayCase {
   const char* name;
