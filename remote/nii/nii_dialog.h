@@ -26,7 +26,9 @@ inline constexpr const char* kHandleWriteAnswer = "$QRN$W=认证写入错误";
 
 class CNiiDialog : public frame::CRequestDialog {
  public:
-  CNiiDialog() : frame::CRequestDialog(kRequestBufferBytes, 9) {}
+  CNiiDialog() : frame::CRequestDialog(kRequestBufferBytes, 9) {
+    exchangeOptions.maxReplyBytes = kMaxChainReplyBytes;   // no one reply may take the whole chain's share
+  }
 
  protected:
   bool OnInitDialog() override;
