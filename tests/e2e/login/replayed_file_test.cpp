@@ -38,7 +38,9 @@ TEST_P(ReplayedFile, IsRefusedAndTheNewerFileStays) {
   EXPECT_NE(std::string::npos, hl::MessageBoxes()[0].text.find(c.file));
   EXPECT_EQ("newer program", app_.Read(c.installed));
   std::string delivered = *c.folder ? std::string(c.folder) + "/" + c.file : std::string(c.file);
-  if (delivered != c.installed) EXPECT_FALSE(app_.Exists(delivered));
+  if (delivered != c.installed) {
+    EXPECT_FALSE(app_.Exists(delivered));
+  }
   EXPECT_FALSE(app_.Exists("Vers/Update-File.txt"));
 }
 

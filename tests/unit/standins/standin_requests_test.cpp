@@ -46,7 +46,9 @@ class StandInRequests : public testing::TestWithParam<Server> {
     ASSERT_TRUE(server_);
   }
   void TearDown() override {
-    if (server_) EXPECT_EQ(0, server_->Stop());
+    if (server_) {
+      EXPECT_EQ(0, server_->Stop());
+    }
   }
   std::string Send(const std::string& text, int timeoutMs = 3000) {
     net::ExchangeOptions options;
