@@ -50,8 +50,10 @@ void MainProgramTest::StartServer(const std::string& failMode) {
   WriteServerConfig();
 }
 
-void MainProgramTest::WriteServerConfig() {
-  std::string port = server_ ? std::to_string(server_->port()) : "1";
+void MainProgramTest::WriteServerConfig() { WriteServerConfig(server_ ? server_->port() : 1); }
+
+void MainProgramTest::WriteServerConfig(uint16_t projectPort) {
+  std::string port = std::to_string(projectPort);
   app_.Write("Tavrin.sys", "Vek_Name\t/tavrin/server.php\nVek_Host\t127.0.0.1\nVek_Port\t" + port +
                                "\r\nVek_Page\tindex\nNiiwName\t/catp\nNiiwHost\t127.0.0.1\nNiiwPort\t8001\n"
                                "NiitName\t/catp-t\nNiitHost\t127.0.0.1\nNiitPort\t8002\nVek_Sign\t" +

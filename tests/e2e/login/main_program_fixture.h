@@ -29,6 +29,8 @@ class MainProgramTest : public ::testing::Test {
   bool Seed(const std::vector<std::string>& args);
   void StartServer(const std::string& failMode = "none");
   void WriteServerConfig();
+  // Tavrin.sys with the project server at another port (a relay's).
+  void WriteServerConfig(uint16_t projectPort);
   // Runs the main dialog with the script from the application folder and
   // hands the dialog to inspect before it goes.
   template <class Inspect>

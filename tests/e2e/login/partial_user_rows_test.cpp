@@ -2,63 +2,33 @@
 // server's count: a relay in front of the stand-in project server drops a
 // row from a page or changes the count, and the worker must then delete no
 // user file and leave the User stamp unwritten.
-#include <functional>
 #include <string>
 
 #include "common/two_letter.h"
-#include "platform/net/exchange.h"
 #include "tests/e2e/login/main_program_fixture.h"
-#include "tests/unit/remote_project/loopback_server.h"
+#include "tests/e2e/login/relay.h"
 
 namespace e2e {
 namespace {
 
 namespace hl = ui::headless;
 
-// The reply's body after its header block, and the reply rebuilt around a
-// new body.
-std::string BodyOf(const std::string& reply) {
-  size_t end = reply.find("\r\n\r\n");
-  return end == std::string::npos ? reply : reply.substr(end + 4);
-}
-std::string WithBody(const std::string& body) {
-  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-}
-
-// Passes every request to the stand-in and hands the reply of one way
-// ("ways=BROWSE", "ways=NUMBER") to a change first.
-class Relay {
- public:
-  using Change = std::function<std::string(const std::string& body)>;
-  Relay(uint16_t target, std::string way, Change change)
-      : server_([target, way, change](net::Connection& c, const std::string& request) {
-          net::ExchangeResult passed = net::Exchange("127.0.0.1", target, request);
-          std::string reply = passed.reply;
-          if (request.find(way) != std::string::npos) reply = WithBody(change(BodyOf(reply)));
-          c.WriteAll(reply);
-        }) {}
-  uint16_t port() const { return server_.port(); }
-
- private:
-  testing_support::LoopbackServer server_;
-};
-
 // The body without its last row.
-std::string DropLastRow(const std::string& body) {
+std::string DropLastRow(const std::string& body, int = 0) {
   std::string cut = body;
   while (!cut.empty() && cut.back() == '\n') cut.pop_back();
   return cut.substr(0, cut.rfind('\n') + 1);
 }
 
 // The body with its last line (the count) replaced.
-std::function<std::string(const std::string&)> CountOf(const std::string& count) {
-  return [count](const std::string& body) { return DropLastRow(body) + count + "\n"; };
+Relay::Change CountOf(const std::string& count) {
+  return [count](const std::string& body, int) { return DropLastRow(body) + count + "\n"; };
 }
 
 struct PartialCase {
   const char* name;
   const char* way;
-  std::function<std::string(const std::string&)> change;
+  Relay::Change change;
   const char* title;
 };
 
@@ -77,13 +47,6 @@ class PartialUserRows : public MainProgramTest, public testing::WithParamInterfa
       app_.Write(std::string("User/User") + vekid + ".txt", std::string("old row ") + vekid);
     StartServer();
   }
-  // Points Tavrin.sys at the relay instead of the stand-in.
-  void UseRelay(const Relay& relay) {
-    std::string config = app_.Read("Tavrin.sys");
-    std::string from = "Vek_Port\t" + std::to_string(server_->port());
-    config.replace(config.find(from), from.size(), "Vek_Port\t" + std::to_string(relay.port()));
-    app_.Write("Tavrin.sys", config);
-  }
   void LogIn() {
     RunMain(LogInScript("wang", "secret1"));
   }
@@ -91,7 +54,7 @@ class PartialUserRows : public MainProgramTest, public testing::WithParamInterfa
 
 TEST_P(PartialUserRows, DeleteNoUserFileAndLeaveTheStampUnwritten) {
   Relay relay(server_->port(), GetParam().way, GetParam().change);
-  UseRelay(relay);
+  WriteServerConfig(relay.port());
   LogIn();
   ASSERT_EQ(1u, hl::MessageBoxes().size());
   EXPECT_EQ(GetParam().title, hl::MessageBoxes()[0].title);
@@ -112,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 // update finishes, a vanished row's file goes and the stamp is written.
 TEST_F(PartialUserRows, AWholeListStillPrunesAndStamps) {
   app_.Write("User/User0000099.txt", "a row that left the server");
-  Relay relay(server_->port(), "ways=NONE", [](const std::string& body) { return body; });
-  UseRelay(relay);
+  Relay relay(server_->port(), "ways=NONE", [](const std::string& body, int) { return body; });
+  WriteServerConfig(relay.port());
   LogIn();
   EXPECT_TRUE(hl::MessageBoxes().empty());
   EXPECT_FALSE(app_.Exists("User/User0000099.txt"));
