@@ -98,6 +98,27 @@ TEST_F(FailurePaths, APieceThatFailsInTheMiddleLeavesTheOldFile) {
   EXPECT_EQ(1u, fs::List(app_.File("Config"), "Help.txt*").size());   // nothing half-written beside it
 }
 
+// Not a failure, but the same own Execute/: a delivered project-server
+// plug-in comes as TavrinRomate.exe and takes the place of the .dll, with
+// its stamp, once the start-up work is done.
+TEST_F(FailurePaths, ADeliveredRomateTakesThePlaceOfTheLibrary) {
+  OwnExecuteFolderWith("TavrinRomate.dll");
+  std::string built = stdfs::read_symlink(app_.File("Execute/TavrinRomate.dll")).string();
+  std::string library = *fs::ReadFile(built);
+  app_.Write("server-data/TavrinRomate.exe", library);
+  ASSERT_TRUE(Seed({"file", app_.File("server-data/TavrinRomate.exe"), "--name", "TavrinRomate.exe", "--folder",
+                    "Execute", "--key", secretFile_, "--stamp", "20990101000000", "--piece-bytes", "1048576"}));
+  ASSERT_TRUE(Seed({"stamp", "File", "20260102000000"}));
+  StartServer();
+  RunMain(LogInScript("wang", "secret1"));
+  EXPECT_TRUE(hl::MessageBoxes().empty()) << BoxTexts().at(0);
+  EXPECT_FALSE(app_.Exists("Execute/TavrinRomate.exe"));
+  EXPECT_FALSE(stdfs::is_symlink(app_.File("Execute/TavrinRomate.dll")));
+  EXPECT_EQ(library, app_.Read("Execute/TavrinRomate.dll"));
+  EXPECT_EQ("20990101000000", common::GetFileStamp(app_.File("Execute/TavrinRomate.dll")));
+  EXPECT_EQ(library, *fs::ReadFile(built));   // the built plug-in itself is untouched
+}
+
 TEST_F(FailurePaths, ARestartThatFindsTheNewProgramStillThereSaysSoOnce) {
   WriteServerConfig();
   app_.Write("Tavrin.dll", "a new main program the launcher could not put in place");
