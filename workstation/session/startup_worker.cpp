@@ -94,10 +94,11 @@ class Update {
       std::string installedStamp =
           counterpart.empty() ? targetStamp : common::GetFileStamp(fs::Join(appDir_, counterpart));
       if (targetStamp == head->stamp || installedStamp == head->stamp) continue;
-      // An older file, even a signed one, is an old file sent again: the
-      // program is never rolled back.
+      // An older file, even a signed one, is an old file sent again (or one
+      // a newer installation already holds): it is never put back, and the
+      // newer file stays as it is.
       if (!requests::StampNotOlder(head->stamp, targetStamp) || !requests::StampNotOlder(head->stamp, installedStamp))
-        return Fail("更新文件 - 文件版本早于已安装的版本：" + head->name, "系统异常 MAIN-014");
+        continue;
       std::string bytes;
       for (int piece = 1; piece <= head->pieces; ++piece) {
         auto content = session_.Send(requests::SelectFilePiece(head->name, piece));

@@ -88,6 +88,7 @@ TEST_F(FailurePaths, APieceThatFailsInTheMiddleLeavesTheOldFile) {
                     secretFile_, "--stamp", "20250304050607", "--piece-bytes", "100"}));
   ASSERT_TRUE(Seed({"stamp", "File", "20260102000000"}));
   app_.Write("Config/Help.txt", "old help");
+  common::SetFileStamp(app_.File("Config/Help.txt"), "20200101000000");   // older than the one delivered
   StartServer();
   Relay relay(server_->port(), "iftagc=Help.txt-0002", [](const std::string&, int) { return ServerError("读取失败"); });
   WriteServerConfig(relay.port());

@@ -1,6 +1,7 @@
 // Program files sent again after a newer one was put in place: the signature
-// covers the stamp, and a file older than the installed one is refused even
-// when its signature is good.
+// covers the stamp, and a file older than the installed one is never put in
+// place, even when its signature is good; the newer file stays and the login
+// goes on.
 #include "common/file_stamps.h"
 #include "tests/e2e/login/main_program_fixture.h"
 
@@ -18,7 +19,7 @@ struct ReplayCase {
 
 class ReplayedFile : public MainProgramTest, public testing::WithParamInterface<ReplayCase> {};
 
-TEST_P(ReplayedFile, IsRefusedAndTheNewerFileStays) {
+TEST_P(ReplayedFile, IsNeverPutInPlaceAndTheNewerFileStays) {
   const ReplayCase& c = GetParam();
   ASSERT_TRUE(Seed({"user", "wang", Content("secret1", "CPYYYYYYYYYYN", "20991231", "0000007")}));
   app_.Write("server-data/old", "old program, signed in its day");
@@ -33,15 +34,14 @@ TEST_P(ReplayedFile, IsRefusedAndTheNewerFileStays) {
   ASSERT_TRUE(common::SetFileStamp(app_.File(c.installed), "20260101000000"));
   StartServer();
   RunMain(LogInScript("wang", "secret1"));
-  ASSERT_EQ(1u, hl::MessageBoxes().size());
-  EXPECT_EQ("系统异常 MAIN-014", hl::MessageBoxes()[0].title);
-  EXPECT_NE(std::string::npos, hl::MessageBoxes()[0].text.find(c.file));
+  EXPECT_TRUE(hl::MessageBoxes().empty()) << BoxTexts().at(0);
   EXPECT_EQ("newer program", app_.Read(c.installed));
+  EXPECT_EQ("20260101000000", common::GetFileStamp(app_.File(c.installed)));
   std::string delivered = *c.folder ? std::string(c.folder) + "/" + c.file : std::string(c.file);
   if (delivered != c.installed) {
     EXPECT_FALSE(app_.Exists(delivered));
   }
-  EXPECT_FALSE(app_.Exists("Vers/Update-File.txt"));
+  EXPECT_EQ("20260102000000\n", app_.Read("Vers/Update-File.txt"));   // nothing left to fetch
 }
 
 INSTANTIATE_TEST_SUITE_P(
