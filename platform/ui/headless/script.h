@@ -25,9 +25,9 @@ struct Step {
   } kind;
   int id = 0;
   int index = 0;       // item, row, column, answer, key, milliseconds, delta
-  std::string text;    // dialog name, typed text, expected message-box text
-  Date date;
-  std::function<void(Dialog&)> action;
+  std::string text{};  // dialog name, typed text, expected message-box text
+  Date date{};
+  std::function<void(Dialog&)> action{};
   std::string Describe() const;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/wx/accessible_name.h"
 #include "platform/ui/wx/font.h"
 #include "platform/ui/wx/image.h"
+#include "platform/ui/wx/legacy_title.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_text.h"
 
@@ -40,6 +41,10 @@ void DialogWindow::CreateWindow() {
   frame_->Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
   frame_->Bind(wxEVT_CLOSE_WINDOW, &DialogWindow::OnClose, this);
   frame_->Bind(wxEVT_MENU, &DialogWindow::OnMenu, this);
+  frame_->Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+    if (e.IsShown()) SetLegacyTitle(*frame_);
+    e.Skip();
+  });
   panel_->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
   panel_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
   panel_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
@@ -228,6 +233,7 @@ void DialogWindow::WindowChanged(Dialog& dialog, Aspect aspect) {
   switch (aspect) {
     case Aspect::Text:
       frame_->SetTitle(ToWx(dialog_.caption()));
+      SetLegacyTitle(*frame_);
       break;
     case Aspect::Rect:
       ApplyWindowRect();
