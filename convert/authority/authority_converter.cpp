@@ -11,6 +11,7 @@ CAuthorityConverter::CAuthorityConverter(ConversionState& state,
     : state_(state), applicationDirectory_(std::move(applicationDirectory)), text_(state) {}
 
 void CAuthorityConverter::ConvertRecord() {
+  state_.conversionTime.reset();  // read afresh by this conversion
   BuildPunctuationGroups(state_);
   state_.workRecord = text_.ReplaceUnicodeEscapes(state_.workRecord);
   state_.conversionWarnings.clear();
@@ -62,6 +63,10 @@ std::string CAuthorityConverter::Group(std::string_view name, int n) const {
   return text_.GetGroup(state_.workRecord, kRS, open, close, n);
 }
 
+GroupRange CAuthorityConverter::GroupsOf(std::string_view name) const {
+  return Groups(state_.workRecord, "<" + std::string(name) + ">", "</" + std::string(name) + ">");
+}
+
 std::string CAuthorityConverter::Type() const { return Item("TYPE="); }
 
 std::string CAuthorityConverter::DatabaseName() const {
@@ -103,7 +108,7 @@ void CAuthorityConverter::SetEntityTypeCode() {
 void CAuthorityConverter::AddSystemControlNumber() { Add("035", "  @a(NII)" + Item("ID=")); }
 
 void CAuthorityConverter::AddGeneralProcessingData() {
-  Add("100", "  @a" + FormatConversionTime("%Y%m%d") + "cmul|50      ||0");
+  Add("100", "  @a" + FormatConversionTime(state_, "%Y%m%d") + "cmul|50      ||0");
 }
 
 void CAuthorityConverter::AddLanguageField() {

@@ -20,12 +20,12 @@ void CAuthorityConverter::AddReadingReferences() {
     std::string field = "  @7" + std::string(kScriptReading);
     Add("400", text_.SplitAtPunctuation(field, reading, "@a", ",@b", "@a", ",", 12));
   }
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  int n = 0;  // numbered by the group, used or not
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
+    ++n;
     std::string value = ItemOf(seeAlso, "SAFR=");
     if (!Present(value)) continue;
-    std::string field = " 1@7" + std::string(kScriptReading) + "/" + std::to_string(n + 1);
+    std::string field = " 1@7" + std::string(kScriptReading) + "/" + std::to_string(n);
     Add("400", text_.SplitAtPunctuation(field, value, "@a", "@b", "@a", ",", 12));
   }
 }
@@ -44,9 +44,7 @@ void CAuthorityConverter::AddPersonalReferences() {
     std::string value = ItemOf(heading, "HDNGVR=");
     if (Present(value)) romanised(value);
   }
-  for (int n = 0;; ++n) {
-    std::string seeFrom = Group("SF", n);
-    if (!Present(seeFrom)) break;
+  for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
       Add("400", " 1" + FormatHeadingName(text_.ReplaceListItems(display, "*", "")));
@@ -55,9 +53,7 @@ void CAuthorityConverter::AddPersonalReferences() {
     std::string variant = ItemOf(seeFrom, "SFVR=");
     if (Present(variant)) romanised(variant);
   }
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
     for (std::string_view tag : {"SAFR=", "SAFVR="}) {
       std::string value = ItemOf(seeAlso, tag);
       if (Present(value))
@@ -86,9 +82,7 @@ void CAuthorityConverter::AddCorporateReferences() {
   };
   std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
   if (Present(variant)) add(variant);
-  for (int n = 0;; ++n) {
-    std::string seeFrom = Group("SF", n);
-    if (!Present(seeFrom)) break;
+  for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
       add(text_.ReplacePunctuation(text_.ReplaceListItems(display, "*", ""), ".", "@b"));
@@ -98,9 +92,7 @@ void CAuthorityConverter::AddCorporateReferences() {
     if (Present(romanised)) add(romanised);
   }
   int readingNumber = 1;
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
     std::string reading = ItemOf(seeAlso, "SAFR=");
     if (Present(reading)) {
       // Numbered by the readings used, not by the group.
@@ -125,9 +117,7 @@ void CAuthorityConverter::AddTitleReferences() {
   if (DatabaseName() != "TITLE") return;
   std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
   if (Present(variant)) Add("430", "  @a" + variant + "@mjpn");
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
     std::string reading = ItemOf(seeAlso, "SAFR=");
     if (Present(reading)) Add("430", "  @a" + reading + "@mjpn");
   }
@@ -138,17 +128,13 @@ void CAuthorityConverter::AddSeriesReferences() {
   std::string reading = ItemOf(Group("PTBL", 0), "PTBTRR=");
   // No "@mjpn" here, so it stays beside the field of the reading builder.
   if (Present(reading)) Add("430", "  @7" + std::string(kScriptReading) + "@a" + reading);
-  for (int n = 0;; ++n) {
-    std::string seeFrom = Group("SF", n);
-    if (!Present(seeFrom)) break;
+  for (std::string_view seeFrom : GroupsOf("SF")) {
     for (std::string_view tag : {"SFD=", "SFR=", "SFVR="}) {
       std::string value = ItemOf(seeFrom, tag);
       if (Present(value)) Add("430", "  @a" + value + "@mjpn");
     }
   }
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
     std::string romanised = ItemOf(seeAlso, "SAFVR=");
     if (Present(romanised)) Add("430", "  @a" + romanised + "@mjpn");
   }

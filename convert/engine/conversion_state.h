@@ -2,6 +2,8 @@
 // for every call, so nothing carries over from one conversion to the next.
 #pragma once
 
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct ConversionState {
   std::string outputRecord;                      // the CNMARC record text being built
   std::string conversionWarnings;                // lines, each ended by ESC
   std::string listErrors;                        // unreadable list files, each ended by ESC
+  // The moment of conversion, read from the clock once and shared by every
+  // field that carries it, so they agree across a second's end.
+  std::optional<std::tm> conversionTime;
 
   // The tables, empty until built for this conversion.
   bool variantTableBuilt = false;

@@ -79,16 +79,19 @@ void CRecordText::InsertField(std::string_view tag, std::string_view field, int 
   std::string& record = state_.outputRecord;
   std::string item(1, kRS);
   item.append(tag).append(field);
-  // RS never is a trail byte, so the walk may go byte by byte.
-  for (size_t i = kLeaderLength; i + 3 < record.size(); ++i) {
-    if (record[i] != kRS) continue;
+  // The fields stand in tag order, and the builders mostly add them in that
+  // order too, so the place is found from the end: in front of the first of
+  // the fields behind the last one that stays in front (a lower tag, or the
+  // same tag unless before is 1). RS never is a trail byte, so the walk may
+  // go byte by byte.
+  size_t at = record.size();
+  for (size_t i = record.size(); i-- > kLeaderLength;) {
+    if (record[i] != kRS || i + 3 >= record.size()) continue;
     int order = record.compare(i + 1, 3, tag.substr(0, 3));
-    if (order > 0 || (order == 0 && before == 1)) {
-      record.insert(i, item);
-      return;
-    }
+    if (order < 0 || (order == 0 && before != 1)) break;
+    at = i;
   }
-  record.append(item);
+  record.insert(at, item);
 }
 
 std::string CRecordText::InsertSubfield(std::string_view field, std::string_view mark,

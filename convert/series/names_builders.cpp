@@ -6,6 +6,7 @@
 
 #include "common/pieces.h"
 #include "convert/engine/gbk_search.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/series_converter.h"
 
@@ -112,9 +113,7 @@ void CSeriesConverter::CollectResponsibilities() {
 
   // The authors of a contents work are joined by ";": each one is a name of
   // its own, the first one included.
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<CW>", "</CW>")) {
     std::string authors = Item(rt, group, "CWA=");
     if (authors == kEnd) continue;
     // US never stands in a record value, nor as a GBK trail byte.
@@ -126,9 +125,7 @@ void CSeriesConverter::CollectResponsibilities() {
 
   // A name that begins with an author heading is that heading; the rest of
   // it is the role word that followed the heading in the statement.
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<AL>", "</AL>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<AL>", "</AL>")) {
     std::string heading = Item(rt, group, "AHDNG=");
     if (heading == kEnd) continue;
     heading = rt.SimplifyCharacters(NormalizeNameForm(heading));
@@ -283,9 +280,7 @@ void CSeriesConverter::AddPersonalNameEntries() {
   CRecordText rt(state_);
   const NameRole roles{responsibleNames_, roleTexts_, sourceLetters_};
   RoleCount running;
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<AL>", "</AL>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<AL>", "</AL>")) {
     std::string type = Item(rt, group, "TYPE=");
     if (type != kEnd && type != "p") continue;
     // Without a heading the group names nobody: no field, no warning.
@@ -307,9 +302,7 @@ void CSeriesConverter::AddCorporateNameEntries() {
   CRecordText rt(state_);
   const NameRole roles{responsibleNames_, roleTexts_, sourceLetters_};
   RoleCount running;
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<AL>", "</AL>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<AL>", "</AL>")) {
     std::string type = Item(rt, group, "TYPE=");
     if (type != "c" && type != "m") continue;
     std::string heading = Item(rt, group, "AHDNG=");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "convert/engine/gbk_search.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/series_converter.h"
 
@@ -40,19 +41,15 @@ std::string NameOf(const CRecordText& rt, std::string_view field) {
 
 void CSeriesConverter::AddGeneralNotes() {
   CRecordText rt(state_);
-  for (int n = 0;; ++n) {
-    std::string note = rt.GetItem(state_.workRecord, kRS, "NOTE=", n);
-    if (note == kEnd) break;
-    rt.InsertField("300", "  @a" + note, 0);
+  for (std::string_view note : Items(state_.workRecord, "NOTE=")) {
+    rt.InsertField("300", std::string("  @a").append(note), 0);
   }
 }
 
 void CSeriesConverter::AddContentsNote() {
   CRecordText rt(state_);
   std::string text = "1 ";
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<CW>", "</CW>")) {
     std::string title = rt.GetItem(group, kRS, "CWT=", 0);
     if (title != kEnd) text.append("@a").append(title);
     std::string authors = rt.GetItem(group, kRS, "CWA=", 0);
@@ -63,9 +60,7 @@ void CSeriesConverter::AddContentsNote() {
   }
   // Volume designations in Chinese or Japanese characters name parts of the
   // serial; those of single-byte characters are numbers only.
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<VOLG>", "</VOLG>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<VOLG>", "</VOLG>")) {
     std::string volume = rt.GetItem(group, kRS, "VOL=", 0);
     if (volume != kEnd && HasDoubleByte(volume)) text.append("@a").append(volume).append(" ;");
   }
@@ -77,9 +72,7 @@ void CSeriesConverter::AddContentsNote() {
 
 void CSeriesConverter::AddSerialLinks() {
   CRecordText rt(state_);
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<BHNT>", "</BHNT>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<BHNT>", "</BHNT>")) {
     // A group of no known kind has no tag to go under.
     const std::string_view tag = LinkTagOf(rt.GetItem(group, kRS, "BHK=", 0));
     if (tag.empty()) continue;

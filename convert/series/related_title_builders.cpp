@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/series_converter.h"
 
@@ -65,9 +66,7 @@ void CSeriesConverter::AddUniformTitles() {
 void CSeriesConverter::AddOriginalTitle() {
   CRecordText rt(state_);
   if (rt.GetItem(state_.workRecord, kRS, "ORGL=", 0) == kEnd) return;
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<VT>", "</VT>")) {
     if (rt.GetItem(group, kRS, "VTK=", 0) != "OR") continue;
     std::string text = "1 ";
     std::string title = rt.GetItem(group, kRS, "VTD=", 0);
@@ -95,9 +94,7 @@ bool CSeriesConverter::FindExtraVariantKind(std::string_view, std::string_view&,
 
 void CSeriesConverter::AddVariantTitles() {
   CRecordText rt(state_);
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<VT>", "</VT>")) {
     std::string text = "1 ";
     const std::string title = rt.GetItem(group, kRS, "VTD=", 0);
     if (title != kEnd)
@@ -144,9 +141,7 @@ void CSeriesConverter::AddOtherTitles() {
     }
   }
 
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_.workRecord, "<CW>", "</CW>")) {
     std::string text = "1 ";
     const std::string title = rt.GetItem(group, kRS, "CWT=", 0);
     if (title != kEnd)

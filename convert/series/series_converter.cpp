@@ -56,6 +56,7 @@ std::span<const CSeriesConverter::Builder> CSeriesConverter::BuilderOrder() cons
 void CSeriesConverter::SetLeader() { state_.outputRecord.assign(kSerialLeader); }
 
 void CSeriesConverter::ConvertRecord() {
+  state_.conversionTime.reset();  // read afresh by this conversion
   BuildCountryCodeTable(state_);
   BuildPunctuationGroups(state_);
   state_.conversionWarnings.clear();

@@ -1,8 +1,8 @@
 // CSubjectConverter: turns one NII subject heading (the SHK=, SHD=, SHR= and
 // SHT= items of an <SH> group) into the text of one CNMARC 6xx field: tag,
 // indicators and "@" subfields. The serial and the monograph converters make
-// one for every <SH> group: copy the application folder in, LoadLists,
-// ConvertSubjectHeading, destroy.
+// one per conversion: copy the application folder in, LoadLists (at the
+// first <SH> group), then ConvertSubjectHeading for every group.
 //
 // The heading is worked on as a text whose subdivisions are separated by the
 // mark "__"; piece 0 is the entry element, pieces 1, 2 ... the subdivisions.
