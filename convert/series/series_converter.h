@@ -27,6 +27,15 @@
 
 namespace convert {
 
+// A name found in a statement of responsibility: the name, the role word
+// that followed it, and the letter of the statement it came from ("f", "g"
+// of 200, "F", "G" of 225, "C" of a contents work).
+struct ResponsibleName {
+  std::string name;
+  std::string role;
+  std::string sourceLetter;
+};
+
 class CSeriesConverter {
  public:
   CSeriesConverter(ConversionState& state, std::string applicationDirectory);
@@ -114,9 +123,7 @@ class CSeriesConverter {
   ConversionState& state_;
   std::string applicationDirectory_;
   // Filled by the responsibility collection, read by the name builders.
-  std::vector<std::string> responsibleNames_;
-  std::vector<std::string> roleTexts_;
-  std::vector<std::string> sourceLetters_;
+  std::vector<ResponsibleName> responsibleNames_;
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";
