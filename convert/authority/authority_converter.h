@@ -85,7 +85,6 @@ class CAuthorityConverter {
 
   ConversionState& state_;
   std::string applicationDirectory_;  // kept as the host hands it over; not read
-  CRecordText text_;
 };
 
 }  // namespace convert

@@ -14,11 +14,12 @@ bool Present(const std::string& value) { return value != kEnd; }
 }  // namespace
 
 void CAuthorityConverter::AddReadingReferences() {
+  CRecordText rt(state_);
   if (Type() != "p") return;
   std::string reading = ItemOf(Group("HDNG", 0), "HDNGR=");
   if (Present(reading)) {
     std::string field = "  @7" + std::string(kScriptReading);
-    Add("400", text_.SplitAtPunctuation(field, reading, "@a", ",@b", "@a", ",", 12));
+    Add("400", rt.SplitAtPunctuation(field, reading, "@a", ",@b", "@a", ",", 12));
   }
   int n = 0;  // numbered by the group, used or not
   for (std::string_view seeAlso : GroupsOf("SAF")) {
@@ -26,16 +27,17 @@ void CAuthorityConverter::AddReadingReferences() {
     std::string value = ItemOf(seeAlso, "SAFR=");
     if (!Present(value)) continue;
     std::string field = " 1@7" + std::string(kScriptReading) + "/" + std::to_string(n);
-    Add("400", text_.SplitAtPunctuation(field, value, "@a", "@b", "@a", ",", 12));
+    Add("400", rt.SplitAtPunctuation(field, value, "@a", "@b", "@a", ",", 12));
   }
 }
 
 void CAuthorityConverter::AddPersonalReferences() {
+  CRecordText rt(state_);
   if (Type() != "p") return;
   const std::string date = Item("DATE=");
   // A romanised form gets the record's dates behind it.
   auto romanised = [&](const std::string& value) {
-    std::string field = text_.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2);
+    std::string field = rt.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2);
     if (Present(date)) field.append(",@f").append(date);
     Add("400", field);
   };
@@ -47,7 +49,7 @@ void CAuthorityConverter::AddPersonalReferences() {
   for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
-      Add("400", " 1" + FormatHeadingName(text_.ReplaceListItems(display, "*", "")));
+      Add("400", " 1" + FormatHeadingName(rt.ReplaceListItems(display, "*", "")));
     std::string reading = ItemOf(seeFrom, "SFR=");
     if (Present(reading)) Add("400", " 1" + FormatHeadingName(reading));
     std::string variant = ItemOf(seeFrom, "SFVR=");
@@ -57,37 +59,39 @@ void CAuthorityConverter::AddPersonalReferences() {
     for (std::string_view tag : {"SAFR=", "SAFVR="}) {
       std::string value = ItemOf(seeAlso, tag);
       if (Present(value))
-        Add("400", text_.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2));
+        Add("400", rt.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2));
     }
   }
 }
 
 void CAuthorityConverter::AddCorporateReadingReference() {
+  CRecordText rt(state_);
   std::string indicators = CorporateIndicators();
   if (indicators.empty()) return;
   std::string reading = ItemOf(Group("HDNG", 0), "HDNGR=");
   if (!Present(reading)) return;
   std::string field = indicators + "@7" + std::string(kScriptReading);
-  field = text_.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12);
+  field = rt.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12);
   std::string date = Item("DATE=");
   if (Present(date)) field.append(",@f").append(date);
   Add("410", field);
 }
 
 void CAuthorityConverter::AddCorporateReferences() {
+  CRecordText rt(state_);
   if (Type() == "p") return;
   const std::string indicators = CorporateIndicators();
   auto add = [&](const std::string& value) {
-    Add("410", text_.SplitAtPunctuation(indicators, value, "@a", "@b", "@a", ",", 2));
+    Add("410", rt.SplitAtPunctuation(indicators, value, "@a", "@b", "@a", ",", 2));
   };
   std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
   if (Present(variant)) add(variant);
   for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
-      add(text_.ReplacePunctuation(text_.ReplaceListItems(display, "*", ""), ".", "@b"));
+      add(rt.ReplacePunctuation(rt.ReplaceListItems(display, "*", ""), ".", "@b"));
     std::string reading = ItemOf(seeFrom, "SFR=");
-    if (Present(reading)) add(text_.ReplacePunctuation(reading, ".", "@b"));
+    if (Present(reading)) add(rt.ReplacePunctuation(reading, ".", "@b"));
     std::string romanised = ItemOf(seeFrom, "SFVR=");
     if (Present(romanised)) add(romanised);
   }
@@ -98,7 +102,7 @@ void CAuthorityConverter::AddCorporateReferences() {
       // Numbered by the readings used, not by the group.
       std::string field = indicators + "@7" + std::string(kScriptReading) + "/" +
                           std::to_string(readingNumber++);
-      Add("410", text_.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12));
+      Add("410", rt.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12));
     }
     std::string romanised = ItemOf(seeAlso, "SAFVR=");
     if (Present(romanised)) add(romanised);
@@ -143,10 +147,11 @@ void CAuthorityConverter::AddSeriesReferences() {
 // The see-also forms are split at their comma; a form without one keeps its
 // name whole in "@a" rather than losing it.
 void CAuthorityConverter::AddPersonalSeeAlso() {
+  CRecordText rt(state_);
   if (Type() != "p") return;
   std::string display = ItemOf(Group("SAF", 0), "SAFD=");
   if (!Present(display)) return;
-  std::string field = text_.SplitAtPunctuation(" 1", display, "@a", "@b", "@a", ",", 2);
+  std::string field = rt.SplitAtPunctuation(" 1", display, "@a", "@b", "@a", ",", 2);
   std::string date = Item("DATE=");
   if (Present(date)) field.append("@g(").append(date).append(")");
   field.append("@5z");
@@ -166,11 +171,12 @@ void CAuthorityConverter::AddCorporateSeeAlso() {
 }
 
 void CAuthorityConverter::AddTitleSeeAlso() {
+  CRecordText rt(state_);
   if (DatabaseName() != "TITLE") return;
   std::string display = ItemOf(Group("SAF", 0), "SAFD=");
   if (!Present(display)) return;
   std::string field =
-      text_.SplitAtPunctuation(CorporateIndicators(), display, "@a", "@b", "@a", ",", 2);
+      rt.SplitAtPunctuation(CorporateIndicators(), display, "@a", "@b", "@a", ",", 2);
   Add("530", field + "@mjpn@5z");
 }
 

@@ -47,11 +47,12 @@ void CAuthorityConverter::AddSourceAndNoteFields() {
 }
 
 void CAuthorityConverter::AddSeriesNumberField() {
+  CRecordText rt(state_);
   if (DatabaseName() != "BOOK") return;
   std::string field;
   std::string numbering = ItemOf(Group("PTBL", 0), "PTBNO=");
   if (numbering != kEnd) {
-    std::string part = text_.GetPunctuationPart(numbering, ";", 0);
+    std::string part = rt.GetPunctuationPart(numbering, ";", 0);
     if (part != kEnd) field = "  @a" + part;
   }
   std::string publication = Group("PUB", 0);

@@ -69,10 +69,6 @@ struct RoleCount {
 
 }  // namespace
 
-std::string CSeriesConverter::NormalizeBlanks(std::string_view text) const {
-  return CRecordText(state_).NormalizeBlanks(text);
-}
-
 void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_view sourceLetter) {
   CRecordText rt(state_);
   for (int n = 0;; ++n) {
@@ -284,7 +280,7 @@ void CSeriesConverter::AddPersonalNameEntries() {
     if (heading == kEnd) continue;
     const std::string nameForm = NormalizeNameForm(heading);
     const std::string simplified = rt.SimplifyCharacters(nameForm);
-    std::string fieldText = FormatPersonalHeading(NormalizeBlanks(heading), group);
+    std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), group);
     roles.Apply(rt, group, simplified, fieldText, running);
     std::string reading = Item(rt, group, "AHDNGR=");
     if (reading != kEnd)

@@ -108,9 +108,6 @@ class CSeriesConverter {
   std::string JoinNameParts(std::string_view text, bool cjk) const;
   // Cuts a statement into names at "," and adds the new ones to the lists.
   void AddResponsibleNames(std::string_view text, std::string_view sourceLetter);
-  // Steps 5 and 6 of CleanName: single blanks, none in front of a
-  // two-byte character.
-  std::string NormalizeBlanks(std::string_view text) const;
   // The CNMARC field text (with indicators) of a personal name.
   std::string FormatPersonalHeading(std::string_view name, std::string_view groupText) const;
 
