@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,11 @@ struct ConversionState {
   // field that carries it, so they agree across a second's end.
   std::optional<std::tm> conversionTime;
 
-  // The tables, empty until built for this conversion.
+  // The tables, empty until built for this conversion (their rows are
+  // constant, so building one points it at the rows).
   bool variantTableBuilt = false;
-  std::vector<PunctuationGroup> punctuationGroups;
-  std::vector<CountryPair> countryCodeTable;
+  std::span<const PunctuationGroup> punctuationGroups;
+  std::span<const CountryPair> countryCodeTable;
 };
 
 // The table builders of the host and of ConvertRecord.
