@@ -2,6 +2,7 @@
 #include "convert/authority/authority_converter.h"
 
 #include "convert/authority/authority_text.h"
+#include "convert/engine/record_index.h"
 #include "convert/series/conversion_clock.h"
 
 namespace convert {
@@ -15,6 +16,8 @@ void CAuthorityConverter::ConvertRecord() {
   state_.conversionTime.reset();  // read afresh by this conversion
   BuildPunctuationGroups(state_);
   state_.workRecord = rt.ReplaceUnicodeEscapes(state_.workRecord);
+  // The builders only read the work record from here on: it is indexed once.
+  IndexScope index(state_);
   state_.conversionWarnings.clear();
   SetLeader();
   SetEntityTypeCode();
@@ -67,7 +70,7 @@ std::string CAuthorityConverter::Group(std::string_view name, int n) const {
 }
 
 GroupRange CAuthorityConverter::GroupsOf(std::string_view name) const {
-  return Groups(state_.workRecord, "<" + std::string(name) + ">", "</" + std::string(name) + ">");
+  return Groups(state_, "<" + std::string(name) + ">", "</" + std::string(name) + ">");
 }
 
 std::string CAuthorityConverter::Type() const { return Item("TYPE="); }

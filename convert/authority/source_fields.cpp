@@ -32,7 +32,7 @@ void CAuthorityConverter::AddSourceAndNoteFields() {
   if (place != kEnd) AppendPart(note, "PLACE：" + place);
   std::string date = Item("DATE=");
   if (date != kEnd) AppendPart(note, "DATE: " + date);
-  for (std::string_view value : Items(state_.workRecord, "NOTE=")) {
+  for (std::string_view value : Items(state_, "NOTE=")) {
     if (value.empty()) continue;
     if (StartsWith(value, "EDSRC:")) {
       AppendPart(source, std::string_view(value).substr(6));

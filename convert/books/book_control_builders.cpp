@@ -28,7 +28,7 @@ void CBookConverter::AddRecordIdentifier() {
 
 void CBookConverter::AddIsbnFields() {
   CRecordText rt(state_);
-  for (std::string_view group : Groups(state_.workRecord, "<VOLG>", "</VOLG>")) {
+  for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string text = "  ";
     bool numbered = false;
     std::string isbn = ReadItem(rt, group, "ISBN=");

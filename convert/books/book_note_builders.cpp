@@ -29,7 +29,7 @@ void CBookConverter::AddContentsNote() {
   auto open = [&text, kIndicators] {
     if (text.empty()) text.assign(kIndicators);
   };
-  for (std::string_view group : Groups(state_.workRecord, "<CW>", "</CW>")) {
+  for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     open();
     std::string title = ReadItem(rt, group, "CWT=");
     if (title != kEnd) text.append("@a").append(title);
@@ -40,7 +40,7 @@ void CBookConverter::AddContentsNote() {
       text.append(" ;");
     }
   }
-  for (std::string_view group : Groups(state_.workRecord, "<VOLG>", "</VOLG>")) {
+  for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string volume = ReadItem(rt, group, "VOL=");
     if (volume == kEnd || !HasDoubleByte(volume)) continue;
     open();

@@ -13,7 +13,7 @@ namespace convert {
 void CBookConverter::AddOriginalTitle() {
   CRecordText rt(state_);
   // Unlike the serial builder, ORGL= is not consulted.
-  for (std::string_view group : Groups(state_.workRecord, "<VT>", "</VT>")) {
+  for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     std::string text = "10";
     std::string title = ReadItem(rt, group, "VTD=");
     if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);

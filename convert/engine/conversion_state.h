@@ -13,6 +13,8 @@
 
 namespace convert {
 
+class RecordIndex;
+
 struct ConversionState {
   std::string workRecord;                        // the NII record text being converted
   std::vector<std::string> linkedAuthorRecords;  // the author records that came with it
@@ -22,6 +24,8 @@ struct ConversionState {
   // The moment of conversion, read from the clock once and shared by every
   // field that carries it, so they agree across a second's end.
   std::optional<std::tm> conversionTime;
+  // The index of workRecord while a conversion runs (record_index.h).
+  const RecordIndex* workIndex = nullptr;
 
   // The tables, empty until built for this conversion (their rows are
   // constant, so building one points it at the rows).

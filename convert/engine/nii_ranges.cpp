@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/engine/record_index.h"
 #include "convert/engine/record_text.h"
 
 namespace convert {
@@ -24,9 +25,12 @@ std::string_view Stretch(std::string_view text, size_t begin, size_t end) {
 
 }  // namespace
 
-ItemRange::ItemRange(std::string_view text, std::string_view tag) : text_(text), key_(KeyOf(tag)) {}
+ItemRange::ItemRange(std::string_view text, std::string_view tag, const RecordIndex* index)
+    : text_(text), key_(KeyOf(tag)), index_(index) {}
 
-ItemRange::iterator ItemRange::begin() const { return iterator(this, text_.find(key_)); }
+ItemRange::iterator ItemRange::begin() const {
+  return iterator(this, FindKey(text_, key_, 0, index_));
+}
 ItemRange::iterator ItemRange::end() const { return iterator(this, npos); }
 
 ItemRange::iterator::iterator(const ItemRange* range, size_t hit) : range_(range), hit_(hit) {
@@ -41,15 +45,18 @@ void ItemRange::iterator::Read() {
 }
 
 ItemRange::iterator& ItemRange::iterator::operator++() {
-  hit_ = range_->text_.find(range_->key_, hit_ + 1);
+  hit_ = FindKey(range_->text_, range_->key_, hit_ + 1, range_->index_);
   Read();
   return *this;
 }
 
-GroupRange::GroupRange(std::string_view text, std::string_view open, std::string_view close)
-    : text_(text), openKey_(KeyOf(open)), closeKey_(KeyOf(close)) {}
+GroupRange::GroupRange(std::string_view text, std::string_view open, std::string_view close,
+                       const RecordIndex* index)
+    : text_(text), openKey_(KeyOf(open)), closeKey_(KeyOf(close)), index_(index) {}
 
-GroupRange::iterator GroupRange::begin() const { return iterator(this, text_.find(openKey_)); }
+GroupRange::iterator GroupRange::begin() const {
+  return iterator(this, FindKey(text_, openKey_, 0, index_));
+}
 GroupRange::iterator GroupRange::end() const { return iterator(this, npos); }
 
 GroupRange::iterator::iterator(const GroupRange* range, size_t open) : range_(range), open_(open) {
@@ -60,9 +67,9 @@ void GroupRange::iterator::Read() {
   if (open_ == npos) return;
   const std::string_view text = range_->text_;
   const size_t begin = open_ + range_->openKey_.size();
-  nextOpen_ = text.find(range_->openKey_, open_ + 1);
+  nextOpen_ = FindKey(text, range_->openKey_, open_ + 1, range_->index_);
   if (closeFrom_ == npos || (close_ != npos && close_ < begin)) {
-    close_ = text.find(range_->closeKey_, begin);
+    close_ = FindKey(text, range_->closeKey_, begin, range_->index_);
     closeFrom_ = begin;
   }
   content_ = Stretch(text, begin, std::min(close_, nextOpen_));
@@ -72,6 +79,14 @@ GroupRange::iterator& GroupRange::iterator::operator++() {
   open_ = nextOpen_;
   Read();
   return *this;
+}
+
+ItemRange Items(const ConversionState& state, std::string_view tag) {
+  return {state.workRecord, tag, IndexFor(state, state.workRecord)};
+}
+
+GroupRange Groups(const ConversionState& state, std::string_view open, std::string_view close) {
+  return {state.workRecord, open, close, IndexFor(state, state.workRecord)};
 }
 
 }  // namespace convert

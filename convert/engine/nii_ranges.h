@@ -12,13 +12,17 @@
 #include <string>
 #include <string_view>
 
+#include "convert/engine/conversion_state.h"
+
 namespace convert {
+
+class RecordIndex;
 
 // The values of the items "tag" (with its "=") behind RS, in order: the
 // n-th is what GetItem(text, RS, tag, n) answers.
 class ItemRange {
  public:
-  ItemRange(std::string_view text, std::string_view tag);
+  ItemRange(std::string_view text, std::string_view tag, const RecordIndex* index = nullptr);
 
   class iterator {
    public:
@@ -41,6 +45,7 @@ class ItemRange {
  private:
   std::string_view text_;
   std::string key_;
+  const RecordIndex* index_;
 };
 
 // The contents of the groups from open item to close item ("<PUB>",
@@ -50,7 +55,8 @@ class ItemRange {
 // so every item belongs to one group at most and the walk stays linear.
 class GroupRange {
  public:
-  GroupRange(std::string_view text, std::string_view open, std::string_view close);
+  GroupRange(std::string_view text, std::string_view open, std::string_view close,
+             const RecordIndex* index = nullptr);
 
   class iterator {
    public:
@@ -79,11 +85,15 @@ class GroupRange {
   std::string_view text_;
   std::string openKey_;
   std::string closeKey_;
+  const RecordIndex* index_;
 };
 
 inline ItemRange Items(std::string_view text, std::string_view tag) { return {text, tag}; }
 inline GroupRange Groups(std::string_view text, std::string_view open, std::string_view close) {
   return {text, open, close};
 }
+// Over the work record of a conversion, through its index while it runs.
+ItemRange Items(const ConversionState& state, std::string_view tag);
+GroupRange Groups(const ConversionState& state, std::string_view open, std::string_view close);
 
 }  // namespace convert

@@ -37,7 +37,7 @@ void CSeriesConverter::AddVersionIdentifier() {
 
 void CSeriesConverter::AddIsbnFields() {
   CRecordText rt(state_);
-  for (std::string_view group : Groups(state_.workRecord, "<VOLG>", "</VOLG>")) {
+  for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string isbn = ReadItem(rt, group, "ISBN=");
     std::string cancelled = ReadItem(rt, group, "XISBN=");
     std::string volume = ReadItem(rt, group, "VOL=");

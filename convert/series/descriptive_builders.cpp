@@ -52,7 +52,7 @@ void CSeriesConverter::AddNumberingField() {
 void CSeriesConverter::AddPublicationField() {
   CRecordText rt(state_);
   std::string accumulated;
-  for (std::string_view group : Groups(state_.workRecord, "<PUB>", "</PUB>")) {
+  for (std::string_view group : Groups(state_, "<PUB>", "</PUB>")) {
     std::string part;
     part = WithItem(rt, part, group, "PUBP=", "@a");
     part = WithItem(rt, part, group, "PUBL=", "@c");
@@ -66,7 +66,7 @@ void CSeriesConverter::AddPublicationField() {
 
 void CSeriesConverter::AddPhysicalDescription() {
   CRecordText rt(state_);
-  for (std::string_view group : Groups(state_.workRecord, "<PHYS>", "</PHYS>")) {
+  for (std::string_view group : Groups(state_, "<PHYS>", "</PHYS>")) {
     std::string field = "  ";
     field = WithItem(rt, field, group, "PHYSP=", "@a");
     field = WithItem(rt, field, group, "PHYSI=", "@c");
@@ -78,7 +78,7 @@ void CSeriesConverter::AddPhysicalDescription() {
 
 void CSeriesConverter::AddSeriesField() {
   CRecordText rt(state_);
-  for (std::string_view group : Groups(state_.workRecord, "<PTBL>", "</PTBL>")) {
+  for (std::string_view group : Groups(state_, "<PTBL>", "</PTBL>")) {
     std::string field = "2 " + ParseTitleStatement(ItemOrEmpty(rt, group, "PTBTR="),
                                                    ItemOrEmpty(rt, group, "PTBTRR="));
     std::string number = ReadItem(rt, group, "PTBNO=");

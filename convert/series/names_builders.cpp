@@ -105,7 +105,7 @@ void CSeriesConverter::CollectResponsibilities() {
 
   // The authors of a contents work are joined by ";": each one is a name of
   // its own, the first one included.
-  for (std::string_view group : Groups(state_.workRecord, "<CW>", "</CW>")) {
+  for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     std::string authors = Item(rt, group, "CWA=");
     if (authors == kEnd) continue;
     // US never stands in a record value, nor as a GBK trail byte.
@@ -117,7 +117,7 @@ void CSeriesConverter::CollectResponsibilities() {
 
   // A name that begins with an author heading is that heading; the rest of
   // it is the role word that followed the heading in the statement.
-  for (std::string_view group : Groups(state_.workRecord, "<AL>", "</AL>")) {
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     std::string heading = Item(rt, group, "AHDNG=");
     if (heading == kEnd) continue;
     heading = rt.SimplifyCharacters(NormalizeNameForm(heading));
@@ -272,7 +272,7 @@ void CSeriesConverter::AddPersonalNameEntries() {
   CRecordText rt(state_);
   const NameRole roles{responsibleNames_};
   RoleCount running;
-  for (std::string_view group : Groups(state_.workRecord, "<AL>", "</AL>")) {
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     std::string type = Item(rt, group, "TYPE=");
     if (type != kEnd && type != "p") continue;
     // Without a heading the group names nobody: no field, no warning.
@@ -294,7 +294,7 @@ void CSeriesConverter::AddCorporateNameEntries() {
   CRecordText rt(state_);
   const NameRole roles{responsibleNames_};
   RoleCount running;
-  for (std::string_view group : Groups(state_.workRecord, "<AL>", "</AL>")) {
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     std::string type = Item(rt, group, "TYPE=");
     if (type != "c" && type != "m") continue;
     std::string heading = Item(rt, group, "AHDNG=");

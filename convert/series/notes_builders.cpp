@@ -41,7 +41,7 @@ std::string NameOf(const CRecordText& rt, std::string_view field) {
 
 void CSeriesConverter::AddGeneralNotes() {
   CRecordText rt(state_);
-  for (std::string_view note : Items(state_.workRecord, "NOTE=")) {
+  for (std::string_view note : Items(state_, "NOTE=")) {
     rt.InsertField("300", std::string("  @a").append(note), 0);
   }
 }
@@ -49,7 +49,7 @@ void CSeriesConverter::AddGeneralNotes() {
 void CSeriesConverter::AddContentsNote() {
   CRecordText rt(state_);
   std::string text = "1 ";
-  for (std::string_view group : Groups(state_.workRecord, "<CW>", "</CW>")) {
+  for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     std::string title = rt.GetItem(group, kRS, "CWT=", 0);
     if (title != kEnd) text.append("@a").append(title);
     std::string authors = rt.GetItem(group, kRS, "CWA=", 0);
@@ -60,7 +60,7 @@ void CSeriesConverter::AddContentsNote() {
   }
   // Volume designations in Chinese or Japanese characters name parts of the
   // serial; those of single-byte characters are numbers only.
-  for (std::string_view group : Groups(state_.workRecord, "<VOLG>", "</VOLG>")) {
+  for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string volume = rt.GetItem(group, kRS, "VOL=", 0);
     if (volume != kEnd && HasDoubleByte(volume)) text.append("@a").append(volume).append(" ;");
   }
@@ -72,7 +72,7 @@ void CSeriesConverter::AddContentsNote() {
 
 void CSeriesConverter::AddSerialLinks() {
   CRecordText rt(state_);
-  for (std::string_view group : Groups(state_.workRecord, "<BHNT>", "</BHNT>")) {
+  for (std::string_view group : Groups(state_, "<BHNT>", "</BHNT>")) {
     // A group of no known kind has no tag to go under.
     const std::string_view tag = LinkTagOf(rt.GetItem(group, kRS, "BHK=", 0));
     if (tag.empty()) continue;

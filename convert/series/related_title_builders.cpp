@@ -66,7 +66,7 @@ void CSeriesConverter::AddUniformTitles() {
 void CSeriesConverter::AddOriginalTitle() {
   CRecordText rt(state_);
   if (rt.GetItem(state_.workRecord, kRS, "ORGL=", 0) == kEnd) return;
-  for (std::string_view group : Groups(state_.workRecord, "<VT>", "</VT>")) {
+  for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     if (rt.GetItem(group, kRS, "VTK=", 0) != "OR") continue;
     std::string text = "1 ";
     std::string title = rt.GetItem(group, kRS, "VTD=", 0);
@@ -94,7 +94,7 @@ bool CSeriesConverter::FindExtraVariantKind(std::string_view, std::string_view&,
 
 void CSeriesConverter::AddVariantTitles() {
   CRecordText rt(state_);
-  for (std::string_view group : Groups(state_.workRecord, "<VT>", "</VT>")) {
+  for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     std::string text = "1 ";
     const std::string title = rt.GetItem(group, kRS, "VTD=", 0);
     if (title != kEnd)
@@ -141,7 +141,7 @@ void CSeriesConverter::AddOtherTitles() {
     }
   }
 
-  for (std::string_view group : Groups(state_.workRecord, "<CW>", "</CW>")) {
+  for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     std::string text = "1 ";
     const std::string title = rt.GetItem(group, kRS, "CWT=", 0);
     if (title != kEnd)

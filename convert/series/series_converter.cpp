@@ -1,5 +1,6 @@
 #include "convert/series/series_converter.h"
 
+#include "convert/engine/record_index.h"
 #include "convert/engine/record_text.h"
 
 namespace convert {
@@ -63,6 +64,8 @@ void CSeriesConverter::ConvertRecord() {
   CRecordText text(state_);
   state_.workRecord = text.ReplaceUnicodeEscapes(state_.workRecord);
   SetLeader();
+  // The builders only read the work record from here on: it is indexed once.
+  IndexScope index(state_);
   // A member pointer to a virtual builder calls the override of the object.
   for (Builder build : BuilderOrder()) (this->*build)();
 }

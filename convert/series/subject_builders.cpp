@@ -34,7 +34,7 @@ void CSeriesConverter::AddSubjectFields() {
   subjects.SetApplicationDirectory(applicationDirectory_);
   bool loaded = false;
   std::string loadErrors;
-  for (std::string_view group : Groups(state_.workRecord, "<SH>", "</SH>")) {
+  for (std::string_view group : Groups(state_, "<SH>", "</SH>")) {
     const std::string kind = rt.GetItem(group, kRS, "SHK=", 0);
     const std::string heading = rt.GetItem(group, kRS, "SHD=", 0);
     const std::string reading = rt.GetItem(group, kRS, "SHR=", 0);
@@ -56,7 +56,7 @@ void CSeriesConverter::AddSubjectFields() {
 void CSeriesConverter::AddClassificationFields() {
   CRecordText rt(state_);
   std::vector<std::string> groups;
-  for (std::string_view group : Groups(state_.workRecord, "<CLS>", "</CLS>")) {
+  for (std::string_view group : Groups(state_, "<CLS>", "</CLS>")) {
     groups.emplace_back(group);
   }
 
@@ -99,7 +99,7 @@ void CSeriesConverter::AddClassificationFields() {
 // Always one 690 per <CLN> group, also when it holds neither item.
 void CSeriesConverter::AddClcNumber() {
   CRecordText rt(state_);
-  for (std::string_view group : Groups(state_.workRecord, "<CLN>", "</CLN>")) {
+  for (std::string_view group : Groups(state_, "<CLN>", "</CLN>")) {
     std::string text = "0 ";
     const std::string number = rt.GetItem(group, kRS, "CLNN=", 0);
     if (Present(number)) text = rt.InsertSubfield(text, "@a", number, 2);
