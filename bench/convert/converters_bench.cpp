@@ -5,6 +5,7 @@
 // answer's size and the peak resident size of the process.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,7 +18,12 @@
 
 namespace {
 
-const std::string kApp = TAVRIN_APP_DIR;
+// The built application folder, or another one named by TAVRIN_BENCH_APP_DIR
+// (to measure an older build of the plug-ins beside this one).
+const std::string kApp = [] {
+  const char* other = std::getenv("TAVRIN_BENCH_APP_DIR");
+  return std::string(other && *other ? other : TAVRIN_APP_DIR);
+}();
 
 // A line of /proc/self/status in kB ("VmHWM", "VmRSS").
 double StatusKb(const std::string& key) {
@@ -70,6 +76,22 @@ void BM_UnclosedGroups(benchmark::State& st) {
   st.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
 }
 BENCHMARK(BM_UnclosedGroups)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The shapes fuzzing found slow, at n and 2n: the time per record doubles
+// with the record, no faster.
+void BadShape(benchmark::State& st, const std::string& plugin, const std::string& shape) {
+  ConvertCycling(st, plugin,
+                 {bench_records::ConverterArgument(
+                     kApp, bench_records::RepeatedShape(shape, static_cast<int>(st.range(0))))});
+}
+void BM_BareAuthorGroups(benchmark::State& st) { BadShape(st, "TavrinTransSeries", "AL"); }
+BENCHMARK(BM_BareAuthorGroups)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+void BM_RepeatedPhysicalGroups(benchmark::State& st) { BadShape(st, "TavrinTransBooks", "PHYS"); }
+BENCHMARK(BM_RepeatedPhysicalGroups)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+void BM_LongLanguageItem(benchmark::State& st) { BadShape(st, "TavrinTransBooks", "TXTL"); }
+BENCHMARK(BM_LongLanguageItem)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+void BM_BareSeeFromGroups(benchmark::State& st) { BadShape(st, "TavrinTransAuthor", "SF"); }
+BENCHMARK(BM_BareSeeFromGroups)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_Books(benchmark::State& st) {
   ConvertCycling(st, "TavrinTransBooks", Arguments(bench_records::FixtureRecords("BOOK")));

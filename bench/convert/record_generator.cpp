@@ -118,6 +118,27 @@ std::string UnclosedGroups(int opens, size_t itemSize) {
   return r;
 }
 
+std::string RepeatedShape(const std::string& shape, int n) {
+  std::string r;
+  AppendItem(r, shape == "SF" ? "_DBNAME_=NAME" : "_DBNAME_=BOOK");
+  AppendItem(r, "ID=AA00000001");
+  if (shape == "TXTL") {
+    AppendItem(r, "TXTL=" + std::string(static_cast<size_t>(n), 'j'));
+    return r;
+  }
+  if (shape == "SF") AppendItem(r, "TYPE=p");
+  for (int i = 0; i < n; ++i) {
+    if (shape == "PHYS") {
+      AppendItem(r, "<PHYS>");
+      AppendItem(r, "PHYSP=" + std::to_string(i) + "p");
+      AppendItem(r, "</PHYS>");
+    } else {
+      AppendItem(r, "<" + shape + ">");
+    }
+  }
+  return r;
+}
+
 std::string ConverterArgument(const std::string& appDir, const std::string& recordText) {
   return appDir + "◎" + recordText;
 }

@@ -25,6 +25,11 @@ std::string SerialWithCopies(int copies);
 // opens bare "<PUB>" items, then one PUBL= item of itemSize bytes.
 std::string UnclosedGroups(int opens, size_t itemSize);
 
+// The shapes that fuzzing found slow, n times: "AL" (bare <AL> items),
+// "PHYS" (whole <PHYS> groups), "TXTL" (a TXTL= item of n letters), "SF"
+// (bare <SF> items, for the authority converter).
+std::string RepeatedShape(const std::string& shape, int n);
+
 // "<appDir>◎<recordText>"
 std::string ConverterArgument(const std::string& appDir, const std::string& recordText);
 
