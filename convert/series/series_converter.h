@@ -9,8 +9,10 @@
 //
 // Builder conventions (every builder keeps them):
 // - it makes its own CRecordText over the conversion state;
-// - an item is GetItem(text, RS, tag + "=", n), a group GetGroup(text, RS,
-//   "<name>", "</name>", n); "_END_" means absent; a value is used as read;
+// - a single item is GetItem(text, RS, tag + "=", 0) ("_END_" means absent),
+//   every item or group of a kind a range-for over Items(state_, tag) or
+//   Groups(state_, "<name>", "</name>") (nii_ranges.h); a value is used as
+//   read;
 // - InsertSubfield is called with start 2 (behind the indicators), except
 //   inside ParseTitleStatement, whose texts have no indicators;
 // - fields go in with InsertField(tag, text, 0), so fields of one tag stand in
