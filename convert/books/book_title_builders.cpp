@@ -52,9 +52,9 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
   // its first and second "/") bracketed statement by statement first.
   CRecordText rt(state_);
   std::string adjusted;
-  for (int r = 0;; ++r) {
-    std::string piece = rt.GetStringField(statement, " . ", r);
-    if (piece.empty()) break;
+  const std::vector<std::string> pieces = rt.GetStringFields(statement, " . ");
+  for (size_t r = 0; r < pieces.size() && !pieces[r].empty(); ++r) {
+    std::string piece = pieces[r];
     size_t slash = piece.find('/');
     if (slash != std::string::npos) {
       size_t next = piece.find('/', slash + 1);

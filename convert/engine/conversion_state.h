@@ -24,6 +24,9 @@ struct ConversionState {
   // The moment of conversion, read from the clock once and shared by every
   // field that carries it, so they agree across a second's end.
   std::optional<std::tm> conversionTime;
+  // Where InsertField put its last field's end: the place for the next field
+  // of that tag, checked before it is used.
+  size_t fieldInsertHint = 0;
   // The index of workRecord while a conversion runs (record_index.h).
   const RecordIndex* workIndex = nullptr;
 

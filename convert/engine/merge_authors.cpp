@@ -47,7 +47,8 @@ void CRecordText::MergeAuthorData() {
     merged.append(record, copied, insertAt - copied);
     copied = insertAt;
     // Each later record goes in front of the one before, at the same place.
-    for (auto i = found->second.rbegin(); i != found->second.rend(); ++i) merged.append(brought[*i]);
+    const std::vector<size_t>& records = found->second;
+    for (auto i = records.rbegin(); i != records.rend(); ++i) merged.append(brought[*i]);
   }
   if (copied == 0) return;
   merged.append(record, copied);

@@ -1,4 +1,6 @@
 // Reading NII record texts: items, groups, stretches and string fields.
+#include <algorithm>
+
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_index.h"
 #include "convert/engine/record_text.h"
@@ -77,6 +79,17 @@ std::string CRecordText::GetStringField(std::string_view text, std::string_view 
     if (i == n) return std::string(text.substr(begin, hit - begin));
     begin = hit + separator.size();
   }
+}
+
+std::vector<std::string> CRecordText::GetStringFields(std::string_view text,
+                                                     std::string_view separator) const {
+  std::vector<std::string> fields;
+  size_t begin = 0;
+  for (size_t hit; (hit = gbk::Find(text, separator, begin)) != gbk::npos;
+       begin = hit + separator.size())
+    fields.emplace_back(text.substr(begin, hit - begin));
+  fields.emplace_back(text.substr(std::min(begin, text.size())));
+  return fields;
 }
 
 }  // namespace convert

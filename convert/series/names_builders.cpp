@@ -90,8 +90,7 @@ void CSeriesConverter::CollectResponsibilities() {
   responsibleNames_.clear();
 
   auto collect = [&](std::string_view field, std::string_view mark, std::string_view letter) {
-    for (int n = 0;; ++n) {
-      std::string value = rt.GetSubfield(field, mark, 1, n);
+    for (const std::string& value : rt.GetSubfields(field, mark, 1)) {
       if (value.empty()) break;
       AddResponsibleNames(value, letter);
     }

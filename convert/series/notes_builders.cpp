@@ -101,13 +101,17 @@ void CSeriesConverter::AddIssuedWithLinks() {
   const std::string& record = state_.outputRecord;
   const std::string title = rt.GetField(record, "200", 0);
 
+  // Only 423 fields go in from here on: the name fields are read once.
+  static constexpr std::array<std::string_view, 4> kNameTags = {"701", "702", "711", "712"};
+  std::array<std::vector<std::string>, kNameTags.size()> nameFields;
+  for (size_t t = 0; t < kNameTags.size(); ++t) nameFields[t] = rt.GetFields(record, kNameTags[t]);
+  const std::string person = nameFields[0].empty() ? std::string() : nameFields[0].front();
+  const std::string body = nameFields[2].empty() ? std::string() : nameFields[2].front();
+
   // Further titles proper, each with the first author.
-  for (int n = 1;; ++n) {
-    std::string further = rt.GetSubfield(title, "@a", 1, n);
-    if (further.empty()) break;
-    std::string text = " 0@12001 @a" + further;
-    const std::string person = rt.GetField(record, "701", 0);
-    const std::string body = rt.GetField(record, "711", 0);
+  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
+  for (size_t n = 1; n < titles.size() && !titles[n].empty(); ++n) {
+    std::string text = " 0@12001 @a" + titles[n];
     if (!person.empty())
       text.append("@1701 0@a").append(NameOf(rt, person));
     else if (!body.empty())
@@ -117,17 +121,16 @@ void CSeriesConverter::AddIssuedWithLinks() {
 
   // Titles of further works, each with the name fields its statement of
   // responsibility begins with; the first tag that matches ends the search.
-  static constexpr std::array<std::string_view, 4> kNameTags = {"701", "702", "711", "712"};
-  for (int p = 0;; ++p) {
-    const std::string part = rt.GetSubfield(title, "@c", 0, p);
-    if (part.empty()) break;
+  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
+  for (size_t p = 0; p < parts.size() && !parts[p].empty(); ++p) {
+    const std::string& part = parts[p];
     std::string text = " 0@12001 @a" + rt.GetSubfield("  @c" + part, "@c", 1, 0);
     std::string responsibility = rt.GetSubfield(part, "@f", 1, 0);
     responsibility = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
-    for (std::string_view tag : kNameTags) {
+    for (size_t t = 0; t < kNameTags.size(); ++t) {
+      const std::string_view tag = kNameTags[t];
       bool matched = false;
-      for (int i = 0;; ++i) {
-        const std::string field = rt.GetField(record, tag, i);
+      for (const std::string& field : nameFields[t]) {
         if (field.empty()) break;
         const std::string name = NameOf(rt, field);
         // An empty name would begin every statement.

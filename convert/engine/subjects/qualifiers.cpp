@@ -156,7 +156,8 @@ std::optional<std::string> CSubjectConverter::CutDateAfterComma(const std::strin
 
 // A date from "ca.", "B.C." or a digit at at to the end of the piece.
 std::optional<std::string> CSubjectConverter::CutDateAtEnd(const std::string& p, size_t at) {
-  if (!StartsAt(p, at, "ca.") && !StartsAt(p, at, "B.C.") && !IsDigit(p[at])) return std::nullopt;
+  if (!StartsAt(p, at, "ca.") && !StartsAt(p, at, "B.C.") && !IsDigit(p[at]))
+    return std::nullopt;
   const std::string r = p.substr(at);
   if (!HasAsciiDigit(r) ||
       !DeleteDigits(
