@@ -90,6 +90,10 @@ void BM_RepeatedPhysicalGroups(benchmark::State& st) { BadShape(st, "TavrinTrans
 BENCHMARK(BM_RepeatedPhysicalGroups)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 void BM_LongLanguageItem(benchmark::State& st) { BadShape(st, "TavrinTransBooks", "TXTL"); }
 BENCHMARK(BM_LongLanguageItem)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+void BM_LongTitleStatement(benchmark::State& st) { BadShape(st, "TavrinTransBooks", "TRD"); }
+BENCHMARK(BM_LongTitleStatement)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+void BM_ManyTitleParts(benchmark::State& st) { BadShape(st, "TavrinTransBooks", "TRD;"); }
+BENCHMARK(BM_ManyTitleParts)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 void BM_BareSeeFromGroups(benchmark::State& st) { BadShape(st, "TavrinTransAuthor", "SF"); }
 BENCHMARK(BM_BareSeeFromGroups)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -114,7 +118,10 @@ void BM_SeriesBySize(benchmark::State& st) {
                  {bench_records::ConverterArgument(
                      kApp, bench_records::SerialOfSize(static_cast<size_t>(st.range(0))))});
 }
-BENCHMARK(BM_SeriesBySize)->RangeMultiplier(2)->Range(1 << 10, 32 << 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SeriesBySize)
+    ->RangeMultiplier(2)
+    ->Range(1 << 10, 32 << 10)
+    ->Unit(benchmark::kMicrosecond);
 
 // A record with n copies of its <SH>, <AL>, <PUB> groups and NOTE= items.
 void BM_SeriesByCopies(benchmark::State& st) {
@@ -145,7 +152,10 @@ void BM_WholeCall(benchmark::State& st) { WholeCalls(st, FixtureSerialArgument()
 BENCHMARK(BM_WholeCall)->Unit(benchmark::kMicrosecond);
 
 // 200,000 whole calls: the resident size stays flat.
-BENCHMARK(BM_WholeCall)->Name("BM_WholeCall/flat")->Iterations(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeCall)
+    ->Name("BM_WholeCall/flat")
+    ->Iterations(200000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeCallFromWorker(benchmark::State& st) {
   const std::string argument = FixtureSerialArgument();

@@ -1,7 +1,7 @@
 #include "bench/convert/record_generator.h"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/support/converted_records.h"
 
@@ -19,7 +19,8 @@ void AppendItem(std::string& record, const std::string& item) {
 // The fixture files of one kind, sorted, as paths below tests/fixtures/.
 std::vector<std::string> FixtureNames(const std::string& kind) {
   std::vector<std::string> names;
-  const std::filesystem::path dir = std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/fixtures/nii" / kind;
+  const std::filesystem::path dir =
+      std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/fixtures/nii" / kind;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     names.push_back("nii/" + kind + "/" + entry.path().filename().string());
   std::sort(names.begin(), names.end());
@@ -33,7 +34,8 @@ std::string WithAuthors(const std::string& relative) {
   std::string text = testing_support::NiiRecordFixture(relative, &authors);
   for (const std::string& id : authors) {
     const std::string author = "nii/NAME/" + id + ".txt";
-    if (!std::filesystem::exists(std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/fixtures" / author))
+    if (!std::filesystem::exists(std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/fixtures" /
+                                 author))
       continue;
     text.push_back(FS);
     text += testing_support::NiiRecordFixture(author);
@@ -45,7 +47,8 @@ std::string WithAuthors(const std::string& relative) {
 // followed by RS, open and close included.
 std::string GroupOf(const std::string& text, const std::string& open, const std::string& close) {
   size_t begin = text.find(std::string(1, RS) + open + RS);
-  begin = begin == std::string::npos ? (text.rfind(open + RS, 0) == 0 ? 0 : std::string::npos) : begin + 1;
+  begin = begin == std::string::npos ? (text.rfind(open + RS, 0) == 0 ? 0 : std::string::npos)
+                                     : begin + 1;
   if (begin == std::string::npos) return {};
   size_t end = text.find(std::string(1, RS) + close + RS, begin);
   if (end == std::string::npos) return {};
@@ -124,6 +127,15 @@ std::string RepeatedShape(const std::string& shape, int n) {
   AppendItem(r, "ID=AA00000001");
   if (shape == "TXTL") {
     AppendItem(r, "TXTL=" + std::string(static_cast<size_t>(n), 'j'));
+    return r;
+  }
+  if (shape == "TRD" || shape == "TRD;") {
+    std::string statement = "TRD=";
+    for (int i = 0; i < n; ++i)
+      statement += "x" + std::to_string(i) + (shape == "TRD" ? " . " : " ; ");
+    AppendItem(r, "<TR>");
+    AppendItem(r, statement);
+    AppendItem(r, "</TR>");
     return r;
   }
   if (shape == "SF") AppendItem(r, "TYPE=p");

@@ -27,7 +27,8 @@ std::string UnclosedGroups(int opens, size_t itemSize);
 
 // The shapes that fuzzing found slow, n times: "AL" (bare <AL> items),
 // "PHYS" (whole <PHYS> groups), "TXTL" (a TXTL= item of n letters), "SF"
-// (bare <SF> items, for the authority converter).
+// (bare <SF> items, for the authority converter), "TRD" (a title statement
+// of n works cut by " . "), "TRD;" (a title of n parts cut by " ; ").
 std::string RepeatedShape(const std::string& shape, int n);
 
 // "<appDir>◎<recordText>"
