@@ -55,7 +55,7 @@ class Headless : public Backend {
   int RunModal(Dialog& dialog) override {
     Dialog* owner = ModalStack().empty() ? nullptr : ModalStack().back();
     auto& st = GetState();
-    st.opened.push_back({dialog.className(), dialog.caption(), dialog.neverShown()});
+    if (st.recordOpened) st.opened.push_back({dialog.className(), dialog.caption(), dialog.neverShown()});
     Peer peer;
     for (auto& [id, ms] : dialog.timers()) peer.timers[id] = Timer{ms, st.now + ms};
     dialog.AttachPeer(&peer);

@@ -88,6 +88,7 @@ Script& Script::Do(std::function<void(Dialog&)> fn) {
 void Start(Script script) {
   State& st = GetState();
   st = State{};
+  st.recordOpened = true;
   for (auto& s : script.steps) st.steps.push_back(std::move(s));
 }
 

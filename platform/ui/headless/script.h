@@ -91,7 +91,9 @@ struct OpenedDialog {
 };
 
 // Starts a new run: forgets earlier steps, records and failures, resets the
-// virtual clock, and queues these steps.
+// virtual clock, and queues these steps. Dialogs opened are recorded from the
+// first run on (before it, none are: a host that never starts a run keeps
+// no record that grows with every call).
 void Start(Script script);
 // Empties everything as Start({}) does.
 void Reset();
