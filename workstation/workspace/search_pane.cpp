@@ -50,8 +50,14 @@ std::string ReplacedAll(std::string text, const std::string& from, const std::st
   return text;
 }
 
-// The names of the 200 and 210 fields of an authority record text.
-std::vector<std::string> HeadingNames(const std::string& record) {
+std::string CountText(const char* format, const std::string& value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value.c_str());
+  return text;
+}
+}  // namespace
+
+std::vector<std::string> AuthorListNames(const std::string& record) {
   std::vector<std::string> names;
   for (const std::string& piece : common::SplitPieces(record, "\x1E")) {
     if (piece.compare(0, 3, "200") != 0 && piece.compare(0, 3, "210") != 0) continue;
@@ -61,13 +67,6 @@ std::vector<std::string> HeadingNames(const std::string& record) {
   }
   return names;
 }
-
-std::string CountText(const char* format, const std::string& value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value.c_str());
-  return text;
-}
-}  // namespace
 
 SearchPane::SearchPane(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
     : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
@@ -172,7 +171,7 @@ void SearchPane::ShowRecordAndAuthors() {
   if (!state_.authorityAnswers.empty()) {
     LoadAuthRecord(dialog_, state_, contracts::SplitConverted(state_.authorityAnswers[0]).record);
     for (size_t i = 0; i < state_.authorityAnswers.size(); ++i) {
-      for (const std::string& name : HeadingNames(contracts::SplitConverted(state_.authorityAnswers[i]).record)) {
+      for (const std::string& name : AuthorListNames(contracts::SplitConverted(state_.authorityAnswers[i]).record)) {
         int row = authors.InsertRow(-1, std::to_string(authors.RowCount() + 1));
         authors.SetCellText(row, 1, name);
         // A click on the row shows this answer, whatever the others hold.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/frames/sort_list.h"
 #include "platform/ui/ui.h"
@@ -33,5 +34,9 @@ class SearchPane {
   WorkspaceHooks hooks_;
   common::CSortListCtrl hits_;
 };
+
+// The author list's names of an authority record text: one for each 200 and
+// 210 field, what follows its "@a" with "@b" and "@f" made blanks.
+std::vector<std::string> AuthorListNames(const std::string& record);
 
 }  // namespace workstation
