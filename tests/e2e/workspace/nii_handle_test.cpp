@@ -123,6 +123,16 @@ TEST_F(NiiHandleTest, FetchingTheHandleAgainWithoutSuccessGreysTheSearch) {
   EXPECT_EQ("NII系统认证错误", BoxTexts().back());
 }
 
+TEST_F(NiiHandleTest, AnNiiPasswordHoldingThePieceSeparatorIsNeverSent) {
+  SeedStamps();
+  ASSERT_TRUE(Seed({"user", "wang", Content("pw", kFullRights, "20991231", "0000007", "nii◎pass")}));
+  StartServers();
+  RunMain(Login().Close());
+  EXPECT_EQ((std::vector<std::string>{"系统异常 MAIN-024", "系统异常 MAIN-022"}), BoxTitles());
+  EXPECT_EQ("NII认证 - 用户信息含有字符“◎”，无法调用。", BoxTexts()[0]);
+  EXPECT_EQ(0, HandleRequests());
+}
+
 TEST_F(NiiHandleTest, WithoutTheNiiClientTheHandleIsReportedMissing) {
   SeedAccount();
   StartServers();
