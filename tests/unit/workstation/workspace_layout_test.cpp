@@ -164,3 +164,26 @@ TEST(WorkspaceLayout, ListWidthsByNameAndBytesPerRowByLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkspaceLayout, ShortRowsAndNonDigitsReadAsZeroAndNeverPlaceAnUnknownControl) {
+  TempAppDir app;
+  app.Write("Control/Screen.CFG",
+            "--Tavrin\r\n  0 ----    0  600    0  900\r\n  0 1024\r\n  0 1026   1x   2y  3z\r\n"
+            "  0 4711   10   10   10   10\r\n  x 1019   20   20   20   20\r\n  0 1027  500   20 +0a4  100\r\n");
+  Model m;
+  WorkspaceLayout layout(m.dialog, app.path(), 0);
+  ASSERT_TRUE(layout.FirstPass());
+  layout.AddToolbar(0xE800);
+  ASSERT_TRUE(layout.SecondPass({}));
+  EXPECT_EQ((ui::Rect{0, kToolbarHeight, 0, 0}), m.At(1024));
+  EXPECT_EQ((ui::Rect{3, 1 + kToolbarHeight, 0, 2}), m.At(1026));
+  // A level that is not a digit counts as level 0.
+  EXPECT_EQ((ui::Rect{20, 20 + kToolbarHeight, 20, 20}), m.At(1019));
+  // "+0a4": the digits up to the first other character, from the right edge of 1019.
+  EXPECT_EQ(40, m.At(1027).left);
+  EXPECT_EQ((std::set<int>{1019, 1024, 1026, 1027}), layout.placed());
+}
+
+}  // namespace
