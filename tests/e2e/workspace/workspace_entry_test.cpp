@@ -179,6 +179,11 @@ TEST_F(WorkspaceEntryTest, TheBarShowsTheSettingsAndTheLayoutPlacesTheWorkspace)
     EXPECT_GE(d.Item(IDC_TAB).rect().top, d.Item(IDC_TOOLBAR).rect().height);
     EXPECT_EQ(d.rect().width, d.Item(IDC_TOOLBAR).rect().width);
     EXPECT_EQ(14, d.Item(IDC_BIB_FIELDS).font()->pixelHeight);   // ScreenSiz 1
+    EXPECT_EQ(76, d.state().bytesPerRow);                         // LineByte.CFG, level 1
+    // The bar's labels orange, the message sign red.
+    for (int id : {IDC_CLASS_LABEL, IDC_NDC_LABEL, IDC_LOAN_LABEL})
+      EXPECT_EQ(ui::Colour{0x277FFF}, d.Item(id).textColour()) << id;
+    EXPECT_EQ(ui::Colour{0x0000FF}, d.Item(IDC_NEW_MESSAGE).textColour());
   });
   EXPECT_EQ(std::vector<std::string>{}, BoxTexts());
 }
