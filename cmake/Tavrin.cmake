@@ -29,6 +29,12 @@ function(tavrin_add_area dir)
   endif()
 endfunction()
 
+# tavrin_app: the application folder alone (every program and plug-in and the
+# delivered files), without the tests; what the demo builds.
+if(NOT TARGET tavrin_app)
+  add_custom_target(tavrin_app)
+endif()
+
 # A plug-in: Execute/<Name>.dll exporting <Name>Dialog and nothing else.
 # Hidden visibility, no unique globals and no undefined symbols, so that a
 # dlclose really unloads it and none of its state survives a call.
@@ -45,6 +51,7 @@ function(tavrin_plugin name)
   # is visible.
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
   target_link_libraries(${name} PRIVATE ${P_LIBS} tavrin_plugin_export TavrinUi)
+  add_dependencies(tavrin_app ${name})
 endfunction()
 
 # A program of the application folder; DIR is its folder below the app folder
@@ -64,6 +71,7 @@ function(tavrin_program name)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     BUILD_RPATH "${rpath}" INSTALL_RPATH "${rpath}")
   target_link_libraries(${name} PRIVATE ${P_LIBS})
+  add_dependencies(tavrin_app ${name})
 endfunction()
 
 # A GoogleTest executable registered with CTest. Tests run from the build tree

@@ -4,19 +4,13 @@
 
 namespace common {
 
-size_t CharLength(std::string_view text, size_t i) {
-  if (i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i]))) return 2;
-  return 1;
-}
-
 size_t FindAtBoundary(std::string_view text, std::string_view separator, size_t from) {
-  if (separator.empty()) return std::string_view::npos;
-  size_t i = 0;
-  // Walk from the start so that "from" is only honoured at a boundary.
-  while (i < text.size()) {
-    if (i >= from && text.compare(i, separator.size(), separator) == 0) return i;
-    i += CharLength(text, i);
-  }
+  if (separator.empty() || from > text.size()) return std::string_view::npos;
+  // A byte below 0x40 always begins a character, so a plain byte search
+  // finds such a separator only where a character begins.
+  if (static_cast<unsigned char>(separator[0]) < 0x40) return text.find(separator, from);
+  for (size_t i = from; i < text.size(); i += CharLength(text, i))
+    if (text[i] == separator[0] && text.compare(i, separator.size(), separator) == 0) return i;
   return std::string_view::npos;
 }
 

@@ -1,7 +1,8 @@
 // Splitting texts into pieces: at a separator string ("◎", "〓", LF) with
 // GetPiece, at a one-byte separator (TAB, '/', '_', ESC, FS, RS) with
 // GetCharField. Texts are GBK: a multi-byte separator is matched only where a
-// character begins, so a trail byte never starts a match.
+// character begins, so a trail byte never starts a match. Every split is one
+// pass over the text.
 #pragma once
 
 #include <optional>
@@ -15,7 +16,8 @@ namespace common {
 // separator is supplied first. Answers nullopt when there are fewer than n + 1
 // pieces, so an empty piece is told apart from a missing one.
 std::optional<std::string> GetPiece(std::string_view text, std::string_view separator, int n);
-// The Part's form: 1 and the piece, or 0 with target left unchanged.
+// For callers that fill a member: 1 and the piece, or 0 with target left
+// unchanged.
 int GetPiece(std::string_view text, std::string_view separator, int n, std::string& target);
 // The piece, or an empty text when it is missing.
 std::string PieceOr(std::string_view text, std::string_view separator, int n);
@@ -27,14 +29,24 @@ std::vector<std::string> SplitPieces(std::string_view text, std::string_view sep
 std::string GetCharField(std::string_view text, char separator, int n);
 
 // Where separator next occurs in text at or after from, at a character
-// boundary of GBK text; npos when it does not. A single-byte separator below
-// 0x80 is also found as it is, since it is never a lead byte.
+// boundary of GBK text; npos when it does not. from must itself be a
+// boundary (0, or the end of a hit or of a character): the walk starts there.
 size_t FindAtBoundary(std::string_view text, std::string_view separator, size_t from = 0);
 
-// Length in bytes of the GBK character that starts at text[i] (1 or 2; a lone
-// lead byte at the end counts as 1).
-size_t CharLength(std::string_view text, size_t i);
+// The one rule of every character walk over GBK text: a lead byte
+// (0x81-0xFE) followed by a trail byte (0x40-0xFE but 0x7F) is a character of
+// two bytes; every other byte is a character of one. So a lone lead byte in
+// front of TAB, LF or any byte below 0x40 never swallows it, and a byte below
+// 0x40 always begins a character.
 inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+inline bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+// Length in bytes (1 or 2) of the GBK character that starts at text[i].
+inline size_t CharLength(std::string_view text, size_t i) {
+  return i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i])) &&
+                 IsTrailByte(static_cast<unsigned char>(text[i + 1]))
+             ? 2
+             : 1;
+}
 
 // Separators of the system's texts, as GBK bytes.
 inline constexpr std::string_view kPieceSep = "\xA1\xF2";   // ◎

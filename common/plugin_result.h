@@ -26,7 +26,7 @@ PluginResult ParsePluginResult(std::string_view result);
 // message on failure.
 bool ParsePluginResultRows(std::string_view result, std::vector<std::string>& rows);
 
-// The Part's form: 1 or 0 with the text.
+// For callers that fill a member: 1 or 0 with the text.
 int ParsePluginResult(std::string_view result, std::string& text);
 
 }  // namespace common

@@ -43,8 +43,11 @@ bool WriteUserFile(const std::string& appDir, const std::string& row) {
     if (!sealed) return false;   // never store a password readable
     fields[f] = *sealed;
   }
+  // Every colleague's address, telephone and e-mail: for the owner's eyes only.
   std::string path = UserFilePath(appDir, vekid);
-  if (!fs::WriteFileAtomic(path, EncodeTwoLetter(JoinPieces(fields, kColumnSep)) + "\n")) return false;
+  if (!fs::MakeOwnerOnlyDirectory(fs::Join(appDir, "User"))) return false;
+  if (!fs::WriteFileAtomic(path, EncodeTwoLetter(JoinPieces(fields, kColumnSep)) + "\n", fs::Access::OwnerOnly))
+    return false;
   SetFileStamp(path, WritetimeToStamp(fields[kRowWritetime]));
   return true;
 }

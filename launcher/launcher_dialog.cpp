@@ -8,6 +8,7 @@
 #include "remote/requests/program_files.h"
 #include "common/app_folder/outside_pages.h"
 #include "common/app_folder/server_config.h"
+#include "common/file_stamps.h"
 
 namespace {
 void Pause(int milliseconds) {
@@ -26,6 +27,7 @@ CLauncherDialog::CLauncherDialog(std::vector<std::string> arguments)
 }
 
 bool CLauncherDialog::OnInitDialog() {
+  SetIcon("Control/Tavrin.png");
   AddSystemMenuItem(IDM_ABOUTBOX, "关于 TavrinEXE(&A)...");
   appDir = fs::CurrentDirectory();
   if (arguments_.size() == 3 && arguments_[0] == "TAVRIN") {
@@ -43,14 +45,20 @@ bool CLauncherDialog::SwapMainProgram(const std::string& appDir) {
   auto bytes = fs::ReadFile(delivered);
   if (!bytes) return false;
   auto config = common::ReadServerConfig(appDir);
+  // The signature file: the signature, then the stamp it covers.
   auto sig = fs::ReadLines(delivered + ".sig");
-  bool verified = config && !config->signingKey.empty() && sig && !sig->empty() &&
-                  secret::Verify(config->signingKey, requests::SignedFileData("", "Tavrin.dll", *bytes), sig->front());
-  // An unverified file is never put in place; it stays for the next update
-  // to replace.
-  if (!verified) return false;
+  if (!config || config->signingKey.empty() || !sig || sig->size() < 2) return false;
+  const std::string& signature = (*sig)[0];
+  const std::string& stamp = (*sig)[1];
+  bool verified = secret::Verify(config->signingKey, requests::SignedFileData("", "Tavrin.dll", stamp, *bytes), signature);
+  // An unverified file, or one older than the program in place, is never
+  // put in place; it stays for the next update to replace.
+  if (!verified || !requests::StampNotOlder(stamp, common::GetFileStamp(program))) return false;
   if (!fs::WriteFileAtomic(program, *bytes)) return false;
   fs::SetExecutable(program);
+  // The program in place carries the stamp it was delivered with, so an
+  // older one sent later is known as older.
+  common::SetFileStamp(program, stamp);
   // Only a copy that reads back equal lets the delivered file go.
   auto check = fs::ReadFile(program);
   if (!check || *check != *bytes) return false;
@@ -69,6 +77,12 @@ void CLauncherDialog::OnTimer(int id) {
   started = shell::StartProgram(program, {program, "TAVRIN", appDir, arguments_[2]});
   Pause(500);
   EndDialog(ui::IDOK);
+}
+
+bool CLauncherDialog::PreTranslateMessage(const ui::Message& message) {
+  if (message.kind != ui::Message::KeyDown || message.key != kAboutKey) return false;
+  Dispatch(ui::Event{IDM_ABOUTBOX, ui::Notify::SysCommand});
+  return true;
 }
 
 void CLauncherDialog::OnAboutBox() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/contracts/host_notify.h"
 #include "common/frames/plugin_dialog.h"
 #include "common/frames/sort_list.h"
 #include "common/romate/romate_session.h"
@@ -20,7 +21,7 @@ inline constexpr int IDC_MESSAGE_LIST = 1001;
 inline constexpr int IDC_MESSAGE_TEXT = 1002;
 inline constexpr int IDC_MESSAGE_COUNT = 1003;
 inline constexpr int IDC_ADDRESS_LIST = 2001;
-inline constexpr int IDT_START_WORK = 6006;
+using contracts::IDT_START_WORK;
 inline constexpr int HN_PHASE = 6666;
 inline constexpr int PHASE_WORK_ENDED = 1001;
 inline constexpr int ID_MESSAGE_DELETE = 32772;   // also "撤销发送"

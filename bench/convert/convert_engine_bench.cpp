@@ -1,47 +1,19 @@
-// Speed of the toolkit over records of realistic size (2-8 kB) and of one
-// whole plug-in call (load, convert, free).
+// Speed of the toolkit over records of realistic size (2-8 kB); whole
+// conversions and plug-in calls are in converters_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/convert/record_generator.h"
 #include "convert/engine/conversion_state.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "platform/plugin/plugin.h"
 
 namespace {
 
 constexpr char RS = 0x1E;
 
-// An NII serial record of about `size` bytes: record items, then groups of
-// titles, publishers and authors, repeated.
-std::string SerialRecord(size_t size) {
-  std::string r = "_DBNAME_=SERIAL";
-  auto item = [&r](const std::string& text) {
-    r.push_back(RS);
-    r.append(text);
-  };
-  item("ID=AA11223344");
-  item("ISSN=0123-4567");
-  item("CNTRY=ja");
-  for (int i = 0; r.size() < size; ++i) {
-    item("<TR>");
-    item("TRD=臺灣研究學會會報 = Bulletin of Taiwan studies / 臺灣研究學會 [編]");
-    item("TRR=タイワン ケンキュウ ガッカイ カイホウ");
-    item("</TR>");
-    item("<PUB>");
-    item("PUBP=東京");
-    item("PUBL=臺灣研究學會");
-    item("PUBDT=" + std::to_string(1980 + i));
-    item("</PUB>");
-    item("<AL>");
-    item("AHDNG=臺灣研究學會");
-    item("AID=DA" + std::to_string(10000000 + i));
-    item("</AL>");
-    item("NOTE=發行者變更: 圖書館協會 (" + std::to_string(i) + ")");
-  }
-  r.push_back(RS);
-  return r;
-}
+std::string SerialRecord(size_t size) { return bench_records::SerialOfSize(size); }
 
 void BM_GetItem(benchmark::State& st) {
   const std::string rec = SerialRecord(static_cast<size_t>(st.range(0)));
@@ -56,6 +28,18 @@ void BM_GetItem(benchmark::State& st) {
   st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(rec.size()));
 }
 BENCHMARK(BM_GetItem)->Arg(2048)->Arg(4096)->Arg(8192);
+
+// The same walk in one pass.
+void BM_ItemRange(benchmark::State& st) {
+  const std::string rec = SerialRecord(static_cast<size_t>(st.range(0)));
+  for (auto _ : st) {
+    int n = 0;
+    for (std::string_view note : convert::Items(rec, "NOTE=")) n += !note.empty();
+    benchmark::DoNotOptimize(n);
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(rec.size()));
+}
+BENCHMARK(BM_ItemRange)->Arg(2048)->Arg(4096)->Arg(8192);
 
 void BM_SimplifyCharacters(benchmark::State& st) {
   const std::string rec = SerialRecord(static_cast<size_t>(st.range(0)));
@@ -84,22 +68,5 @@ void BM_InsertSubfield(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_InsertSubfield)->Arg(2048)->Arg(4096)->Arg(8192);
-
-// One conversion as the main program makes it: load, call, free.
-void BM_PluginCall(benchmark::State& st) {
-  const std::string app = TAVRIN_APP_DIR;
-  const std::string argument = app + "◎" + SerialRecord(4096);
-  for (auto _ : st) {
-    plugin::CallResult r = plugin::CallPlugin(app, "TavrinTransSeries", argument);
-    if (r.status != plugin::Status::Ok) {
-      st.SkipWithError(("plug-in call failed: " + r.detail).c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(r.answer);
-  }
-  st.counters["calls"] = benchmark::Counter(static_cast<double>(st.iterations()),
-                                            benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_PluginCall);
 
 }  // namespace

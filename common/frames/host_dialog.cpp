@@ -7,17 +7,19 @@ namespace common {
 CHostDialog::CHostDialog(std::string className)
     : ui::Dialog(std::move(className), "", ui::Rect{0, 0, 0, 0}) {
   SetNeverShown(true);
+  OnMessage(WM_START_WORK, &CHostDialog::OnStartWork);
 }
 
 bool CHostDialog::OnInitDialog() {
-  SetTimer(IDT_START_WORK, 1);
+  // Delivered by the loop once it runs, in both backends and on a worker's
+  // own loop alike.
+  PostMessage(WM_START_WORK);
   return true;
 }
 
-void CHostDialog::OnTimer(int id) {
-  if (id != IDT_START_WORK) return;
-  KillTimer(IDT_START_WORK);
+intptr_t CHostDialog::OnStartWork(uintptr_t, intptr_t) {
   StartWork();
+  return 0;
 }
 
 void CHostDialog::Finish(std::string answer) {

@@ -1,6 +1,7 @@
 // The dialog of the converter and remote plug-ins that never shows itself:
-// once its modal loop runs, timer IDT_START_WORK (6006, 1 ms) starts the
-// work, and the work ends the loop with the answer in result.
+// OnInitDialog posts WM_START_WORK, so the work starts as soon as its modal
+// loop runs (at once, with no timer to wait for), and the work ends the loop
+// with the answer in result.
 #pragma once
 
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace common {
 
-using contracts::IDT_START_WORK;
+// The message that starts the work; the dialog posts it to itself.
+inline constexpr unsigned WM_START_WORK = ui::WM_USER + 6006;
 
 class CHostDialog : public ui::Dialog {
  public:
@@ -25,11 +27,13 @@ class CHostDialog : public ui::Dialog {
 
  protected:
   bool OnInitDialog() override;
-  void OnTimer(int id) override;
   // The work; it sets result and calls Finish (now, or from a later handler
   // of a chain of requests).
   virtual void StartWork() = 0;
   void Finish(std::string answer);
+
+ private:
+  intptr_t OnStartWork(uintptr_t, intptr_t);
 };
 
 }  // namespace common

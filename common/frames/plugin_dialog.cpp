@@ -9,6 +9,7 @@ namespace common {
 CPluginDialog::CPluginDialog(std::string className, std::string caption, ui::Rect rect, FrameOptions options)
     : ui::Dialog(std::move(className), std::move(caption), rect), options_(std::move(options)) {
   pieces.assign(options_.pieceCount, std::string());
+  SetIcon(kPluginIcon);   // the window's big and small icon, also for dialogs with their own set-up
 }
 
 const std::string& CPluginDialog::Piece(int n) const {

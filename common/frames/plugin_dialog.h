@@ -27,6 +27,8 @@ struct FrameOptions {
 };
 
 inline constexpr int kTooltipId = 0x7FFF;
+// The icon every dialog plug-in's window shows, in the application folder.
+inline constexpr const char* kPluginIcon = "Control/Tavrin.png";
 
 class CPluginDialog : public ui::Dialog {
  public:
@@ -47,7 +49,7 @@ class CPluginDialog : public ui::Dialog {
   void ApplyScreenLayout();
 
  protected:
-  // Base set-up, icon, tooltip, SplitPluginArgument, ApplyScreenLayout, then
+  // Base set-up, tooltip, SplitPluginArgument, ApplyScreenLayout, then
   // OnSetUp; dialogs that interleave their own steps override this.
   bool OnInitDialog() override;
   virtual void OnSetUp() {}

@@ -2,17 +2,22 @@
 #include "convert/authority/authority_converter.h"
 
 #include "convert/authority/authority_text.h"
+#include "convert/engine/record_index.h"
 #include "convert/series/conversion_clock.h"
 
 namespace convert {
 
 CAuthorityConverter::CAuthorityConverter(ConversionState& state,
                                          std::string applicationDirectory)
-    : state_(state), applicationDirectory_(std::move(applicationDirectory)), text_(state) {}
+    : state_(state), applicationDirectory_(std::move(applicationDirectory)) {}
 
 void CAuthorityConverter::ConvertRecord() {
+  CRecordText rt(state_);
+  state_.conversionTime.reset();  // read afresh by this conversion
   BuildPunctuationGroups(state_);
-  state_.workRecord = text_.ReplaceUnicodeEscapes(state_.workRecord);
+  state_.workRecord = rt.ReplaceUnicodeEscapes(state_.workRecord);
+  // The builders only read the work record from here on: it is indexed once.
+  IndexScope index(state_);
   state_.conversionWarnings.clear();
   SetLeader();
   SetEntityTypeCode();
@@ -52,14 +57,20 @@ std::string CAuthorityConverter::Item(std::string_view tag) const {
 // An item without a value counts as absent: it would otherwise make
 // references without a name and empty "@f()" or "@g()" dates.
 std::string CAuthorityConverter::ItemOf(std::string_view text, std::string_view tag) const {
-  std::string value = text_.GetItem(text, kRS, tag, 0);
+  CRecordText rt(state_);
+  std::string value = rt.GetItem(text, kRS, tag, 0);
   return value.empty() ? std::string(kEnd) : value;
 }
 
 std::string CAuthorityConverter::Group(std::string_view name, int n) const {
+  CRecordText rt(state_);
   std::string open = "<" + std::string(name) + ">";
   std::string close = "</" + std::string(name) + ">";
-  return text_.GetGroup(state_.workRecord, kRS, open, close, n);
+  return rt.GetGroup(state_.workRecord, kRS, open, close, n);
+}
+
+GroupRange CAuthorityConverter::GroupsOf(std::string_view name) const {
+  return Groups(state_, "<" + std::string(name) + ">", "</" + std::string(name) + ">");
 }
 
 std::string CAuthorityConverter::Type() const { return Item("TYPE="); }
@@ -84,11 +95,13 @@ std::string CAuthorityConverter::CorporateIndicators() const {
 }
 
 std::string CAuthorityConverter::ScriptOf(std::string_view heading) const {
-  return "@7" + std::string(text_.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin);
+  CRecordText rt(state_);
+  return "@7" + std::string(rt.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin);
 }
 
 void CAuthorityConverter::Add(std::string_view tag, std::string_view field) {
-  text_.InsertField(tag, field, 0);
+  CRecordText rt(state_);
+  rt.InsertField(tag, field, 0);
 }
 
 // --- label and coded fields ---
@@ -103,7 +116,7 @@ void CAuthorityConverter::SetEntityTypeCode() {
 void CAuthorityConverter::AddSystemControlNumber() { Add("035", "  @a(NII)" + Item("ID=")); }
 
 void CAuthorityConverter::AddGeneralProcessingData() {
-  Add("100", "  @a" + FormatConversionTime("%Y%m%d") + "cmul|50      ||0");
+  Add("100", "  @a" + FormatConversionTime(state_, "%Y%m%d") + "cmul|50      ||0");
 }
 
 void CAuthorityConverter::AddLanguageField() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "convert/engine/conversion_state.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 
 namespace convert {
@@ -71,6 +72,8 @@ class CAuthorityConverter {
   std::string ItemOf(std::string_view text, std::string_view tag) const;
   // The n-th group of that name ("HDNG" for "<HDNG>" ... "</HDNG>").
   std::string Group(std::string_view name, int n) const;
+  // Every group of that name, in one pass.
+  GroupRange GroupsOf(std::string_view name) const;
   std::string Type() const;
   // The database the record comes from (its leading "_DBNAME_=" item).
   std::string DatabaseName() const;
@@ -82,7 +85,6 @@ class CAuthorityConverter {
 
   ConversionState& state_;
   std::string applicationDirectory_;  // kept as the host hands it over; not read
-  CRecordText text_;
 };
 
 }  // namespace convert

@@ -31,15 +31,16 @@ std::vector<std::string> CommaParts(std::string_view name) {
 }  // namespace
 
 std::string CAuthorityConverter::FormatHeadingName(std::string_view name) const {
+  CRecordText rt(state_);
   std::string rest(name);
   std::string dates;
-  std::string qualifier = text_.GetBetween(rest, "(", ")", 0);
-  if (qualifier != kEnd && text_.IsDateOnly(qualifier)) {
+  std::string qualifier = rt.GetBetween(rest, "(", ")", 0);
+  if (qualifier != kEnd && rt.IsDateOnly(qualifier)) {
     dates = qualifier;
     rest = common::GetCharField(authority::MoveQualifierToEnd(rest), '(', 0);
   }
   std::vector<std::string> parts = CommaParts(rest);
-  if (parts.size() > 1 && dates.empty() && text_.IsDateOnly(parts.back())) {
+  if (parts.size() > 1 && dates.empty() && rt.IsDateOnly(parts.back())) {
     dates = parts.back();
     parts.pop_back();
   }
@@ -62,6 +63,7 @@ void CAuthorityConverter::AddPersonalNameHeading() {
 }
 
 void CAuthorityConverter::AddCorporateNameHeading() {
+  CRecordText rt(state_);
   std::string field = CorporateIndicators();
   if (field.empty()) return;
   field.append("@7").append(kScriptCjk);
@@ -69,11 +71,11 @@ void CAuthorityConverter::AddCorporateNameHeading() {
   // host reports.
   field.append("@a").append(ItemOf(Group("HDNG", 0), "HDNGD="));
   std::string numbering = ItemOf(Group("PTBL", 0), "PTBNO=");
-  field = text_.SplitAtPunctuation(field, numbering, "@b", "", "", ",", 2);
-  std::string part = text_.GetPunctuationPart(numbering, ".", 0);
+  field = rt.SplitAtPunctuation(field, numbering, "@b", "", "", ",", 2);
+  std::string part = rt.GetPunctuationPart(numbering, ".", 0);
   if (part != kEnd) {
-    field = text_.SplitAtPunctuation(field, part, "@c", "", "@c", "||", 2);
-    field = text_.SplitAtPunctuation(field, part, "", "@d", "", ";", 2);
+    field = rt.SplitAtPunctuation(field, part, "@c", "", "@c", "||", 2);
+    field = rt.SplitAtPunctuation(field, part, "", "@d", "", ";", 2);
   }
   std::string date = Item("DATE=");
   if (date != kEnd) field.append("@f(").append(date).append(")");
@@ -88,19 +90,20 @@ void CAuthorityConverter::AddTitleHeading() {
 }
 
 void CAuthorityConverter::AddSeriesTitleHeading() {
+  CRecordText rt(state_);
   if (DatabaseName() != "BOOK") return;
   std::string series = Group("PTBL", 0);
   std::string field;
   std::string title = ItemOf(series, "PTBTR=");
   if (title != kEnd) {
     field = "  @7" + std::string(kScriptCjk);
-    field = text_.SplitAtPunctuation(field, title, "@a", "", "", "/", 2);
+    field = rt.SplitAtPunctuation(field, title, "@a", "", "", "/", 2);
   }
   std::string numbering = ItemOf(series, "PTBNO=");
   if (numbering != kEnd) {
-    field = text_.SplitAtPunctuation(field, numbering, "@h", "", "", ".", 2);
-    std::string part = text_.GetPunctuationPart(numbering, ".", 0);
-    if (part != kEnd) field = text_.SplitAtPunctuation(field, part, "@i", "", "@i", "||", 2);
+    field = rt.SplitAtPunctuation(field, numbering, "@h", "", "", ".", 2);
+    std::string part = rt.GetPunctuationPart(numbering, ".", 0);
+    if (part != kEnd) field = rt.SplitAtPunctuation(field, part, "@i", "", "@i", "||", 2);
   }
   field.append("@mjpn");
   Add("230", field);

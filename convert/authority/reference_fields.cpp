@@ -14,28 +14,30 @@ bool Present(const std::string& value) { return value != kEnd; }
 }  // namespace
 
 void CAuthorityConverter::AddReadingReferences() {
+  CRecordText rt(state_);
   if (Type() != "p") return;
   std::string reading = ItemOf(Group("HDNG", 0), "HDNGR=");
   if (Present(reading)) {
     std::string field = "  @7" + std::string(kScriptReading);
-    Add("400", text_.SplitAtPunctuation(field, reading, "@a", ",@b", "@a", ",", 12));
+    Add("400", rt.SplitAtPunctuation(field, reading, "@a", ",@b", "@a", ",", 12));
   }
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  int n = 0;  // numbered by the group, used or not
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
+    ++n;
     std::string value = ItemOf(seeAlso, "SAFR=");
     if (!Present(value)) continue;
-    std::string field = " 1@7" + std::string(kScriptReading) + "/" + std::to_string(n + 1);
-    Add("400", text_.SplitAtPunctuation(field, value, "@a", "@b", "@a", ",", 12));
+    std::string field = " 1@7" + std::string(kScriptReading) + "/" + std::to_string(n);
+    Add("400", rt.SplitAtPunctuation(field, value, "@a", "@b", "@a", ",", 12));
   }
 }
 
 void CAuthorityConverter::AddPersonalReferences() {
+  CRecordText rt(state_);
   if (Type() != "p") return;
   const std::string date = Item("DATE=");
   // A romanised form gets the record's dates behind it.
   auto romanised = [&](const std::string& value) {
-    std::string field = text_.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2);
+    std::string field = rt.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2);
     if (Present(date)) field.append(",@f").append(date);
     Add("400", field);
   };
@@ -44,69 +46,63 @@ void CAuthorityConverter::AddPersonalReferences() {
     std::string value = ItemOf(heading, "HDNGVR=");
     if (Present(value)) romanised(value);
   }
-  for (int n = 0;; ++n) {
-    std::string seeFrom = Group("SF", n);
-    if (!Present(seeFrom)) break;
+  for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
-      Add("400", " 1" + FormatHeadingName(text_.ReplaceListItems(display, "*", "")));
+      Add("400", " 1" + FormatHeadingName(rt.ReplaceListItems(display, "*", "")));
     std::string reading = ItemOf(seeFrom, "SFR=");
     if (Present(reading)) Add("400", " 1" + FormatHeadingName(reading));
     std::string variant = ItemOf(seeFrom, "SFVR=");
     if (Present(variant)) romanised(variant);
   }
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
     for (std::string_view tag : {"SAFR=", "SAFVR="}) {
       std::string value = ItemOf(seeAlso, tag);
       if (Present(value))
-        Add("400", text_.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2));
+        Add("400", rt.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2));
     }
   }
 }
 
 void CAuthorityConverter::AddCorporateReadingReference() {
+  CRecordText rt(state_);
   std::string indicators = CorporateIndicators();
   if (indicators.empty()) return;
   std::string reading = ItemOf(Group("HDNG", 0), "HDNGR=");
   if (!Present(reading)) return;
   std::string field = indicators + "@7" + std::string(kScriptReading);
-  field = text_.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12);
+  field = rt.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12);
   std::string date = Item("DATE=");
   if (Present(date)) field.append(",@f").append(date);
   Add("410", field);
 }
 
 void CAuthorityConverter::AddCorporateReferences() {
+  CRecordText rt(state_);
   if (Type() == "p") return;
   const std::string indicators = CorporateIndicators();
   auto add = [&](const std::string& value) {
-    Add("410", text_.SplitAtPunctuation(indicators, value, "@a", "@b", "@a", ",", 2));
+    Add("410", rt.SplitAtPunctuation(indicators, value, "@a", "@b", "@a", ",", 2));
   };
   std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
   if (Present(variant)) add(variant);
-  for (int n = 0;; ++n) {
-    std::string seeFrom = Group("SF", n);
-    if (!Present(seeFrom)) break;
+  for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
-      add(text_.ReplacePunctuation(text_.ReplaceListItems(display, "*", ""), ".", "@b"));
+      add(rt.ReplacePunctuation(rt.ReplaceListItems(display, "*", ""), ".", "@b"));
     std::string reading = ItemOf(seeFrom, "SFR=");
-    if (Present(reading)) add(text_.ReplacePunctuation(reading, ".", "@b"));
+    if (Present(reading)) add(rt.ReplacePunctuation(reading, ".", "@b"));
     std::string romanised = ItemOf(seeFrom, "SFVR=");
     if (Present(romanised)) add(romanised);
   }
   int readingNumber = 1;
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
     std::string reading = ItemOf(seeAlso, "SAFR=");
     if (Present(reading)) {
       // Numbered by the readings used, not by the group.
       std::string field = indicators + "@7" + std::string(kScriptReading) + "/" +
                           std::to_string(readingNumber++);
-      Add("410", text_.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12));
+      Add("410", rt.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12));
     }
     std::string romanised = ItemOf(seeAlso, "SAFVR=");
     if (Present(romanised)) add(romanised);
@@ -125,9 +121,7 @@ void CAuthorityConverter::AddTitleReferences() {
   if (DatabaseName() != "TITLE") return;
   std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
   if (Present(variant)) Add("430", "  @a" + variant + "@mjpn");
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
     std::string reading = ItemOf(seeAlso, "SAFR=");
     if (Present(reading)) Add("430", "  @a" + reading + "@mjpn");
   }
@@ -138,17 +132,13 @@ void CAuthorityConverter::AddSeriesReferences() {
   std::string reading = ItemOf(Group("PTBL", 0), "PTBTRR=");
   // No "@mjpn" here, so it stays beside the field of the reading builder.
   if (Present(reading)) Add("430", "  @7" + std::string(kScriptReading) + "@a" + reading);
-  for (int n = 0;; ++n) {
-    std::string seeFrom = Group("SF", n);
-    if (!Present(seeFrom)) break;
+  for (std::string_view seeFrom : GroupsOf("SF")) {
     for (std::string_view tag : {"SFD=", "SFR=", "SFVR="}) {
       std::string value = ItemOf(seeFrom, tag);
       if (Present(value)) Add("430", "  @a" + value + "@mjpn");
     }
   }
-  for (int n = 0;; ++n) {
-    std::string seeAlso = Group("SAF", n);
-    if (!Present(seeAlso)) break;
+  for (std::string_view seeAlso : GroupsOf("SAF")) {
     std::string romanised = ItemOf(seeAlso, "SAFVR=");
     if (Present(romanised)) Add("430", "  @a" + romanised + "@mjpn");
   }
@@ -157,10 +147,11 @@ void CAuthorityConverter::AddSeriesReferences() {
 // The see-also forms are split at their comma; a form without one keeps its
 // name whole in "@a" rather than losing it.
 void CAuthorityConverter::AddPersonalSeeAlso() {
+  CRecordText rt(state_);
   if (Type() != "p") return;
   std::string display = ItemOf(Group("SAF", 0), "SAFD=");
   if (!Present(display)) return;
-  std::string field = text_.SplitAtPunctuation(" 1", display, "@a", "@b", "@a", ",", 2);
+  std::string field = rt.SplitAtPunctuation(" 1", display, "@a", "@b", "@a", ",", 2);
   std::string date = Item("DATE=");
   if (Present(date)) field.append("@g(").append(date).append(")");
   field.append("@5z");
@@ -180,11 +171,12 @@ void CAuthorityConverter::AddCorporateSeeAlso() {
 }
 
 void CAuthorityConverter::AddTitleSeeAlso() {
+  CRecordText rt(state_);
   if (DatabaseName() != "TITLE") return;
   std::string display = ItemOf(Group("SAF", 0), "SAFD=");
   if (!Present(display)) return;
   std::string field =
-      text_.SplitAtPunctuation(CorporateIndicators(), display, "@a", "@b", "@a", ",", 2);
+      rt.SplitAtPunctuation(CorporateIndicators(), display, "@a", "@b", "@a", ",", 2);
   Add("530", field + "@mjpn@5z");
 }
 

@@ -1,6 +1,7 @@
 // The originating source (801), the source and cataloguer's notes (810,
 // 830) and the series number of a book record (890).
 #include "convert/authority/authority_converter.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/series/conversion_clock.h"
 
 namespace convert {
@@ -21,7 +22,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 void CAuthorityConverter::AddOriginatingSource() {
-  Add("801", " 0@aCN@bVEK@c" + FormatConversionTime("%Y%m%d"));
+  Add("801", " 0@aCN@bVEK@c" + FormatConversionTime(state_, "%Y%m%d"));
 }
 
 void CAuthorityConverter::AddSourceAndNoteFields() {
@@ -31,9 +32,7 @@ void CAuthorityConverter::AddSourceAndNoteFields() {
   if (place != kEnd) AppendPart(note, "PLACE：" + place);
   std::string date = Item("DATE=");
   if (date != kEnd) AppendPart(note, "DATE: " + date);
-  for (int n = 0;; ++n) {
-    std::string value = text_.GetItem(state_.workRecord, kRS, "NOTE=", n);
-    if (value == kEnd) break;
+  for (std::string_view value : Items(state_, "NOTE=")) {
     if (value.empty()) continue;
     if (StartsWith(value, "EDSRC:")) {
       AppendPart(source, std::string_view(value).substr(6));
@@ -48,11 +47,12 @@ void CAuthorityConverter::AddSourceAndNoteFields() {
 }
 
 void CAuthorityConverter::AddSeriesNumberField() {
+  CRecordText rt(state_);
   if (DatabaseName() != "BOOK") return;
   std::string field;
   std::string numbering = ItemOf(Group("PTBL", 0), "PTBNO=");
   if (numbering != kEnd) {
-    std::string part = text_.GetPunctuationPart(numbering, ";", 0);
+    std::string part = rt.GetPunctuationPart(numbering, ";", 0);
     if (part != kEnd) field = "  @a" + part;
   }
   std::string publication = Group("PUB", 0);

@@ -1,5 +1,6 @@
 // The monograph's control and coded fields: 001, 010, 099, 100 and 105.
 #include "convert/books/book_converter.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
 #include "convert/series/conversion_clock.h"
@@ -27,9 +28,7 @@ void CBookConverter::AddRecordIdentifier() {
 
 void CBookConverter::AddIsbnFields() {
   CRecordText rt(state_);
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VOLG>", "</VOLG>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string text = "  ";
     bool numbered = false;
     std::string isbn = ReadItem(rt, group, "ISBN=");
@@ -65,7 +64,7 @@ void CBookConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
   std::string text = "  @a";
-  text += ItemOr(rt, record, "CRTDT=", FormatConversionTime("%Y%m%d"));
+  text += ItemOr(rt, record, "CRTDT=", FormatConversionTime(state_, "%Y%m%d"));
   text += ItemOr(rt, record, "REPRO=", "d");
   text += ItemOr(rt, record, "YEAR1=", "    ");
   text += ItemOr(rt, record, "YEAR2=", "    ");

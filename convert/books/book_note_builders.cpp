@@ -1,5 +1,6 @@
 // The monograph's contents note (327) and series link (410).
 #include "convert/books/book_converter.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
 
@@ -28,9 +29,7 @@ void CBookConverter::AddContentsNote() {
   auto open = [&text, kIndicators] {
     if (text.empty()) text.assign(kIndicators);
   };
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     open();
     std::string title = ReadItem(rt, group, "CWT=");
     if (title != kEnd) text.append("@a").append(title);
@@ -41,9 +40,7 @@ void CBookConverter::AddContentsNote() {
       text.append(" ;");
     }
   }
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VOLG>", "</VOLG>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string volume = ReadItem(rt, group, "VOL=");
     if (volume == kEnd || !HasDoubleByte(volume)) continue;
     open();

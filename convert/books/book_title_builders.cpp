@@ -4,6 +4,7 @@
 #include "common/pieces.h"
 #include "convert/books/book_converter.h"
 #include "convert/engine/gbk_search.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
 
@@ -12,9 +13,7 @@ namespace convert {
 void CBookConverter::AddOriginalTitle() {
   CRecordText rt(state_);
   // Unlike the serial builder, ORGL= is not consulted.
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     std::string text = "10";
     std::string title = ReadItem(rt, group, "VTD=");
     if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
@@ -53,9 +52,9 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
   // its first and second "/") bracketed statement by statement first.
   CRecordText rt(state_);
   std::string adjusted;
-  for (int r = 0;; ++r) {
-    std::string piece = rt.GetStringField(statement, " . ", r);
-    if (piece.empty()) break;
+  const std::vector<std::string> pieces = rt.GetStringFields(statement, " . ");
+  for (size_t r = 0; r < pieces.size() && !pieces[r].empty(); ++r) {
+    std::string piece = pieces[r];
     size_t slash = piece.find('/');
     if (slash != std::string::npos) {
       size_t next = piece.find('/', slash + 1);

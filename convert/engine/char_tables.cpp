@@ -75,6 +75,17 @@ bool CRecordText::IsDateOnly(std::string_view text) const {
   static constexpr std::array<std::string_view, 22> kRemoved = {
       "．", ".", "AD", "BC", "生", "年", "－", "～", "-", "？", "?", " ",
       "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  // A byte that no removed text holds can never go, so a text with one is
+  // no date: most names end here, before the removals run.
+  static const std::array<bool, 256> kRemovable = [] {
+    std::array<bool, 256> removable{};
+    for (std::string_view r : kRemoved)
+      for (char c : r) removable[static_cast<unsigned char>(c)] = true;
+    return removable;
+  }();
+  for (char c : text) {
+    if (!kRemovable[static_cast<unsigned char>(c)]) return false;
+  }
   std::string rest(text);
   for (std::string_view r : kRemoved) rest = gbk::ReplaceAll(rest, r, "");
   return rest.empty();

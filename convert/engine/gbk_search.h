@@ -1,7 +1,8 @@
-// Searching GBK text at character boundaries. A character that begins with
-// a lead byte (0x81-0xFE) followed by a trail byte (0x40-0xFE but 0x7F) is
-// two bytes long; every other byte is one character, so a lone lead byte in
-// front of RS or at the end never swallows the byte behind it. A match never
+// Searching GBK text at character boundaries, by the one character rule of
+// common/pieces.h: a lead byte (0x81-0xFE) followed by a trail byte
+// (0x40-0xFE but 0x7F) is two bytes long; every other byte is one character,
+// so a lone lead byte in front of RS or at the end never swallows the byte
+// behind it. A match never
 // begins on a trail byte: "@" (園 88 40), "_" (達 DF 5F), "]" (郵 E0 5D) and
 // "~" (魚 F4 7E) can all be trail bytes.
 #pragma once
@@ -9,20 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/pieces.h"
+
 namespace convert::gbk {
 
 inline constexpr size_t npos = std::string_view::npos;
 
-inline bool IsLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-inline bool IsTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
-
 // Length of the character that begins at text[i]: 2 or 1 (0 at the end).
 inline size_t CharLen(std::string_view text, size_t i) {
-  if (i >= text.size()) return 0;
-  if (i + 1 < text.size() && IsLead(static_cast<unsigned char>(text[i])) &&
-      IsTrail(static_cast<unsigned char>(text[i + 1])))
-    return 2;
-  return 1;
+  return i >= text.size() ? 0 : common::CharLength(text, i);
 }
 
 // The first character boundary at or after pos, walking from the start.

@@ -57,6 +57,34 @@ std::string CRecordText::GetField(std::string_view record, std::string_view tag,
   }
 }
 
+std::vector<std::string> CRecordText::GetFields(std::string_view record,
+                                               std::string_view tag) const {
+  std::string key(1, kRS);
+  key.append(tag);
+  std::vector<std::string> fields;
+  for (size_t hit = gbk::Find(record, key, kLeaderLength); hit != gbk::npos;
+       hit = gbk::Find(record, key, hit + key.size())) {
+    size_t begin = hit + key.size();
+    size_t end = gbk::Find(record, std::string_view("\x1E", 1), begin);
+    fields.emplace_back(record.substr(begin, end == gbk::npos ? gbk::npos : end - begin));
+  }
+  return fields;
+}
+
+std::vector<std::string> CRecordText::GetSubfields(std::string_view field, std::string_view mark,
+                                                   int toNextMark) const {
+  std::vector<std::string> values;
+  if (mark.empty()) return values;
+  const std::string_view ends = toNextMark == 1 ? std::string_view("@") : mark;
+  for (size_t p = gbk::Find(field, mark, gbk::AlignToBoundary(field, kIndicators));
+       p != gbk::npos; p = gbk::Find(field, mark, p + mark.size())) {
+    size_t begin = p + mark.size();
+    size_t end = gbk::Find(field, ends, begin);
+    values.emplace_back(field.substr(begin, end == gbk::npos ? gbk::npos : end - begin));
+  }
+  return values;
+}
+
 std::string CRecordText::GetSubfield(std::string_view field, std::string_view mark,
                                      int toNextMark, int n) const {
   size_t p = NthMark(field, mark, n);
@@ -75,20 +103,52 @@ std::string CRecordText::DeleteSubfield(std::string_view field, std::string_view
   return out;
 }
 
+namespace {
+
+// Whether a field with this tag stays in front of a new field (a lower tag,
+// or the same tag unless the new one goes before its tag's fields).
+bool StaysInFront(std::string_view record, size_t rs, std::string_view tag, int before) {
+  int order = record.compare(rs + 1, 3, tag.substr(0, 3));
+  return order < 0 || (order == 0 && before != 1);
+}
+
+// True when at is the place for the new field in the tag-ordered record:
+// a field's RS (or the end), behind a field that stays in front (or the
+// leader) and in front of one that does not.
+bool IsPlaceFor(std::string_view record, size_t at, std::string_view tag, int before) {
+  if (at < kLeaderLength || at > record.size()) return false;
+  if (at < record.size() &&
+      (record[at] != kRS || at + 3 >= record.size() || StaysInFront(record, at, tag, before)))
+    return false;
+  if (at == kLeaderLength) return true;
+  size_t previous = record.rfind(kRS, at - 1);
+  if (previous == std::string_view::npos || previous < kLeaderLength) return false;
+  return previous + 3 < record.size() && StaysInFront(record, previous, tag, before);
+}
+
+}  // namespace
+
 void CRecordText::InsertField(std::string_view tag, std::string_view field, int before) {
   std::string& record = state_.outputRecord;
   std::string item(1, kRS);
   item.append(tag).append(field);
-  // RS never is a trail byte, so the walk may go byte by byte.
-  for (size_t i = kLeaderLength; i + 3 < record.size(); ++i) {
-    if (record[i] != kRS) continue;
-    int order = record.compare(i + 1, 3, tag.substr(0, 3));
-    if (order > 0 || (order == 0 && before == 1)) {
-      record.insert(i, item);
-      return;
+  // The fields stand in tag order: the new one goes in front of the first
+  // field behind the last one that stays in front. The builders add the
+  // fields of one tag one after the other, so the place behind the last one
+  // added is tried first; otherwise the place is found from the end, where
+  // the builders mostly add. RS never is a trail byte, so the walk may go
+  // byte by byte.
+  size_t at = state_.fieldInsertHint;
+  if (!IsPlaceFor(record, at, tag, before)) {
+    at = record.size();
+    for (size_t i = record.size(); i-- > kLeaderLength;) {
+      if (record[i] != kRS || i + 3 >= record.size()) continue;
+      if (StaysInFront(record, i, tag, before)) break;
+      at = i;
     }
   }
-  record.append(item);
+  record.insert(at, item);
+  state_.fieldInsertHint = at + item.size();
 }
 
 std::string CRecordText::InsertSubfield(std::string_view field, std::string_view mark,
@@ -123,6 +183,10 @@ std::string CRecordText::MoveUppercaseSubfields(std::string_view field) const {
     }
     return out.size();
   };
+  // A reading mark found nowhere behind one subfield is nowhere behind the
+  // later ones either (a move brings no mark of another letter behind them),
+  // so each letter's search runs to the end at most once.
+  bool noneLeft[26] = {};
   size_t i = 0;
   while (i < out.size()) {
     char code = i + 1 < out.size() ? out[i + 1] : 0;
@@ -132,8 +196,9 @@ std::string CRecordText::MoveUppercaseSubfields(std::string_view field) const {
     }
     size_t end = subfieldEnd(i + 2);
     const char reading[] = {'@', static_cast<char>(code - 'a' + 'A')};
-    size_t q = gbk::Find(out, std::string_view(reading, 2), end);
+    size_t q = noneLeft[code - 'a'] ? gbk::npos : gbk::Find(out, std::string_view(reading, 2), end);
     if (q == gbk::npos) {
+      noneLeft[code - 'a'] = true;
       i = end;
       continue;
     }

@@ -1,5 +1,8 @@
 // Operations on the punctuation groups: parts before and after a mark,
 // replacing a mark, splitting a value into subfields, cutting a stretch.
+#include <algorithm>
+#include <vector>
+
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 
@@ -42,18 +45,34 @@ std::string CRecordText::GetPunctuationPart(std::string_view text, std::string_v
 
 std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_view key,
                                             std::string_view replacement) const {
-  std::string out(text);
   const PunctuationGroup* group = FindGroup(key);
-  if (!group) return out;
+  if (!group) return std::string(text);
   // The search goes on behind each inserted replacement, so a replacement
-  // that holds the mark ("@d= " for "=") is not replaced again.
+  // that holds the mark ("@d= " for "=") is not replaced again: what is
+  // searched is always the rest of the original text, where each variant's
+  // next occurrence is kept and only ever moves on (one pass per variant).
+  std::vector<size_t> next(group->variants.size(), 0);
+  std::vector<bool> searched(group->variants.size(), false);
+  std::string out;
   size_t position = 0;
   for (;;) {
-    Occurrence hit = FirstVariant(*group, out, position);
-    if (hit.at == gbk::npos) return out;
-    out.replace(hit.at, hit.length, replacement);
-    position = hit.at + replacement.size();
+    size_t chosen = group->variants.size();
+    for (size_t v = 0; v < group->variants.size(); ++v) {
+      if (!searched[v] || (next[v] != gbk::npos && next[v] < position)) {
+        next[v] = gbk::Find(text, group->variants[v], position);
+        searched[v] = true;
+      }
+      if (next[v] != gbk::npos) {
+        chosen = v;
+        break;
+      }
+    }
+    if (chosen == group->variants.size()) break;
+    out.append(text.substr(position, next[chosen] - position)).append(replacement);
+    position = next[chosen] + group->variants[chosen].size();
   }
+  out.append(text.substr(std::min(position, text.size())));
+  return out;
 }
 
 std::string CRecordText::SplitAtPunctuation(std::string_view field, std::string_view value,

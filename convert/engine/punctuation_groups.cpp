@@ -2,9 +2,9 @@
 
 namespace convert {
 
-std::vector<PunctuationGroup> StandardPunctuationGroups() {
+const std::vector<PunctuationGroup>& StandardPunctuationGroups() {
   // ー is GBK A960, ∣ A84F, — A1AA, ‖ A1AC.
-  return {
+  static const std::vector<PunctuationGroup> groups = {
       {";", {" ； ", "； ", " ；", "；", " ; ", "; ", " ;", ";"}},
       {".", {" ． ", " ．", "． ", "．", " . ", " .", ". ", "."}},
       {"=", {" ＝ ", " ＝", "＝ ", "＝", " = ", " =", "= ", "="}},
@@ -19,6 +19,7 @@ std::vector<PunctuationGroup> StandardPunctuationGroups() {
         " || ", " ||", "|| ", "||", " \xA1\xAC ", " \xA1\xAC", "\xA1\xAC ", "\xA1\xAC"}},
       {"/", {" ／ ", " ／", "／ ", "／", " / ", " /", "/ ", "/"}},
   };
+  return groups;
 }
 
 }  // namespace convert

@@ -12,7 +12,7 @@ struct PunctuationGroup {
   std::vector<std::string> variants;  // spaced and full-width forms first
 };
 
-// The 8 groups in table order (76 variants in all).
-std::vector<PunctuationGroup> StandardPunctuationGroups();
+// The 8 groups in table order (76 variants in all), made once.
+const std::vector<PunctuationGroup>& StandardPunctuationGroups();
 
 }  // namespace convert

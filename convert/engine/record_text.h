@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/engine/conversion_state.h"
 
@@ -37,6 +38,9 @@ class CRecordText {
                          int n) const;
   // The n-th field of text cut at a separator string; empty beyond the last.
   std::string GetStringField(std::string_view text, std::string_view separator, int n) const;
+  // Every field of text cut at separator, in one walk: GetStringField for n =
+  // 0, 1, ... up to the last (every field beyond it is empty).
+  std::vector<std::string> GetStringFields(std::string_view text, std::string_view separator) const;
   // Copies TYPE=, PLACE= and DATE= of each linked author record behind the
   // matching AID= item of the work record.
   void MergeAuthorData();
@@ -45,6 +49,11 @@ class CRecordText {
   std::string GetField(std::string_view record, std::string_view tag, int n) const;
   std::string GetSubfield(std::string_view field, std::string_view mark, int toNextMark,
                           int n) const;
+  // In one walk: GetField for every field of the tag, GetSubfield for every
+  // occurrence of the mark (beyond the last, both answer the empty text).
+  std::vector<std::string> GetFields(std::string_view record, std::string_view tag) const;
+  std::vector<std::string> GetSubfields(std::string_view field, std::string_view mark,
+                                        int toNextMark) const;
   std::string DeleteSubfield(std::string_view field, std::string_view mark, int n) const;
   void InsertField(std::string_view tag, std::string_view field, int before);
   std::string InsertSubfield(std::string_view field, std::string_view mark,

@@ -1,5 +1,6 @@
 // The coded-data fields 100, 101, 102, 106 and 110.
 #include <utility>
+#include <vector>
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
@@ -30,6 +31,22 @@ char PublicationDateType(const std::string& status, const std::string& reproduct
   return reproduction == "c" ? 'e' : 'a';
 }
 
+// Three-letter codes, cut from the end: "@a" in front of every third byte
+// counted from the end, never inside a two-byte character. One walk by
+// characters, then one copy.
+std::string SplitLanguageCodes(std::string_view languages) {
+  const size_t size = languages.size();
+  std::vector<bool> startsCharacter(size, false);
+  for (size_t i = 0; i < size; i += gbk::CharLen(languages, i)) startsCharacter[i] = true;
+  std::string value;
+  value.reserve(size + size / 3 * 2);
+  for (size_t i = 0; i < size; ++i) {
+    if (i > 0 && (size - i) % 3 == 0 && startsCharacter[i]) value.append("@a");
+    value.push_back(languages[i]);
+  }
+  return value;
+}
+
 }  // namespace
 
 void CSeriesConverter::AddGeneralProcessingData() {
@@ -43,7 +60,7 @@ void CSeriesConverter::AddGeneralProcessingData() {
   std::string last = ReadItem(rt, work, "TILL=");
 
   std::string data;
-  data += Present(entered) ? FitToWidth(entered, 8) : FormatConversionTime("%Y%m%d");
+  data += Present(entered) ? FitToWidth(entered, 8) : FormatConversionTime(state_, "%Y%m%d");
   data += PublicationDateType(status, reproduction);
   data += Present(first) ? FitToWidth(first, 4) : "    ";
   if (Present(second))
@@ -62,14 +79,7 @@ void CSeriesConverter::AddLanguageField() {
   std::string original = ReadItem(rt, state_.workRecord, "ORGL=");
   std::string field = Present(original) ? "1 " : "0 ";
   if (Present(languages)) {
-    // Three-letter codes, cut from the end: "@a" in front of every third
-    // byte counted from the end, never inside a two-byte character.
-    std::string value = languages;
-    for (size_t pos = value.size() >= 3 ? value.size() - 3 : 0; pos > 0;
-         pos = pos >= 3 ? pos - 3 : 0) {
-      if (gbk::AlignToBoundary(value, pos) == pos) value.insert(pos, "@a");
-    }
-    field = rt.InsertSubfield(field, "@a", value, 2);
+    field = rt.InsertSubfield(field, "@a", SplitLanguageCodes(languages), 2);
   } else {
     field = rt.InsertSubfield(field, "@a", "jpn", 2);
   }

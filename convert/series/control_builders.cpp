@@ -1,5 +1,6 @@
 // The identifying and number fields: leader byte 8, 001, 005, 010, 011, 020,
 // 022, 035 and 801.
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
 #include "convert/series/conversion_clock.h"
@@ -31,14 +32,12 @@ void CSeriesConverter::AddRecordIdentifier() {
 
 void CSeriesConverter::AddVersionIdentifier() {
   CRecordText rt(state_);
-  rt.InsertField("005", FormatConversionTime("%Y%m%d%H%M%S.5"), 0);
+  rt.InsertField("005", FormatConversionTime(state_, "%Y%m%d%H%M%S.5"), 0);
 }
 
 void CSeriesConverter::AddIsbnFields() {
   CRecordText rt(state_);
-  for (int n = 0;; ++n) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<VOLG>", "</VOLG>", n);
-    if (!Present(group)) break;
+  for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string isbn = ReadItem(rt, group, "ISBN=");
     std::string cancelled = ReadItem(rt, group, "XISBN=");
     std::string volume = ReadItem(rt, group, "VOL=");
@@ -107,7 +106,7 @@ void CSeriesConverter::AddSystemControlNumber() {
 void CSeriesConverter::AddOriginatingSource() {
   CRecordText rt(state_);
   std::string renewed = ReadItem(rt, state_.workRecord, "RNWDT=");
-  if (!Present(renewed)) renewed = FormatConversionTime("%Y%m%d");
+  if (!Present(renewed)) renewed = FormatConversionTime(state_, "%Y%m%d");
   rt.InsertField("801", " 0@aJP@bNII@c" + renewed, 0);
 }
 

@@ -25,12 +25,24 @@ std::tm ConversionTime() {
   return clock ? clock() : SystemLocalTime();
 }
 
-std::string FormatConversionTime(std::string_view format) {
-  std::tm t = ConversionTime();
+namespace {
+
+std::string Format(const std::tm& t, std::string_view format) {
   std::string fmt(format);
   char buffer[64];
   size_t n = std::strftime(buffer, sizeof buffer, fmt.c_str(), &t);
   return std::string(buffer, n);
+}
+
+}  // namespace
+
+std::string FormatConversionTime(std::string_view format) {
+  return Format(ConversionTime(), format);
+}
+
+std::string FormatConversionTime(ConversionState& state, std::string_view format) {
+  if (!state.conversionTime) state.conversionTime = ConversionTime();
+  return Format(*state.conversionTime, format);
 }
 
 void SetConversionClock(ConversionClock clock) { Clock() = std::move(clock); }

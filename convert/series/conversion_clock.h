@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "convert/engine/conversion_state.h"
+
 namespace convert {
 
 // The local time of the moment of conversion, broken down.
@@ -16,6 +18,8 @@ using ConversionClock = std::function<std::tm()>;
 std::tm ConversionTime();
 // The local time now formatted with a strftime format ("%Y%m%d").
 std::string FormatConversionTime(std::string_view format);
+// The conversion's own moment (read at its first use) formatted so.
+std::string FormatConversionTime(ConversionState& state, std::string_view format);
 
 // Puts a clock in place (tests); an empty clock puts the system clock back.
 void SetConversionClock(ConversionClock clock);

@@ -1,4 +1,5 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
@@ -51,9 +52,7 @@ void CSeriesConverter::AddNumberingField() {
 void CSeriesConverter::AddPublicationField() {
   CRecordText rt(state_);
   std::string accumulated;
-  for (int n = 0;; ++n) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<PUB>", "</PUB>", n);
-    if (!Present(group)) break;
+  for (std::string_view group : Groups(state_, "<PUB>", "</PUB>")) {
     std::string part;
     part = WithItem(rt, part, group, "PUBP=", "@a");
     part = WithItem(rt, part, group, "PUBL=", "@c");
@@ -67,9 +66,7 @@ void CSeriesConverter::AddPublicationField() {
 
 void CSeriesConverter::AddPhysicalDescription() {
   CRecordText rt(state_);
-  for (int n = 0;; ++n) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<PHYS>", "</PHYS>", n);
-    if (!Present(group)) break;
+  for (std::string_view group : Groups(state_, "<PHYS>", "</PHYS>")) {
     std::string field = "  ";
     field = WithItem(rt, field, group, "PHYSP=", "@a");
     field = WithItem(rt, field, group, "PHYSI=", "@c");
@@ -81,9 +78,7 @@ void CSeriesConverter::AddPhysicalDescription() {
 
 void CSeriesConverter::AddSeriesField() {
   CRecordText rt(state_);
-  for (int n = 0;; ++n) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<PTBL>", "</PTBL>", n);
-    if (!Present(group)) break;
+  for (std::string_view group : Groups(state_, "<PTBL>", "</PTBL>")) {
     std::string field = "2 " + ParseTitleStatement(ItemOrEmpty(rt, group, "PTBTR="),
                                                    ItemOrEmpty(rt, group, "PTBTRR="));
     std::string number = ReadItem(rt, group, "PTBNO=");

@@ -6,6 +6,7 @@
 
 #include "common/pieces.h"
 #include "convert/engine/gbk_search.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/series_converter.h"
 
@@ -68,10 +69,6 @@ struct RoleCount {
 
 }  // namespace
 
-std::string CSeriesConverter::NormalizeBlanks(std::string_view text) const {
-  return CRecordText(state_).NormalizeBlanks(text);
-}
-
 void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_view sourceLetter) {
   CRecordText rt(state_);
   for (int n = 0;; ++n) {
@@ -81,24 +78,19 @@ void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_vi
     // A piece of nothing but brackets or blanks names nobody; an empty name
     // would match every heading.
     if (piece.empty()) continue;
-    if (std::find(responsibleNames_.begin(), responsibleNames_.end(), piece) !=
-        responsibleNames_.end())
+    if (std::any_of(responsibleNames_.begin(), responsibleNames_.end(),
+                    [&piece](const ResponsibleName& n) { return n.name == piece; }))
       continue;
-    responsibleNames_.push_back(std::move(piece));
-    sourceLetters_.emplace_back(sourceLetter);
-    roleTexts_.emplace_back();
+    responsibleNames_.push_back({std::move(piece), "", std::string(sourceLetter)});
   }
 }
 
 void CSeriesConverter::CollectResponsibilities() {
   CRecordText rt(state_);
   responsibleNames_.clear();
-  roleTexts_.clear();
-  sourceLetters_.clear();
 
   auto collect = [&](std::string_view field, std::string_view mark, std::string_view letter) {
-    for (int n = 0;; ++n) {
-      std::string value = rt.GetSubfield(field, mark, 1, n);
+    for (const std::string& value : rt.GetSubfields(field, mark, 1)) {
       if (value.empty()) break;
       AddResponsibleNames(value, letter);
     }
@@ -112,9 +104,7 @@ void CSeriesConverter::CollectResponsibilities() {
 
   // The authors of a contents work are joined by ";": each one is a name of
   // its own, the first one included.
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     std::string authors = Item(rt, group, "CWA=");
     if (authors == kEnd) continue;
     // US never stands in a record value, nor as a GBK trail byte.
@@ -126,31 +116,29 @@ void CSeriesConverter::CollectResponsibilities() {
 
   // A name that begins with an author heading is that heading; the rest of
   // it is the role word that followed the heading in the statement.
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<AL>", "</AL>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     std::string heading = Item(rt, group, "AHDNG=");
     if (heading == kEnd) continue;
     heading = rt.SimplifyCharacters(NormalizeNameForm(heading));
     if (heading.empty()) continue;  // would be a prefix of every name
-    for (size_t i = 0; i < responsibleNames_.size(); ++i) {
-      std::string& name = responsibleNames_[i];
-      if (heading.size() < name.size() && name.starts_with(heading)) {
-        roleTexts_[i] = name.substr(heading.size());
-        name = heading;
+    for (ResponsibleName& entry : responsibleNames_) {
+      if (heading.size() < entry.name.size() && entry.name.starts_with(heading)) {
+        entry.role = entry.name.substr(heading.size());
+        entry.name = heading;
       }
     }
   }
 
   // A name without a role word of its own takes the next name's.
-  for (size_t i = roleTexts_.size(); i-- > 1;) {
-    if (roleTexts_[i - 1].empty()) roleTexts_[i - 1] = roleTexts_[i];
+  for (size_t i = responsibleNames_.size(); i-- > 1;) {
+    std::string& role = responsibleNames_[i - 1].role;
+    if (role.empty()) role = responsibleNames_[i].role;
   }
 
-  for (std::string& role : roleTexts_) {
-    if (role.empty()) continue;
-    std::string t = DropRoleFillers(role);
-    if (t != role) role = std::move(t);
+  for (ResponsibleName& entry : responsibleNames_) {
+    if (entry.role.empty()) continue;
+    std::string t = DropRoleFillers(entry.role);
+    if (t != entry.role) entry.role = std::move(t);
   }
 }
 
@@ -240,9 +228,7 @@ namespace {
 // Steps 3 and 4 of both name builders: the authority id, then the role from
 // AF= or from the responsibility lists, which also moves the running count.
 struct NameRole {
-  const std::vector<std::string>& names;
-  const std::vector<std::string>& roles;
-  const std::vector<std::string>& letters;
+  const std::vector<ResponsibleName>& names;
 
   void Apply(const CRecordText& rt, std::string_view group, const std::string& simplifiedName,
              std::string& fieldText, RoleCount& state) const {
@@ -257,7 +243,9 @@ struct NameRole {
       }
       return;
     }
-    auto found = std::find(names.begin(), names.end(), simplifiedName);
+    auto found = std::find_if(names.begin(), names.end(), [&](const ResponsibleName& n) {
+      return n.name == simplifiedName;
+    });
     if (found == names.end()) {
       if (!state.previousRole.empty()) {
         state.previousRole.clear();
@@ -265,14 +253,14 @@ struct NameRole {
       }
       return;
     }
-    const size_t i = static_cast<size_t>(found - names.begin());
-    if (!roles[i].empty()) fieldText = rt.InsertSubfield(fieldText, "@4", roles[i], 2);
-    if (roles[i] != state.previousRole) {
-      state.previousRole = roles[i];
+    const std::string& role = found->role;
+    if (!role.empty()) fieldText = rt.InsertSubfield(fieldText, "@4", role, 2);
+    if (role != state.previousRole) {
+      state.previousRole = role;
       ++state.count;
       // A person first named in a later statement is not of primary
       // responsibility.
-      if (letters[i] != "f" && state.count < 2) state.count = 2;
+      if (found->sourceLetter != "f" && state.count < 2) state.count = 2;
     }
   }
 };
@@ -281,11 +269,9 @@ struct NameRole {
 
 void CSeriesConverter::AddPersonalNameEntries() {
   CRecordText rt(state_);
-  const NameRole roles{responsibleNames_, roleTexts_, sourceLetters_};
+  const NameRole roles{responsibleNames_};
   RoleCount running;
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<AL>", "</AL>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     std::string type = Item(rt, group, "TYPE=");
     if (type != kEnd && type != "p") continue;
     // Without a heading the group names nobody: no field, no warning.
@@ -293,7 +279,7 @@ void CSeriesConverter::AddPersonalNameEntries() {
     if (heading == kEnd) continue;
     const std::string nameForm = NormalizeNameForm(heading);
     const std::string simplified = rt.SimplifyCharacters(nameForm);
-    std::string fieldText = FormatPersonalHeading(NormalizeBlanks(heading), group);
+    std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), group);
     roles.Apply(rt, group, simplified, fieldText, running);
     std::string reading = Item(rt, group, "AHDNGR=");
     if (reading != kEnd)
@@ -305,11 +291,9 @@ void CSeriesConverter::AddPersonalNameEntries() {
 
 void CSeriesConverter::AddCorporateNameEntries() {
   CRecordText rt(state_);
-  const NameRole roles{responsibleNames_, roleTexts_, sourceLetters_};
+  const NameRole roles{responsibleNames_};
   RoleCount running;
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<AL>", "</AL>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     std::string type = Item(rt, group, "TYPE=");
     if (type != "c" && type != "m") continue;
     std::string heading = Item(rt, group, "AHDNG=");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "convert/engine/gbk_search.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/series_converter.h"
 
@@ -40,19 +41,15 @@ std::string NameOf(const CRecordText& rt, std::string_view field) {
 
 void CSeriesConverter::AddGeneralNotes() {
   CRecordText rt(state_);
-  for (int n = 0;; ++n) {
-    std::string note = rt.GetItem(state_.workRecord, kRS, "NOTE=", n);
-    if (note == kEnd) break;
-    rt.InsertField("300", "  @a" + note, 0);
+  for (std::string_view note : Items(state_, "NOTE=")) {
+    rt.InsertField("300", std::string("  @a").append(note), 0);
   }
 }
 
 void CSeriesConverter::AddContentsNote() {
   CRecordText rt(state_);
   std::string text = "1 ";
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     std::string title = rt.GetItem(group, kRS, "CWT=", 0);
     if (title != kEnd) text.append("@a").append(title);
     std::string authors = rt.GetItem(group, kRS, "CWA=", 0);
@@ -63,9 +60,7 @@ void CSeriesConverter::AddContentsNote() {
   }
   // Volume designations in Chinese or Japanese characters name parts of the
   // serial; those of single-byte characters are numbers only.
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<VOLG>", "</VOLG>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string volume = rt.GetItem(group, kRS, "VOL=", 0);
     if (volume != kEnd && HasDoubleByte(volume)) text.append("@a").append(volume).append(" ;");
   }
@@ -77,9 +72,7 @@ void CSeriesConverter::AddContentsNote() {
 
 void CSeriesConverter::AddSerialLinks() {
   CRecordText rt(state_);
-  for (int g = 0;; ++g) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<BHNT>", "</BHNT>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<BHNT>", "</BHNT>")) {
     // A group of no known kind has no tag to go under.
     const std::string_view tag = LinkTagOf(rt.GetItem(group, kRS, "BHK=", 0));
     if (tag.empty()) continue;
@@ -108,13 +101,17 @@ void CSeriesConverter::AddIssuedWithLinks() {
   const std::string& record = state_.outputRecord;
   const std::string title = rt.GetField(record, "200", 0);
 
+  // Only 423 fields go in from here on: the name fields are read once.
+  static constexpr std::array<std::string_view, 4> kNameTags = {"701", "702", "711", "712"};
+  std::array<std::vector<std::string>, kNameTags.size()> nameFields;
+  for (size_t t = 0; t < kNameTags.size(); ++t) nameFields[t] = rt.GetFields(record, kNameTags[t]);
+  const std::string person = nameFields[0].empty() ? std::string() : nameFields[0].front();
+  const std::string body = nameFields[2].empty() ? std::string() : nameFields[2].front();
+
   // Further titles proper, each with the first author.
-  for (int n = 1;; ++n) {
-    std::string further = rt.GetSubfield(title, "@a", 1, n);
-    if (further.empty()) break;
-    std::string text = " 0@12001 @a" + further;
-    const std::string person = rt.GetField(record, "701", 0);
-    const std::string body = rt.GetField(record, "711", 0);
+  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
+  for (size_t n = 1; n < titles.size() && !titles[n].empty(); ++n) {
+    std::string text = " 0@12001 @a" + titles[n];
     if (!person.empty())
       text.append("@1701 0@a").append(NameOf(rt, person));
     else if (!body.empty())
@@ -124,17 +121,16 @@ void CSeriesConverter::AddIssuedWithLinks() {
 
   // Titles of further works, each with the name fields its statement of
   // responsibility begins with; the first tag that matches ends the search.
-  static constexpr std::array<std::string_view, 4> kNameTags = {"701", "702", "711", "712"};
-  for (int p = 0;; ++p) {
-    const std::string part = rt.GetSubfield(title, "@c", 0, p);
-    if (part.empty()) break;
+  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
+  for (size_t p = 0; p < parts.size() && !parts[p].empty(); ++p) {
+    const std::string& part = parts[p];
     std::string text = " 0@12001 @a" + rt.GetSubfield("  @c" + part, "@c", 1, 0);
     std::string responsibility = rt.GetSubfield(part, "@f", 1, 0);
     responsibility = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
-    for (std::string_view tag : kNameTags) {
+    for (size_t t = 0; t < kNameTags.size(); ++t) {
+      const std::string_view tag = kNameTags[t];
       bool matched = false;
-      for (int i = 0;; ++i) {
-        const std::string field = rt.GetField(record, tag, i);
+      for (const std::string& field : nameFields[t]) {
         if (field.empty()) break;
         const std::string name = NameOf(rt, field);
         // An empty name would begin every statement.

@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/series_converter.h"
 
@@ -65,9 +66,7 @@ void CSeriesConverter::AddUniformTitles() {
 void CSeriesConverter::AddOriginalTitle() {
   CRecordText rt(state_);
   if (rt.GetItem(state_.workRecord, kRS, "ORGL=", 0) == kEnd) return;
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     if (rt.GetItem(group, kRS, "VTK=", 0) != "OR") continue;
     std::string text = "1 ";
     std::string title = rt.GetItem(group, kRS, "VTD=", 0);
@@ -80,8 +79,7 @@ void CSeriesConverter::AddOriginalTitle() {
 void CSeriesConverter::AddParallelTitle() {
   CRecordText rt(state_);
   const std::string title = rt.GetField(state_.outputRecord, "200", 0);
-  for (int n = 0;; ++n) {
-    const std::string parallel = rt.GetSubfield(title, "@d", 1, n);
+  for (const std::string& parallel : rt.GetSubfields(title, "@d", 1)) {
     if (parallel.empty()) break;
     // The parsed $d begins with "= ".
     rt.InsertField("510", "  @a" + parallel.substr(std::min<size_t>(2, parallel.size())), 0);
@@ -95,9 +93,7 @@ bool CSeriesConverter::FindExtraVariantKind(std::string_view, std::string_view&,
 
 void CSeriesConverter::AddVariantTitles() {
   CRecordText rt(state_);
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     std::string text = "1 ";
     const std::string title = rt.GetItem(group, kRS, "VTD=", 0);
     if (title != kEnd)
@@ -133,20 +129,17 @@ void CSeriesConverter::AddOtherTitles() {
     const std::string t = "1 " + ParseTitleStatement(itemOrEmpty("TRD="), itemOrEmpty("TRR="));
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
-      for (int n = 0;; ++n) {
-        const std::string value = rt.GetSubfield(t, mark, 1, n);
-        if (value.empty()) break;
-        std::string text = "1 @a" + value;
-        const std::string reading = rt.GetSubfield(t, readingMark, 1, n);
-        if (!reading.empty()) text.append("@A").append(reading);
+      const std::vector<std::string> values = rt.GetSubfields(t, mark, 1);
+      const std::vector<std::string> readings = rt.GetSubfields(t, readingMark, 1);
+      for (size_t n = 0; n < values.size() && !values[n].empty(); ++n) {
+        std::string text = "1 @a" + values[n];
+        if (n < readings.size() && !readings[n].empty()) text.append("@A").append(readings[n]);
         rt.InsertField("517", text, 0);
       }
     }
   }
 
-  for (int g = 0;; ++g) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<CW>", "</CW>", g);
-    if (group == kEnd) break;
+  for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     std::string text = "1 ";
     const std::string title = rt.GetItem(group, kRS, "CWT=", 0);
     if (title != kEnd)

@@ -1,5 +1,6 @@
 #include "convert/series/series_converter.h"
 
+#include "convert/engine/record_index.h"
 #include "convert/engine/record_text.h"
 
 namespace convert {
@@ -56,12 +57,15 @@ std::span<const CSeriesConverter::Builder> CSeriesConverter::BuilderOrder() cons
 void CSeriesConverter::SetLeader() { state_.outputRecord.assign(kSerialLeader); }
 
 void CSeriesConverter::ConvertRecord() {
+  state_.conversionTime.reset();  // read afresh by this conversion
   BuildCountryCodeTable(state_);
   BuildPunctuationGroups(state_);
   state_.conversionWarnings.clear();
   CRecordText text(state_);
   state_.workRecord = text.ReplaceUnicodeEscapes(state_.workRecord);
   SetLeader();
+  // The builders only read the work record from here on: it is indexed once.
+  IndexScope index(state_);
   // A member pointer to a virtual builder calls the override of the object.
   for (Builder build : BuilderOrder()) (this->*build)();
 }

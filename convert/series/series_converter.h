@@ -9,8 +9,10 @@
 //
 // Builder conventions (every builder keeps them):
 // - it makes its own CRecordText over the conversion state;
-// - an item is GetItem(text, RS, tag + "=", n), a group GetGroup(text, RS,
-//   "<name>", "</name>", n); "_END_" means absent; a value is used as read;
+// - a single item is GetItem(text, RS, tag + "=", 0) ("_END_" means absent),
+//   every item or group of a kind a range-for over Items(state_, tag) or
+//   Groups(state_, "<name>", "</name>") (nii_ranges.h); a value is used as
+//   read;
 // - InsertSubfield is called with start 2 (behind the indicators), except
 //   inside ParseTitleStatement, whose texts have no indicators;
 // - fields go in with InsertField(tag, text, 0), so fields of one tag stand in
@@ -26,6 +28,15 @@
 #include "convert/engine/conversion_state.h"
 
 namespace convert {
+
+// A name found in a statement of responsibility: the name, the role word
+// that followed it, and the letter of the statement it came from ("f", "g"
+// of 200, "F", "G" of 225, "C" of a contents work).
+struct ResponsibleName {
+  std::string name;
+  std::string role;
+  std::string sourceLetter;
+};
 
 class CSeriesConverter {
  public:
@@ -99,9 +110,6 @@ class CSeriesConverter {
   std::string JoinNameParts(std::string_view text, bool cjk) const;
   // Cuts a statement into names at "," and adds the new ones to the lists.
   void AddResponsibleNames(std::string_view text, std::string_view sourceLetter);
-  // Steps 5 and 6 of CleanName: single blanks, none in front of a
-  // two-byte character.
-  std::string NormalizeBlanks(std::string_view text) const;
   // The CNMARC field text (with indicators) of a personal name.
   std::string FormatPersonalHeading(std::string_view name, std::string_view groupText) const;
 
@@ -114,9 +122,7 @@ class CSeriesConverter {
   ConversionState& state_;
   std::string applicationDirectory_;
   // Filled by the responsibility collection, read by the name builders.
-  std::vector<std::string> responsibleNames_;
-  std::vector<std::string> roleTexts_;
-  std::vector<std::string> sourceLetters_;
+  std::vector<ResponsibleName> responsibleNames_;
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";

@@ -1,6 +1,7 @@
 // The subject and classification block: one 6xx field per <SH> group, the
 // classification numbers of other schemes (675 UDC, 676 Dewey, 680 LCC, 686
 // NDC, NLM, NDL) and the Chinese Library Classification numbers (690).
+#include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
@@ -24,20 +25,28 @@ bool SupersededBy(std::string_view x, std::string_view y) {
 
 }  // namespace
 
-// The lists are read again for every group, so a missing list file is named
-// once per group.
+// The lists are read once, at the first group, and serve every group; a
+// list that could not be read is named again for each further group, as if
+// each had read the lists itself.
 void CSeriesConverter::AddSubjectFields() {
   CRecordText rt(state_);
-  for (int n = 0;; ++n) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<SH>", "</SH>", n);
-    if (!Present(group)) break;
+  CSubjectConverter subjects(state_);
+  subjects.SetApplicationDirectory(applicationDirectory_);
+  bool loaded = false;
+  std::string loadErrors;
+  for (std::string_view group : Groups(state_, "<SH>", "</SH>")) {
     const std::string kind = rt.GetItem(group, kRS, "SHK=", 0);
     const std::string heading = rt.GetItem(group, kRS, "SHD=", 0);
     const std::string reading = rt.GetItem(group, kRS, "SHR=", 0);
     const std::string system = rt.GetItem(group, kRS, "SHT=", 0);
-    CSubjectConverter subjects(state_);
-    subjects.SetApplicationDirectory(applicationDirectory_);
-    subjects.LoadLists();
+    if (!loaded) {
+      const size_t before = state_.listErrors.size();
+      subjects.LoadLists();
+      loadErrors = state_.listErrors.substr(before);
+      loaded = true;
+    } else {
+      state_.listErrors.append(loadErrors);
+    }
     const std::string field = subjects.ConvertSubjectHeading(kind, heading, reading, system);
     if (field.size() < 3) continue;
     rt.InsertField(field.substr(0, 3), field.substr(3), 0);
@@ -47,10 +56,8 @@ void CSeriesConverter::AddSubjectFields() {
 void CSeriesConverter::AddClassificationFields() {
   CRecordText rt(state_);
   std::vector<std::string> groups;
-  for (int n = 0;; ++n) {
-    std::string group = rt.GetGroup(state_.workRecord, kRS, "<CLS>", "</CLS>", n);
-    if (!Present(group)) break;
-    groups.push_back(std::move(group));
+  for (std::string_view group : Groups(state_, "<CLS>", "</CLS>")) {
+    groups.emplace_back(group);
   }
 
   // NDC numbers first, a number dropped when a later group has it in a
@@ -92,9 +99,7 @@ void CSeriesConverter::AddClassificationFields() {
 // Always one 690 per <CLN> group, also when it holds neither item.
 void CSeriesConverter::AddClcNumber() {
   CRecordText rt(state_);
-  for (int n = 0;; ++n) {
-    const std::string group = rt.GetGroup(state_.workRecord, kRS, "<CLN>", "</CLN>", n);
-    if (!Present(group)) break;
+  for (std::string_view group : Groups(state_, "<CLN>", "</CLN>")) {
     std::string text = "0 ";
     const std::string number = rt.GetItem(group, kRS, "CLNN=", 0);
     if (Present(number)) text = rt.InsertSubfield(text, "@a", number, 2);

@@ -13,9 +13,9 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   std::string result;
   // Each " . " piece of the statement is one work: its title part before the
   // first "/", its statement of responsibility between the first and second.
-  for (int r = 0;; ++r) {
-    std::string piece = rt.GetStringField(statement, " . ", r);
-    if (piece.empty()) break;
+  const std::vector<std::string> pieces = rt.GetStringFields(statement, " . ");
+  for (size_t r = 0; r < pieces.size() && !pieces[r].empty(); ++r) {
+    const std::string& piece = pieces[r];
     std::string title = common::GetCharField(piece, '/', 0);
     title = rt.ReplacePunctuation(title, "=", "@d= ");
     title = rt.ReplacePunctuation(title, ";", "@a");
@@ -29,10 +29,9 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     result += part;
   }
   // The reading: not cut at "/", no "=" treatment.
-  for (int p = 0;; ++p) {
-    std::string piece = rt.GetStringField(reading, " . ", p);
-    if (piece.empty()) break;
-    piece = rt.ReplacePunctuation(piece, ";", "@A");
+  const std::vector<std::string> readings = rt.GetStringFields(reading, " . ");
+  for (size_t p = 0; p < readings.size() && !readings[p].empty(); ++p) {
+    std::string piece = rt.ReplacePunctuation(readings[p], ";", "@A");
     piece = rt.ReplacePunctuation(piece, ":", "@E");
     result += rt.InsertSubfield("", p == 0 ? "@A" : "@C", piece, 0);
   }

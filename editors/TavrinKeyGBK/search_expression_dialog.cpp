@@ -8,7 +8,7 @@
 #include "common/settings/value_codecs.h"
 #include "key_history.h"
 #include "platform/plugin/export.h"
-#include "search_contract.h"
+#include "common/contracts/search_call.h"
 #include "search_defaults.h"
 #include "search_ids.h"
 #include "search_items.h"

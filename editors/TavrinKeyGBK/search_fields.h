@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "search_contract.h"
+#include "common/contracts/search_call.h"
 
 namespace keygbk {
 

@@ -8,6 +8,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +77,16 @@ bool MakeDirectories(const std::string& path) {
   return IsDirectory(path);
 }
 
+bool MakeOwnerOnlyDirectory(const std::string& path) {
+  if (!IsDirectory(path)) {
+    std::string parent = Parent(path);
+    if (!IsDirectory(parent) && !MakeDirectories(parent)) return false;
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  // Also a folder made before, by another program or an older version.
+  return ::chmod(path.c_str(), 0700) == 0 && IsDirectory(path);
+}
+
 static bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -85,16 +97,30 @@ static bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
+// A new temporary file beside path, made with mode (so the umask applies);
+// its name in *temp. -1 when none can be made.
+static int CreateTempBeside(const std::string& path, mode_t mode, std::string* temp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access) {
   std::string dir = Parent(path);
   if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
-  std::string temp = path + ".tmp-XXXXXX";
-  int fd = ::mkstemp(temp.data());
+  const bool ownerOnly = access == Access::OwnerOnly;
+  std::string temp;
+  int fd = CreateTempBeside(path, ownerOnly ? 0600 : 0666, &temp);
   if (fd < 0) return false;
-  // Keep the permissions of the file being replaced (owner-only files stay so).
+  // An owner-only file is so whatever it replaces; any other keeps the
+  // permissions of the file it replaces, and a new one follows the umask.
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-  else ::fchmod(fd, 0644);   // mkstemp makes 0600; a new file is readable as others are
+  if (ownerOnly) ::fchmod(fd, 0600);
+  else if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
@@ -107,14 +133,14 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
 bool WriteFile(const std::string& path, const std::string& bytes) {
   std::string dir = Parent(path);
   if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
   return (::close(fd) == 0) && ok;
 }
 
 bool AppendFile(const std::string& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   return (::close(fd) == 0) && ok;
@@ -148,7 +174,12 @@ bool CopyFile(const std::string& from, const std::string& to) {
   if (!bytes) return false;
   struct stat st;
   bool ok = WriteFileAtomic(to, *bytes);
-  if (ok && ::stat(from.c_str(), &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
+  if (ok && ::stat(from.c_str(), &st) == 0) {
+    ::chmod(to.c_str(), st.st_mode & 07777);
+    // The copy keeps the original's modification time (a program file's stamp).
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, to.c_str(), times, 0);
+  }
   return ok;
 }
 

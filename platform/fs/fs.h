@@ -22,11 +22,16 @@ bool IsInsideRelative(const std::string& relative, bool allowFolders);
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
+// Who may read a file written here: Default keeps the permissions of the
+// file replaced and lets a new file follow the umask; OwnerOnly makes it
+// readable and writable by its owner only (0600), whatever it replaces.
+enum class Access { Default, OwnerOnly };
+
 // Writes the whole file through a temporary file in the same folder and a
 // rename, so a reader never sees half a file. Creates missing folders.
-bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access = Access::Default);
 // Creates or truncates and writes (for files other programs keep open or
-// expect in place).
+// expect in place); a new file follows the umask.
 bool WriteFile(const std::string& path, const std::string& bytes);
 bool AppendFile(const std::string& path, const std::string& bytes);
 // Appends bytes in one write under an exclusive advisory lock (so appends of
@@ -35,9 +40,13 @@ bool AppendFile(const std::string& path, const std::string& bytes);
 enum class AppendOutcome { Done, OpenFailed, WriteFailed };
 AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes);
 bool RemoveFile(const std::string& path);          // true also when already absent
-bool CopyFile(const std::string& from, const std::string& to);  // replaces to
+// Replaces to with a copy that keeps from's permissions and modification time.
+bool CopyFile(const std::string& from, const std::string& to);
 bool RenameFile(const std::string& from, const std::string& to);
 bool MakeDirectories(const std::string& path);
+// Makes path a folder only its owner may enter (0700), also when it was
+// there already; its parents are made as MakeDirectories makes them.
+bool MakeOwnerOnlyDirectory(const std::string& path);
 // Makes a file executable by its owner, group and others (program files).
 bool SetExecutable(const std::string& path);
 // Makes a file readable and writable by its owner only.

@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace net {
@@ -30,8 +31,36 @@ class Socket {
   int fd_;
 };
 
+int64_t NowMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The exchange's overall deadline: two time-outs from the start, and one
+// more for every paceBytes received so far.
+class Deadline {
+ public:
+  Deadline(int timeoutMs, size_t paceBytes)
+      : start_(NowMs()), timeoutMs_(timeoutMs), paceBytes_(paceBytes > 0 ? paceBytes : 1) {}
+  // How long the next wait may be: the time-out, or less as the deadline
+  // nears; 0 once it has passed.
+  int NextWaitMs(size_t received) const {
+    int64_t allowed = static_cast<int64_t>(timeoutMs_) * (2 + static_cast<int64_t>(received / paceBytes_));
+    int64_t left = start_ + allowed - NowMs();
+    if (left <= 0) return 0;
+    return left < timeoutMs_ ? static_cast<int>(left) : timeoutMs_;
+  }
+
+ private:
+  int64_t start_;
+  int timeoutMs_;
+  size_t paceBytes_;
+};
+
 // Waits for the events; false on time-out or failure of the wait itself.
 bool WaitFor(int fd, short events, int timeoutMs) {
+  if (timeoutMs <= 0) return false;
   pollfd p{fd, events, 0};
   for (;;) {
     int n = ::poll(&p, 1, timeoutMs);
@@ -71,7 +100,7 @@ Connected Connect(int fd, in_addr address, uint16_t port, int timeoutMs) {
 }
 
 // Sends every byte; the status that ends the exchange otherwise.
-bool SendAll(int fd, std::string_view bytes, int timeoutMs, ExchangeStatus* failure) {
+bool SendAll(int fd, std::string_view bytes, const Deadline& deadline, ExchangeStatus* failure) {
   size_t sent = 0;
   while (sent < bytes.size()) {
     ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -81,7 +110,7 @@ bool SendAll(int fd, std::string_view bytes, int timeoutMs, ExchangeStatus* fail
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!WaitFor(fd, POLLOUT, timeoutMs)) {
+      if (!WaitFor(fd, POLLOUT, deadline.NextWaitMs(0))) {
         *failure = ExchangeStatus::Timeout;
         return false;
       }
@@ -115,6 +144,7 @@ ExchangeResult Exchange(const std::string& host, uint16_t port, std::string_view
   ExchangeResult result;
   const int timeoutMs = options.timeoutMs > 0 ? options.timeoutMs : DefaultTimeoutMs();
   const size_t piece = options.readPieceBytes > 0 ? options.readPieceBytes : 30720;
+  const Deadline deadline(timeoutMs, options.paceBytes);
 
   Socket socket;
   if (socket.fd() < 0) {
@@ -126,13 +156,13 @@ ExchangeResult Exchange(const std::string& host, uint16_t port, std::string_view
     result.status = ExchangeStatus::ConnectFailed;
     return result;
   }
-  switch (Connect(socket.fd(), address, port, timeoutMs)) {
+  switch (Connect(socket.fd(), address, port, deadline.NextWaitMs(0))) {
     case Connected::Yes: break;
     case Connected::Refused: result.status = ExchangeStatus::ConnectFailed; return result;
     case Connected::TimedOut: result.status = ExchangeStatus::Timeout; return result;
   }
   ExchangeStatus failure = ExchangeStatus::Ok;
-  if (!SendAll(socket.fd(), request, timeoutMs, &failure)) {
+  if (!SendAll(socket.fd(), request, deadline, &failure)) {
     result.status = failure;
     return result;
   }
@@ -152,7 +182,7 @@ ExchangeResult Exchange(const std::string& host, uint16_t port, std::string_view
     if (n == 0) return result;   // the server closed: the reply is complete
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!WaitFor(socket.fd(), POLLIN, timeoutMs)) {
+      if (!WaitFor(socket.fd(), POLLIN, deadline.NextWaitMs(result.reply.size()))) {
         result.status = ExchangeStatus::Timeout;
         return result;
       }

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace text {
 
@@ -78,6 +79,32 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
 std::string Utf8ToGbkLossy(std::string_view utf8) {
   auto r = Convert("GBK", "UTF-8", utf8, "?", true);
   return r ? *r : std::string();
+}
+
+std::string NameControlBytes(std::string_view text, bool keepLineEnds) {
+  std::string out;
+  for (unsigned char c : text) {
+    const bool lineEnd = c == '\n' || c == '\r' || c == '\t';
+    switch (c) {
+      case 0x1E: out += "<RS>"; break;
+      case 0x1C: out += "<FS>"; break;
+      case 0x1F: out += "<US>"; break;
+      case 0x1B: out += "<ESC>"; break;
+      case 0x1D: out += "<GS>"; break;
+      case '\n': out += keepLineEnds ? "\n" : "<LF>"; break;
+      case '\r': out += keepLineEnds ? "\r" : "<CR>"; break;
+      case '\t': out += keepLineEnds ? "\t" : "<TAB>"; break;
+      default:
+        if (c < 0x20 && !lineEnd) {
+          char code[8];
+          std::snprintf(code, sizeof code, "<%02X>", c);
+          out += code;
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+  }
+  return out;
 }
 
 }  // namespace text

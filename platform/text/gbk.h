@@ -17,4 +17,9 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 // UTF-8 to GBK with '?' for each character that has no GBK form.
 std::string Utf8ToGbkLossy(std::string_view utf8);
 
+// The text with its control bytes named, so that a reader sees them: <RS>,
+// <FS>, <GS>, <US>, <ESC>, and <NN> in hexadecimal for the others; LF, CR and
+// TAB are named too unless keepLineEnds (then they stay as they are).
+std::string NameControlBytes(std::string_view text, bool keepLineEnds);
+
 }  // namespace text

@@ -48,7 +48,16 @@ void Control::SetStyle(uint32_t style, bool on) {
 
 void Control::SetText(std::string text) {
   text_ = std::move(text);
+  selStart_ = selEnd_ = 0;
   Changed(Aspect::Text);
+}
+
+void Control::SetSel(int start, int end) {
+  int size = static_cast<int>(text_.size());
+  if (start > end) std::swap(start, end);
+  selStart_ = std::clamp(start, 0, size);
+  selEnd_ = std::clamp(end, 0, size);
+  Changed(Aspect::Selection);
 }
 
 void Control::Show(bool show) {

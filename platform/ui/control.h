@@ -138,6 +138,11 @@ class Control {
   int limit() const { return limit_; }       // bytes; 0 = none
   void SetLimit(int bytes) { limit_ = bytes; }
   void SetReadOnly(bool on) { SetStyle(kReadOnly, on); }
+  // The selected range [selStart, selEnd) in GBK bytes of the text; empty at
+  // 0 after the text is set. Set from code (EM_SETSEL), kept within the text.
+  int selStart() const { return selStart_; }
+  int selEnd() const { return selEnd_; }
+  void SetSel(int start, int end);
 
   // --- check box, radio (0 unchecked, 1 checked)
   int check() const { return check_; }
@@ -245,6 +250,7 @@ class Control {
   Colour textColour_ = kDefaultColour;
   Colour backColour_ = kDefaultColour;
   int limit_ = 0;
+  int selStart_ = 0, selEnd_ = 0;
   int check_ = 0;
   std::vector<std::string> items_;
   std::vector<bool> itemChecks_;

@@ -57,7 +57,7 @@ struct MenuItem {
   std::string text;
   bool enabled = true;
   bool checked = false;
-  std::vector<MenuItem> children;   // a popup
+  std::vector<MenuItem> children{};   // a popup
   bool IsSeparator() const { return id == 0 && children.empty(); }
 };
 

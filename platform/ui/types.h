@@ -49,6 +49,11 @@ struct Date {
   bool operator==(const Date&) const = default;
 };
 
+int DaysInMonth(int year, int month);
+// The date a month calendar selects when it is moved by months: the same
+// day of the month, or the last day of a shorter month.
+Date MonthsLater(Date date, int months);
+
 // Answers of DoModal and MessageBox.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

@@ -22,7 +22,7 @@ uint64_t ParseHexSize(std::string_view line) {
   return value;
 }
 
-void DecodeChunkedBody(std::string& reply) {
+bool DecodeChunkedBody(std::string& reply) {
   // Header lines end at CR; the position then moves over CR LF.
   size_t position = 0;
   bool chunked = false;
@@ -38,9 +38,10 @@ void DecodeChunkedBody(std::string& reply) {
     }
     if (line == "Transfer-Encoding: chunked") chunked = true;
   }
-  if (!chunked) return;
+  if (!chunked) return true;
 
   std::string body;
+  bool lastChunkSeen = false;
   if (headerEnded) {
     while (position < reply.size()) {
       size_t cr = reply.find('\r', position);
@@ -48,7 +49,10 @@ void DecodeChunkedBody(std::string& reply) {
       std::string_view sizeLine(reply.data() + position, cr - position);
       if (sizeLine.empty()) break;
       uint64_t size = ParseHexSize(sizeLine);
-      if (size == 0) break;
+      if (size == 0) {
+        lastChunkSeen = true;
+        break;
+      }
       size_t dataStart = cr + 2;
       if (dataStart >= reply.size()) break;
       uint64_t available = reply.size() - dataStart;
@@ -59,6 +63,7 @@ void DecodeChunkedBody(std::string& reply) {
     }
   }
   reply = std::move(body);
+  return lastChunkSeen;
 }
 
 namespace {

@@ -15,9 +15,10 @@ namespace frame {
 uint64_t ParseHexSize(std::string_view line);
 
 // When a header line reads exactly "Transfer-Encoding: chunked" the reply is
-// replaced by the joined chunk data (headers gone); a body cut short is kept
-// as far as it arrived. Any other reply stays as it is, headers included.
-void DecodeChunkedBody(std::string& reply);
+// replaced by the joined chunk data (headers gone), as far as it arrived. Any
+// other reply stays as it is, headers included. Answers false for a chunked
+// body that ended before its last chunk (size 0), true otherwise.
+bool DecodeChunkedBody(std::string& reply);
 
 // The Content-Length of the reply's header block (either line end), when one
 // is given; nullopt without a header block or without the header.

@@ -27,15 +27,14 @@ RoundOutcome RunExchangeRound(const std::string& host, uint16_t port, std::strin
     case net::ExchangeStatus::ConnectFailed: outcome.answer = kConnectFailedAnswer; return outcome;
     case net::ExchangeStatus::Timeout: outcome.answer = kTimedOutAnswer; return outcome;
     case net::ExchangeStatus::TooLarge: outcome.answer = kReplyTooLargeAnswer; return outcome;
-    case net::ExchangeStatus::ReadFailed:
-      if (BodyShorterThanDeclared(exchange.reply)) {
-        outcome.answer = kReplyBrokenAnswer;
-        return outcome;
-      }
-      break;   // what arrived before the break counts as the reply
+    case net::ExchangeStatus::ReadFailed:   // what arrived before the break may be whole
     case net::ExchangeStatus::Ok: break;
   }
-  DecodeChunkedBody(exchange.reply);
+  if (BodyShorterThanDeclared(exchange.reply) || !DecodeChunkedBody(exchange.reply)) {
+    outcome.answer = kReplyBrokenAnswer;
+    return outcome;
+  }
+  std::erase(exchange.reply, '\0');
   outcome.ok = true;
   outcome.reply = std::move(exchange.reply);
   return outcome;

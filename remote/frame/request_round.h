@@ -34,8 +34,12 @@ struct RoundOutcome {
 // usable port, which makes the round fail to connect.
 uint16_t ReadPort(std::string_view portText);
 
-// Runs one exchange and reads it: a reply cut off by a broken connection is
-// used as far as it came, unless its Content-Length says more was coming.
+// Runs one exchange and reads it. A reply is whole only when the server's
+// close (or a break) comes after all its Content-Length bytes, or after the
+// last chunk of a chunked body; a reply without either is whole when the
+// server closes. A reply cut short answers kReplyBrokenAnswer. NUL bytes are
+// taken out of the reply: the plug-ins' answers are NUL-terminated texts, so
+// one NUL would silently cut off the rest.
 RoundOutcome RunExchangeRound(const std::string& host, uint16_t port, std::string_view request,
                               const net::ExchangeOptions& options = {});
 

@@ -95,8 +95,6 @@ void CNiiDialog::StartWork() {
 void CNiiDialog::OnReply(std::string reply) { OnRoundDone(std::move(reply)); }
 
 void CNiiDialog::OnRoundDone(std::string reply) {
-  // The answer is a NUL-terminated text: a NUL from the server would cut it.
-  reply.erase(std::remove(reply.begin(), reply.end(), '\0'), reply.end());
   if (command_ == contracts::kGetHandle) return OnGetHandleReply(reply);
   if (command_ == contracts::kInsert) return OnInsertReply(reply);
   if (chain_) return FollowChain(chain_->OnReply(reply));

@@ -27,7 +27,9 @@ inline constexpr const char* kHandleWriteAnswer = "$QRN$W=认证写入错误";
 
 class CNiiDialog : public frame::CRequestDialog {
  public:
-  CNiiDialog() : frame::CRequestDialog(kRequestBufferBytes, contracts::kNiiPieces) {}
+  CNiiDialog() : frame::CRequestDialog(kRequestBufferBytes, contracts::kNiiPieces) {
+    exchangeOptions.maxReplyBytes = kMaxChainReplyBytes;   // no one reply may take the whole chain's share
+  }
 
  protected:
   bool OnInitDialog() override;

@@ -17,19 +17,15 @@ constexpr std::string_view kDbItem = "_DBNAME_=";
 bool Begins(std::string_view line, std::string_view tag) { return line.substr(0, tag.size()) == tag; }
 
 // The record lines of a reply: from its first "_DBNAME_=" line on, without
-// the search-key lines; each followed by RS. The number of records seen.
+// the search-key lines; each followed by RS.
 struct RecordLines {
   std::string text;
-  int records = 0;
 };
 RecordLines SelectRecordLines(const std::vector<std::string>& lines) {
   RecordLines out;
   bool inRecord = false;
   for (const std::string& line : lines) {
-    if (Begins(line, kDbItem)) {
-      inRecord = true;
-      ++out.records;
-    }
+    if (Begins(line, kDbItem)) inRecord = true;
     if (inRecord && line.find("KEY=") == std::string::npos) {
       out.text += line;
       out.text += kRS;
@@ -80,6 +76,8 @@ ChainStep SearchChain::Start() {
 }
 
 ChainStep SearchChain::OnReply(std::string_view reply) {
+  replyBytes_ += reply.size();
+  if (replyBytes_ > kMaxChainReplyBytes) return End(kChainTooLargeAnswer);
   if (command_ == "SEARCH" || command_ == "SEARCHID") return OnSearchReply(reply);
   if (command_ == "RETRIEVE") return OnRetrieveReply(reply);
   if (command_ == "AUTHORONE") return OnAuthorReply(reply);
@@ -100,7 +98,6 @@ ChainStep SearchChain::OnSearchReply(std::string_view reply) {
   std::vector<std::string> lines = ReplyLines(reply);
   if (hitCount_ == 1) {
     RecordLines record = SelectRecordLines(lines);
-    if (record.records != 1) return End(kBadReplyAnswer);   // the count disagrees with the records
     if (command_ == "SEARCH") CollectBriefs(reply);
     resultText_ += in_.recordKind == "BOOK" ? contracts::kBookLabel : contracts::kSerialLabel;
     detailText_.clear();
@@ -121,8 +118,7 @@ ChainStep SearchChain::OnSearchReply(std::string_view reply) {
   // Several hits. A SEARCHID names one record: several hits for it cannot
   // be paged into a detail without asking the same again.
   if (command_ == "SEARCHID") return End(kIdNotUniqueAnswer);
-  int records = CollectBriefs(reply);
-  if (records != returnedCount_) return End(kBadReplyAnswer);
+  CollectBriefs(reply);
   pageStart_ = 1;
   return NextPageOrDetail(reply);
 }
@@ -130,7 +126,8 @@ ChainStep SearchChain::OnSearchReply(std::string_view reply) {
 ChainStep SearchChain::OnRetrieveReply(std::string_view reply) {
   CatpStatus status = CheckCatpStatus(reply);
   if (!status.goOn) return End(status.answer);
-  if (CollectBriefs(reply) == 0 || briefCount_ > hitCount_) return End(kBadReplyAnswer);
+  CollectBriefs(reply);
+  if (briefCount_ > hitCount_) return End(kBadReplyAnswer);
   return NextPageOrDetail(reply);
 }
 

@@ -33,12 +33,17 @@ struct ChainStep {
 inline constexpr int kMaxPages = 20;      // RETRIEVE exchanges (200 records is the most asked for)
 inline constexpr int kMaxAuthors = 50;    // author exchanges
 inline constexpr int kMaxExchanges = 1 + kMaxPages + 1 + kMaxAuthors;
+// The most reply bytes one call reads, over all its exchanges (and so the
+// most one reply may hold): a real chain reads well under 1 MB, and the
+// texts built from the replies stay a small multiple of this.
+inline constexpr size_t kMaxChainReplyBytes = 32u << 20;
 
 // Answers of a chain that cannot go on.
 inline constexpr const char* kBadReplyAnswer = "$QRN$W=请求结果错误";
 inline constexpr const char* kPagingAnswer = "$QRN$W=检索结果分页错误";
 inline constexpr const char* kIdNotUniqueAnswer = "$QRN$W=记录ID检索结果不唯一";
 inline constexpr const char* kTooManyAuthorsAnswer = "$QRN$W=责任者记录过多";
+inline constexpr const char* kChainTooLargeAnswer = "$QRN$W=检索应答总长超过32MB，检索中止";
 
 class SearchChain {
  public:
@@ -83,6 +88,7 @@ class SearchChain {
   int pageStart_ = 1;   // position of the first record of the page last read
   int pages_ = 0;
   int exchanges_ = 0;
+  size_t replyBytes_ = 0;   // read by this call so far
 };
 
 }  // namespace nii

@@ -37,11 +37,27 @@ std::optional<ProgramFileHead> ParseProgramFileHead(std::string_view row) {
   return head;
 }
 
-std::string SignedFileData(std::string_view folder, std::string_view name, std::string_view bytes) {
+std::string SignedFileData(std::string_view folder, std::string_view name, std::string_view stamp,
+                           std::string_view bytes) {
   std::string data;
-  data.reserve(folder.size() + name.size() + bytes.size() + 2);
-  data.append(folder).append("\n").append(name).append("\n").append(bytes);
+  data.reserve(folder.size() + name.size() + stamp.size() + bytes.size() + 3);
+  data.append(folder).append("\n").append(name).append("\n").append(stamp).append("\n").append(bytes);
   return data;
+}
+
+std::string InstalledCounterpart(std::string_view folder, std::string_view name) {
+  if (folder.empty() && name == "Tavrin.dll") return "Tavrin.exe";
+  if (folder == "Execute" && name == "TavrinRomate.exe") return "Execute/TavrinRomate.dll";
+  return {};
+}
+
+bool StampNotOlder(std::string_view stamp, std::string_view installed) {
+  auto isStamp = [](std::string_view s) {
+    return s.size() == 14 && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!isStamp(stamp)) return false;
+  // Fourteen digits from the year down compare as texts.
+  return !isStamp(installed) || stamp >= installed;
 }
 
 std::vector<std::string> SplitProgramFile(std::string_view bytes, size_t pieceBytes) {

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <vector>
+
+#include "standins/common/http_requests.h"
 
 namespace niistandin {
 
@@ -90,9 +93,54 @@ std::string LogLine(std::string_view catp) {
   return line;
 }
 
-struct Pending {
-  std::unique_ptr<net::Connection> connection;
-};
+// Answers one whole request, the served-th; false when a silent failure
+// asks to hold the connection open without a reply.
+bool Answer(net::Connection& c, const std::string& text, const HttpRequest& request, CatpService& service,
+            const ServeOptions& options, int served) {
+  const std::string& catp = request.body;
+  if (!options.logFile.empty()) {
+    std::ofstream log(options.logFile, std::ios::app | std::ios::binary);
+    log << LogLine(catp) << '\n';
+  }
+  if (!options.dumpFolder.empty()) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/%04d.txt", served);
+    std::ofstream dump(options.dumpFolder + name, std::ios::binary);
+    dump << text;
+  }
+  if (!options.proxyAuth.empty() &&
+      HeaderValue(request.head, "Proxy-Authorization") != "Basic " + Base64(options.proxyAuth)) {
+    c.WriteAll(HttpReply("407 Proxy Authentication Required", "", false));
+    return true;
+  }
+  bool fails = options.fail != FailMode::None && served > options.failAfter &&
+               (options.failCommand.empty() || options.failCommand == CommandOf(catp)) &&
+               (options.failDatabase.empty() || options.failDatabase == CatpService::SearchDatabase(catp));
+  std::string body = options.cannedReply.empty() ? service.Answer(catp) : options.cannedReply;
+  if (fails) {
+    switch (options.fail) {
+      case FailMode::Empty: c.Close(); return true;
+      case FailMode::Silent: return false;
+      case FailMode::NoFinalLf:
+        if (!body.empty() && body.back() == '\n') body.pop_back();
+        break;
+      default: body = FailureBody(options.fail, catp); break;
+    }
+  }
+  c.WriteAll(HttpReply("200 OK", body, options.chunked));
+  return true;
+}
+
+// Holds a connection open, saying nothing, until the client goes or the
+// server stops.
+void StaySilent(net::Connection& c, const volatile std::sig_atomic_t& stop) {
+  std::string ignored;
+  while (!stop) {
+    net::Connection::Read read = c.ReadSome(ignored, 200);
+    if (read == net::Connection::Read::Closed || read == net::Connection::Read::Failed) return;
+    ignored.clear();
+  }
+}
 
 }  // namespace
 
@@ -140,9 +188,11 @@ Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
   if (end == std::string_view::npos) return text.size() > 65536 ? Parse::Bad : Parse::Incomplete;
   std::string_view head = text.substr(0, end);
   if (head.substr(0, 5) != "POST ") return Parse::Bad;
-  std::string length = HeaderValue(head, "Content-Length");
-  if (length.empty() || length.find_first_not_of("0123456789") != std::string::npos) return Parse::Bad;
-  size_t bodyBytes = std::stoul(length);
+  // A garbled length, or one past what a request may hold, is refused
+  // before any of the body is waited for.
+  std::optional<size_t> length = standin::ParseContentLength(HeaderValue(head, "Content-Length"));
+  if (!length) return Parse::Bad;
+  size_t bodyBytes = *length;
   if (text.size() < end + skip + bodyBytes) return Parse::Incomplete;
   request->head = std::string(head);
   request->body = std::string(text.substr(end + skip, bodyBytes));
@@ -151,56 +201,28 @@ Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
 
 void Serve(net::Listener& listener, CatpService& service, const ServeOptions& options,
            const volatile std::sig_atomic_t& stop) {
-  std::vector<Pending> silent;   // connections a silent server holds open
+  // Connections are read side by side; the answers (and the request count
+  // the failure switches go by) one at a time.
+  std::mutex answering;
   int served = 0;
-  while (!stop) {
-    std::unique_ptr<net::Connection> c = listener.Accept(200);
-    if (!c) continue;
+  standin::ServeEachConnection(listener, stop, [&](net::Connection& connection) {
     std::string text;
     HttpRequest request;
-    Parse parse = Parse::Incomplete;
-    while (!stop && parse == Parse::Incomplete) {
-      net::Connection::Read read = c->ReadSome(text, 10000);
-      if (read != net::Connection::Read::Data) break;
-      parse = ParseHttpRequest(text, &request);
+    standin::RequestRead read = standin::ReadRequest(connection, text, [&request](std::string_view sofar, bool* bad) {
+      Parse parse = ParseHttpRequest(sofar, &request);
+      *bad = parse == Parse::Bad;
+      return parse == Parse::Complete;
+    }, stop);
+    if (read == standin::RequestRead::Bad) connection.WriteAll(standin::RefusalReply(400, "Bad Request"));
+    if (read == standin::RequestRead::TooLarge) connection.WriteAll(standin::RefusalReply(413, "Payload Too Large"));
+    if (read != standin::RequestRead::Complete) return;
+    bool answered;
+    {
+      std::lock_guard<std::mutex> lock(answering);
+      answered = Answer(connection, text, request, service, options, ++served);
     }
-    if (parse != Parse::Complete) {
-      if (parse == Parse::Bad) c->WriteAll(HttpReply("400 Bad Request", "", false));
-      continue;
-    }
-    const std::string& catp = request.body;
-    if (!options.logFile.empty()) {
-      std::ofstream log(options.logFile, std::ios::app | std::ios::binary);
-      log << LogLine(catp) << '\n';
-    }
-    ++served;
-    if (!options.dumpFolder.empty()) {
-      char name[32];
-      std::snprintf(name, sizeof name, "/%04d.txt", served);
-      std::ofstream dump(options.dumpFolder + name, std::ios::binary);
-      dump << text;
-    }
-    if (!options.proxyAuth.empty() &&
-        HeaderValue(request.head, "Proxy-Authorization") != "Basic " + Base64(options.proxyAuth)) {
-      c->WriteAll(HttpReply("407 Proxy Authentication Required", "", false));
-      continue;
-    }
-    bool fails = options.fail != FailMode::None && served > options.failAfter &&
-                 (options.failCommand.empty() || options.failCommand == CommandOf(catp)) &&
-                 (options.failDatabase.empty() || options.failDatabase == CatpService::SearchDatabase(catp));
-    std::string body = options.cannedReply.empty() ? service.Answer(catp) : options.cannedReply;
-    if (fails) {
-      switch (options.fail) {
-        case FailMode::Empty: c->Close(); continue;
-        case FailMode::Silent: silent.push_back({std::move(c)}); continue;
-        case FailMode::NoFinalLf:
-          if (!body.empty() && body.back() == '\n') body.pop_back();
-          break;
-        default: body = FailureBody(options.fail, catp); break;
-      }
-    }
-    c->WriteAll(HttpReply("200 OK", body, options.chunked));
-  }
+    if (!answered) StaySilent(connection, stop);
+  });
 }
 
 }  // namespace niistandin

@@ -1,17 +1,17 @@
 #include "standins/project-server/http_server.h"
 
 #include <cctype>
+#include <mutex>
 #include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
 
 #include "common/pieces.h"
+#include "standins/common/http_requests.h"
 #include "standins/project-server/fail_switch.h"
 #include "standins/project-server/form_request.h"
 
 namespace standin {
 namespace {
 
-constexpr size_t kMostRequestBytes = 4u << 20;
-constexpr int kReadWaitMs = 10000;
 constexpr int kSilentMostMs = 120000;
 
 std::string_view Trim(std::string_view s) {
@@ -55,25 +55,38 @@ void StaySilent(net::Connection& connection, const volatile std::sig_atomic_t& s
   }
 }
 
+// Connections are read side by side; the tables answer one request at a time.
+std::mutex g_answering;
+
 void Handle(net::Connection& connection, Store& store, FailSwitch& failure, const volatile std::sig_atomic_t& stop) {
   std::string text;
   HttpRequest request;
-  for (;;) {
-    Parse parse = ParseHttpRequest(text, &request);
-    if (parse == Parse::Complete) break;
-    if (parse == Parse::Bad || text.size() > kMostRequestBytes) {
-      connection.WriteAll(HttpReply(400, "Bad Request", "bad request"));
-      return;
-    }
-    if (connection.ReadSome(text, kReadWaitMs) != net::Connection::Read::Data) return;
+  RequestRead read = ReadRequest(connection, text, [&request](std::string_view sofar, bool* bad) {
+    Parse parse = ParseHttpRequest(sofar, &request);
+    *bad = parse == Parse::Bad;
+    return parse == Parse::Complete;
+  }, stop);
+  if (read == RequestRead::Bad) {
+    connection.WriteAll(RefusalReply(400, "Bad Request"));
+    return;
   }
+  if (read == RequestRead::TooLarge) {
+    connection.WriteAll(RefusalReply(413, "Payload Too Large"));
+    return;
+  }
+  if (read != RequestRead::Complete) return;
+  std::unique_lock<std::mutex> lock(g_answering);
   if (request.method != "POST") {
     connection.WriteAll(HttpReply(405, "Method Not Allowed", "POST only"));
     return;
   }
   switch (failure.ModeFor(request.body)) {
     case FailMode::Close: connection.Close(); return;
-    case FailMode::Silent: StaySilent(connection, stop); return;
+    case FailMode::Silent:
+      // A silent server holds its connection without holding up the others.
+      lock.unlock();
+      StaySilent(connection, stop);
+      return;
     case FailMode::NoSuccess:
       connection.WriteAll(HttpReply(200, "OK", "<html><body>_RIGHT_WARN_=\n</body></html>"));
       return;
@@ -133,10 +146,9 @@ Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
     size_t colon = lines[i].find(':');
     if (colon == std::string_view::npos) continue;
     if (!common::EqualsIgnoringCase(Trim(lines[i].substr(0, colon)), "Content-Length")) continue;
-    std::string_view value = Trim(lines[i].substr(colon + 1));
-    if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string_view::npos)
-      return Parse::Bad;
-    length = std::stoul(std::string(value));
+    std::optional<size_t> declared = ParseContentLength(lines[i].substr(colon + 1));
+    if (!declared) return Parse::Bad;   // garbled, or more than a request may hold
+    length = *declared;
   }
   if (text.size() - position < length) return Parse::Incomplete;
   request->body = std::string(text.substr(position, length));
@@ -144,10 +156,7 @@ Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
 }
 
 void Serve(net::Listener& listener, Store& store, FailSwitch& failure, const volatile std::sig_atomic_t& stop) {
-  while (!stop) {
-    std::unique_ptr<net::Connection> connection = listener.Accept(250);
-    if (connection) Handle(*connection, store, failure, stop);
-  }
+  ServeEachConnection(listener, stop, [&](net::Connection& connection) { Handle(connection, store, failure, stop); });
 }
 
 }  // namespace standin

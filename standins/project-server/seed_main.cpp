@@ -116,7 +116,7 @@ int SeedFile(standin::Store& store, const std::vector<std::string>& args) {
   }
   std::string gbkName, gbkFolder;
   if (!Text(name, &gbkName) || !Text(folder, &gbkFolder)) return Fail("name or folder has no GBK form");
-  auto signature = secret::Sign(FirstLine(secretHex), requests::SignedFileData(gbkFolder, gbkName, bytes));
+  auto signature = secret::Sign(FirstLine(secretHex), requests::SignedFileData(gbkFolder, gbkName, stamp, bytes));
   if (!signature) return Fail("the secret key cannot sign");
 
   std::vector<std::string> pieces = requests::SplitProgramFile(bytes, pieceBytes);

@@ -19,6 +19,7 @@ bool Available() { return g_available; }
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (ui::wx_backend::DisplayAvailable()) {
+    ui::wx_backend::UseProgramLanguage();
     wxApp::SetInstance(new wxApp);
     if (wxEntryStart(argc, argv) && wxTheApp->CallOnInit()) {
       ui::wx_backend::InstallAssertHandler([](const std::string& what) { ADD_FAILURE() << what; });

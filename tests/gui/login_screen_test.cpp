@@ -2,7 +2,6 @@
 // login screen, which is drawn by the wx backend, photographed into the
 // build folder and closed as the user closes the window.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <wx/button.h>
 #include <wx/font.h>
 #include <wx/textctrl.h>
@@ -10,9 +9,8 @@
 #include <string>
 
 #include "platform/ui/ui.h"
-#include "platform/ui/wx/install.h"
 #include "tests/gui/gui_env.h"
-#include "tests/support/temp_app_dir.h"
+#include "tests/gui/login_folder.h"
 #include "platform/fs/fs.h"
 #include "workstation/app/main_dialog.h"
 #include "workstation/core/main_ids.h"
@@ -24,24 +22,6 @@ using gui_test::U8;
 using ui::wxb::DialogWindow;
 using namespace workstation;
 
-// The program takes its application folder from the current directory.
-class InFolder {
- public:
-  explicit InFolder(const std::string& dir) {
-    char cwd[4096];
-    saved_ = getcwd(cwd, sizeof cwd) ? cwd : "/";
-    ok_ = chdir(dir.c_str()) == 0;
-  }
-  ~InFolder() {
-    if (chdir(saved_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << saved_;
-  }
-  bool ok() const { return ok_; }
-
- private:
-  std::string saved_;
-  bool ok_ = false;
-};
-
 bool Shown(DialogWindow& w, int id) {
   wxWindow* widget = w.WidgetOf(id);
   return widget != nullptr && widget->IsShown();
@@ -49,12 +29,9 @@ bool Shown(DialogWindow& w, int id) {
 
 TEST(GuiLoginScreen, StartTimerLaysOutTheLoginControlsAndTheWindowCloses) {
   REQUIRE_DISPLAY();
-  testing_support::TempAppDir app(true);
   // No server is asked: the screen is only shown and closed.
-  app.Write("Tavrin.sys", "Vek_Name\t/tavrin/server.php\nVek_Host\t127.0.0.1\nVek_Port\t1\nVek_Page\tindex\n");
-  InFolder here(app.path());
-  ASSERT_TRUE(here.ok());
-  ui::wx_backend::SetApplicationFolder(app.path());
+  gui_test::LoginScreenFolder folder;
+  ASSERT_TRUE(folder.ok());
 
   CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
   std::string shot = std::string(TAVRIN_BINARY_DIR) + "/gui-login-screen.png";
@@ -110,8 +87,7 @@ TEST(GuiLoginScreen, StartTimerLaysOutTheLoginControlsAndTheWindowCloses) {
   EXPECT_GT(colours, 1) << shot;
   EXPECT_TRUE(ui::ModalStack().empty());
   // The start-up steps ran in the folder.
-  EXPECT_TRUE(app.Exists("Storage/Nii-Text.txt"));
-  ui::wx_backend::SetApplicationFolder(testing_support::BuiltAppDir());
+  EXPECT_TRUE(folder.app().Exists("Storage/Nii-Text.txt"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/ui/ui.h"
 #include "platform/ui/wx/font.h"
+#include "platform/ui/wx/legacy_title.h"
 #include "tests/gui/gui_env.h"
 
 namespace {
@@ -136,6 +137,29 @@ TEST(GuiFont, PointSizeFollowsTheScreenResolution) {
   EXPECT_DOUBLE_EQ(9.0, ui::wxb::PointSizeForGlyphHeight(12, 96));
   EXPECT_DOUBLE_EQ(12.0, ui::wxb::PointSizeForGlyphHeight(16, 96));
   EXPECT_DOUBLE_EQ(9.0, ui::wxb::PointSizeForGlyphHeight(18, 144));
+}
+
+// Tools and window managers that read only the legacy WM_NAME see the
+// Chinese title too, also after it changed.
+TEST(GuiWindow, TheTitleIsInTheLegacyPropertyToo) {
+  REQUIRE_DISPLAY();
+  ui::Dialog dialog("CTitledDialog", "修改基础词条对照表", ui::Rect{30, 30, 300, 200});
+  dialog.Add(ui::Kind::Button, ui::IDOK, {10, 10, 80, 30}, "确定");
+  std::string shown, changed;
+  Driver drive;
+  drive
+      .Then([&](DialogWindow& w) {
+        shown = ui::wxb::LegacyTitle(*w.frame());
+        dialog.SetCaption("Tavrin 日文联机编目  用户：王小明");
+      })
+      .Then([&](DialogWindow& w) {
+        changed = ui::wxb::LegacyTitle(*w.frame());
+        dialog.EndDialog(ui::IDOK);
+      })
+      .Start();
+  dialog.DoModal();
+  EXPECT_EQ(gui_test::U8(u8"修改基础词条对照表"), wxString::FromUTF8(shown));
+  EXPECT_EQ(gui_test::U8(u8"Tavrin 日文联机编目  用户：王小明"), wxString::FromUTF8(changed));
 }
 
 }  // namespace

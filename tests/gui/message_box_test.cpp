@@ -7,7 +7,10 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 
+#include <libintl.h>
+
 #include <atomic>
+#include <clocale>
 #include <string>
 
 #include "platform/ui/ui.h"
@@ -119,6 +122,17 @@ TEST(GuiMessageBox, AWorkerThreadsBoxIsShownByTheUiThread) {
   EXPECT_TRUE(seen.shown);
   EXPECT_EQ(ui::IDOK, answer.load());
   EXPECT_EQ(U8(u8"系统异常 MAIN-010"), seen.title);
+}
+
+// The stock buttons of the boxes are the toolkit's; in a session of any
+// language they read as the rest of the program does (确定, not OK), since the
+// program takes the messages of zh_CN, which setup installs.
+TEST(GuiMessageBox, StockButtonsReadInChinese) {
+  REQUIRE_DISPLAY();
+  EXPECT_EQ(0, std::string(std::setlocale(LC_MESSAGES, nullptr)).rfind("zh_CN", 0)) << std::setlocale(LC_MESSAGES, nullptr);
+  // The label GTK gives its stock OK, Cancel, Yes and No buttons.
+  EXPECT_TRUE(wxString::FromUTF8(dgettext("gtk30", "_OK")).Contains(U8(u8"确定"))) << dgettext("gtk30", "_OK");
+  EXPECT_TRUE(wxString::FromUTF8(dgettext("gtk30", "_Cancel")).Contains(U8(u8"取消"))) << dgettext("gtk30", "_Cancel");
 }
 
 }  // namespace

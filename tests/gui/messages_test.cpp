@@ -5,7 +5,7 @@
 // server a second window of one process is not drawn before the screen is
 // read, so its picture would show the window before it.
 #include <gtest/gtest.h>
-#include <wx/listctrl.h>
+#include <wx/dataview.h>
 
 #include <thread>  // brings the clocks (<chrono> itself does not build with a GBK execution charset)
 
@@ -88,7 +88,8 @@ TEST_F(GuiMessages, MessageList) {
       })
       .Until(Drawn())
       .Then([&](DialogWindow& w) {
-        rows = dynamic_cast<wxListCtrl*>(w.WidgetOf(1001))->GetItemCount();
+        auto* list = dynamic_cast<wxDataViewCtrl*>(w.WidgetOf(1001));
+        rows = list ? static_cast<int>(static_cast<wxDataViewVirtualListModel*>(list->GetModel())->GetCount()) : -1;
         shown = w.dialog().GetItemText(1002);
         colours = gui_test::SaveScreenshot(w, shot);
       })

@@ -1,11 +1,87 @@
 #!/bin/sh
-# Runs a GUI test on the display there is, else on a virtual X server. When
-# no X server can be started the test runs without one and skips itself.
+# Runs a GUI test on a virtual X server of its own. Xvfb picks a display
+# number no other server holds (-displayfd); the servers these scripts start
+# side by side take turns at that choice (a lock file), since two servers
+# choosing at once can end up on one number. Without Xvfb the display there
+# is serves. Only when no X server can be had at all may the test skip: a
+# test that skips while a server ran is run again on a fresh one, and fails
+# when that happens three times.
+no_x_marker="no X server could be started: the GUI test is skipped"
+start_lock="${TMPDIR:-/tmp}/tavrin-xvfb-start.lock"
+
+# Runs the test with its output kept in $log; 0 when it ran (whatever its
+# result, in $rc), 1 when it skipped for want of a display.
+run_once() {
+  "$@" >"$log" 2>&1
+  rc=$?
+  if grep -q '\[  SKIPPED \]' "$log"; then return 1; fi
+  return 0
+}
+
+# Starts Xvfb; its display number in $number and its pid in $xvfb.
+start_xvfb() {
+  fifo="$dir/display"
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  (
+    flock 9
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$dir/xvfb.log" 2>&1 &
+    echo $! >"$dir/pid"
+    # Hold the turn until this server has its number.
+    while [ ! -s "$dir/number" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null; do sleep 0.05; done
+  ) 9>"$start_lock" &
+  waiter=$!
+  number=$(head -n 1 <"$fifo")
+  echo "$number" >"$dir/number"
+  wait "$waiter"
+  xvfb=$(cat "$dir/pid")
+}
+
+stop_xvfb() {
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -f "$dir/number"
+}
+
+if command -v Xvfb >/dev/null 2>&1; then
+  dir=$(mktemp -d)
+  log="$dir/test.log"
+  for attempt in 1 2 3; do
+    start_xvfb
+    if [ -z "$number" ]; then
+      echo "Xvfb did not start:" >&2
+      cat "$dir/xvfb.log" >&2
+      stop_xvfb
+      continue
+    fi
+    DISPLAY=":$number"
+    export DISPLAY
+    unset WAYLAND_DISPLAY
+    if run_once "$@"; then
+      cat "$log"
+      stop_xvfb
+      rm -rf "$dir"
+      exit $rc
+    fi
+    echo "attempt $attempt: the test found no display on :$number" >&2
+    stop_xvfb
+  done
+  cat "$log"
+  echo "the GUI test skipped three times although Xvfb ran: that is a failure" >&2
+  rm -rf "$dir"
+  exit 1
+fi
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
-  exec "$@"
+  log=$(mktemp)
+  if run_once "$@"; then
+    cat "$log"
+    rm -f "$log"
+    exit $rc
+  fi
+  cat "$log"
+  rm -f "$log"
+  echo "the GUI test skipped although DISPLAY=$DISPLAY was set: that is a failure" >&2
+  exit 1
 fi
-if command -v xvfb-run >/dev/null 2>&1 && xvfb-run -a true >/dev/null 2>&1; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
-fi
-echo "no X server could be started: the GUI test will skip" >&2
+echo "$no_x_marker"
 exec "$@"

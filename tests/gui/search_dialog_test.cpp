@@ -11,8 +11,8 @@
 #include "common/plugin_result.h"
 #include "platform/plugin/plugin.h"
 #include "platform/ui/ui.h"
-#include "search_contract.h"
-#include "search_ids.h"
+#include "common/contracts/search_call.h"
+#include "editors/TavrinKeyGBK/search_ids.h"
 #include "tests/gui/gui_env.h"
 #include "tests/support/temp_app_dir.h"
 

@@ -6,7 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/listctrl.h>
+#include <wx/dataview.h>
 
 #include <set>
 
@@ -125,7 +125,7 @@ TEST(GuiSettings, PagesAndTheChooserAfterASearch) {
       .Until([&](DialogWindow& w) {
         if (w.dialog().className() != "CSaveFileChooserDialog") return false;
         hit = w.dialog().Item(1001).CellText(0, 0);
-        EXPECT_TRUE(w.WidgetOf(1001)->HasFlag(wxLC_NO_HEADER));
+        EXPECT_TRUE(w.WidgetOf(1001)->HasFlag(wxDV_NO_HEADER));
         chooser = SaveWindowShot(w, Shot("gui-settings-chooser.png"));
         return true;
       })

@@ -4,7 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/evtloop.h>
-#include <wx/listctrl.h>
+#include <wx/dataview.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
@@ -79,6 +79,19 @@ W* Widget(DialogWindow& w, int id) {
   return widget;
 }
 
+// The report list's rows as the native list shows them.
+wxDataViewItem RowItem(wxDataViewCtrl* list, int row) {
+  return static_cast<wxDataViewVirtualListModel*>(list->GetModel())->GetItem(row);
+}
+int RowCount(wxDataViewCtrl* list) {
+  return static_cast<int>(static_cast<wxDataViewVirtualListModel*>(list->GetModel())->GetCount());
+}
+wxString CellText(wxDataViewCtrl* list, int row, int column) {
+  wxVariant value;
+  list->GetModel()->GetValue(value, RowItem(list, row), column);
+  return value.GetString();
+}
+
 // What the toolkit sends when the user acts on a widget.
 void SendCommand(wxWindow* widget, wxEventType type, int value) {
   wxCommandEvent event(type, widget->GetId());
@@ -111,16 +124,13 @@ TEST(GuiSync, ModelChangesReachTheWidgetsWithoutEchoes) {
         EXPECT_EQ(U8(u8"新题名"), Widget<wxTextCtrl>(w, IDC_TITLE)->GetValue());
         EXPECT_TRUE(Widget<wxCheckBox>(w, IDC_CHECKED)->GetValue());
         EXPECT_EQ(U8(u8"论文"), Widget<wxChoice>(w, IDC_KIND)->GetStringSelection());
-        auto* list = Widget<wxListCtrl>(w, IDC_RECORDS);
-        EXPECT_EQ(4, list->GetItemCount());
-        EXPECT_EQ(U8(u8"曹雪芹"), list->GetItemText(0, 1));
-        EXPECT_EQ(U8(u8"子夜"), list->GetItemText(3, 0));
-        EXPECT_EQ(wxLIST_STATE_SELECTED, list->GetItemState(1, wxLIST_STATE_SELECTED));
-        EXPECT_EQ(0, list->GetItemState(0, wxLIST_STATE_SELECTED));
-        wxListItem column;
-        column.SetMask(wxLIST_MASK_TEXT);
-        list->GetColumn(0, column);
-        EXPECT_EQ(U8(u8"题名"), column.GetText());
+        auto* list = Widget<wxDataViewCtrl>(w, IDC_RECORDS);
+        EXPECT_EQ(4, RowCount(list));
+        EXPECT_EQ(U8(u8"曹雪芹"), CellText(list, 0, 1));
+        EXPECT_EQ(U8(u8"子夜"), CellText(list, 3, 0));
+        EXPECT_TRUE(list->IsSelected(RowItem(list, 1)));
+        EXPECT_FALSE(list->IsSelected(RowItem(list, 0)));
+        EXPECT_EQ(U8(u8"题名"), list->GetColumn(0)->GetTitle());
         d.EndDialog(ui::IDOK);
       })
       .Start();
@@ -148,7 +158,10 @@ TEST(GuiSync, UserInputReachesTheModelAndTheHandlers) {
       })
       .Then([&](DialogWindow& w) {
         // The list control reports a selection as the user's click does.
-        Widget<wxListCtrl>(w, IDC_RECORDS)->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        auto* list = Widget<wxDataViewCtrl>(w, IDC_RECORDS);
+        list->Select(RowItem(list, 2));
+        wxDataViewEvent changed(wxEVT_DATAVIEW_SELECTION_CHANGED, list, RowItem(list, 2));
+        list->ProcessWindowEvent(changed);
       })
       .Then([&](DialogWindow&) { d.EndDialog(ui::IDOK); })
       .Start();

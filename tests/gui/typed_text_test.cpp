@@ -37,7 +37,9 @@ TEST(TypedText, RulesOfTheEdit) {
     SCOPED_TRACE(utf8);
     auto typed = CheckTyped(utf8, c.style, c.limit);
     EXPECT_EQ(static_cast<int>(c.refusal), static_cast<int>(typed.refusal));
-    if (c.refusal == Refusal::None) EXPECT_GBK_EQ(testing_support::Gbk(utf8), typed.gbk);
+    if (c.refusal == Refusal::None) {
+      EXPECT_GBK_EQ(testing_support::Gbk(utf8), typed.gbk);
+    }
   }
 }
 

@@ -10,24 +10,27 @@ void CMainDialog::AddControls() {
   constexpr uint32_t kReportList = ui::kFullRowSelect | ui::kGridLines | ui::kSingleSelect;
   Add(Kind::Picture, IDC_BACKGROUND, ui::Rect{0, 0, 598, 278}).SetImage("Control/Login.png");
   Add(Kind::Separator, IDC_SEPARATOR, ui::Rect{0, 0, 598, 2});
+  Add(Kind::Static, IDC_USERNAME_LABEL, ui::Rect{}, "用户名").Hide();
   Add(Kind::Edit, IDC_USERNAME, ui::Rect{74, 214, 72, 18}).SetLimit(10);
+  Add(Kind::Static, IDC_PASSWORD_LABEL, ui::Rect{}, "密码").Hide();
   Add(Kind::Edit, IDC_PASSWORD, ui::Rect{190, 214, 86, 18}, "", ui::kPassword).SetLimit(10);
   Add(Kind::Button, IDC_LOGIN, ui::Rect{280, 212, 46, 22}, "登录", ui::kDefaultButton);
   Add(Kind::Static, IDC_FILENAME, ui::Rect{220, 212, 260, 22});
   Add(Kind::Progress, IDC_PIECES, ui::Rect{120, 212, 96, 22});
   Add(Kind::Progress, IDC_FILES, ui::Rect{20, 212, 96, 22});
   // The workspace's controls; placed by the layout file when it is entered.
-  Add(Kind::ListView, IDC_BIB_FIELDS, ui::Rect{}, "", kReportList);
-  Add(Kind::ListView, IDC_AUTH_FIELDS, ui::Rect{}, "", kReportList);
+  // The record lists have no header and are never sorted.
+  Add(Kind::ListView, IDC_BIB_FIELDS, ui::Rect{}, "", kReportList | ui::kNoHeader);
+  Add(Kind::ListView, IDC_AUTH_FIELDS, ui::Rect{}, "", kReportList | ui::kNoHeader);
   Add(Kind::Edit, IDC_BIB_WARNINGS, ui::Rect{}, "", ui::kMultiLine | ui::kReadOnly | ui::kVScroll);
   Add(Kind::Edit, IDC_AUTH_WARNINGS, ui::Rect{}, "", ui::kMultiLine | ui::kReadOnly | ui::kVScroll);
   Add(Kind::Static, IDC_CLASS_LABEL, ui::Rect{});
-  Add(Kind::Edit, IDC_CLASS_NUMBER, ui::Rect{});
-  Add(Kind::ComboBox, IDC_CLASS_EDITION, ui::Rect{}, "", ui::kDropList);
+  Add(Kind::Edit, IDC_CLASS_NUMBER, ui::Rect{}).SetLimit(40);
+  Add(Kind::ComboBox, IDC_CLASS_EDITION, ui::Rect{}, "", ui::kDropDown).SetLimit(1);
   Add(Kind::Static, IDC_NDC_LABEL, ui::Rect{});
-  Add(Kind::ComboBox, IDC_TAG686, ui::Rect{}, "", ui::kDropList);
+  Add(Kind::ComboBox, IDC_TAG686, ui::Rect{}, "", ui::kDropDown);
   Add(Kind::Static, IDC_LOAN_LABEL, ui::Rect{});
-  Add(Kind::ComboBox, IDC_LOAN_MODE, ui::Rect{}, "", ui::kDropList);
+  Add(Kind::ComboBox, IDC_LOAN_MODE, ui::Rect{}, "", ui::kDropDown);
   Add(Kind::CheckBox, IDC_TOOLTIP_SWITCH, ui::Rect{}, "界面注释");
   Add(Kind::Static, IDC_NEW_MESSAGE, ui::Rect{}, "留言").SetColours(0x0000FF);
   Add(Kind::Static, IDC_HIT_COUNT, ui::Rect{});

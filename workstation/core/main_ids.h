@@ -37,6 +37,10 @@ enum MainControl {
   IDC_PANE_STATEMENT = 1025,
   IDC_PANE_STATE = 1026,
   IDC_PANE_PROGRESS = 1027,
+  // Never shown (the background picture draws these captions); they name
+  // the login edits after them for assistive technology.
+  IDC_USERNAME_LABEL = 1028,
+  IDC_PASSWORD_LABEL = 1029,
   IDC_TOOLBAR = 0xE800,
   IDC_MAIN_TOOLTIP = 0x7FFE,
 };

@@ -2,6 +2,9 @@
 // lent to its parts.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/app_folder/app_folder.h"
 #include "common/app_folder/server_config.h"
 #include "common/contracts/server_frame.h"
@@ -31,6 +34,20 @@ struct MainState {
     std::string f035, f100, f801;
   };
   ModeFields unionFields, originalFields;
+
+  // The last search: its NII answer (the content of the plug-in's answer),
+  // the record kind and the status text "[databases] expression".
+  std::string niiAnswer;
+  std::string recordKind;
+  std::string searchStatus;
+  // Conversion warnings of the shown bibliographic record (ESC made CR LF).
+  std::string warnings;
+  // Converter answers of the shown record's author records, in order.
+  std::vector<std::string> authorityAnswers;
+  // The row of list 1023 -> its authority answer.
+  std::vector<int> authorRowAnswer;
+  // Set by an accepted holding; cleared by every load.
+  bool holdingAccepted = false;
 
   contracts::ServerFrame ProjectFrame() const {
     return {folder.path(), servers.project.path, servers.project.host, servers.project.port};

@@ -1,13 +1,15 @@
-// The main program's side of TavrinRomateNII: the arguments of its four
-// commands built from the login and the chosen NII server.
+// The main program's side of TavrinRomateNII: the library loaded for one
+// operation, the arguments of its commands built from the login and the
+// chosen NII server.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/plugin/plugin.h"
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
-#include "workstation/plugins/plugin_call.h"
 
 namespace workstation {
 
@@ -15,19 +17,21 @@ class NiiClient {
  public:
   NiiClient(ui::Dialog& owner, const MainState& state) : owner_(owner), state_(state) {}
 
-  // Each answers the plug-in's raw answer, or nullopt when the library did
-  // not load (reported under loadCode) or has no export (silent).
-  std::optional<std::string> GetHandle(const char* loadCode);
-  std::optional<std::string> Search(const char* loadCode, const std::string& databases, const std::string& kind,
-                                    const std::string& expression);
-  std::optional<std::string> SearchId(const char* loadCode, const std::string& database, const std::string& id);
-  std::optional<std::string> Insert(const char* loadCode, const std::string& recordId, const std::string& location,
-                                    const std::string& classNumber);
+  // Loads the library: false when it did not load (reported under loadCode)
+  // or has no export (passed over silently).
+  bool Open(const char* loadCode);
+
+  // The plug-in's raw answer; Open must have succeeded.
+  std::string GetHandle();
+  std::string Search(const std::string& databases, const std::string& kind, const std::string& expression);
+  std::string SearchId(const std::string& database, const std::string& kind, const std::string& id);
+  std::string Insert(const std::string& recordId, const std::string& location, const std::string& classNumber);
 
  private:
-  std::optional<std::string> Call(const char* loadCode, const std::string& argument);
+  std::string Call(const std::string& argument);
   ui::Dialog& owner_;
   const MainState& state_;
+  std::unique_ptr<plugin::Library> library_;
 };
 
 }  // namespace workstation

@@ -1,8 +1,9 @@
 #include "workstation/session/startup_worker.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <map>
+#include <optional>
 
 #include "common/file_stamps.h"
 #include "common/pieces.h"
@@ -19,8 +20,15 @@ namespace workstation {
 
 namespace {
 
-bool AllDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+// The server's row count: decimal digits only, within int; nullopt for
+// anything else, so a garbled or huge count never wraps into a small one.
+std::optional<int> ParseRowCount(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 class Update {
@@ -78,7 +86,18 @@ class Update {
         return Fail("更新文件 - 文件路径不在系统目录内：" + head->name, "系统异常 MAIN-014");
       std::string target = head->folder.empty() ? fs::Join(appDir_, head->name)
                                                 : fs::Join(fs::Join(appDir_, head->folder), head->name);
-      if (common::GetFileStamp(target) == head->stamp) continue;
+      // A delivered file that the program already took in under its other
+      // name (Tavrin.dll as Tavrin.exe) is current too.
+      std::string counterpart = requests::InstalledCounterpart(head->folder, head->name);
+      std::string targetStamp = common::GetFileStamp(target);
+      std::string installedStamp =
+          counterpart.empty() ? targetStamp : common::GetFileStamp(fs::Join(appDir_, counterpart));
+      if (targetStamp == head->stamp || installedStamp == head->stamp) continue;
+      // An older file, even a signed one, is an old file sent again (or one
+      // a newer installation already holds): it is never put back, and the
+      // newer file stays as it is.
+      if (!requests::StampNotOlder(head->stamp, targetStamp) || !requests::StampNotOlder(head->stamp, installedStamp))
+        continue;
       std::string bytes;
       for (int piece = 1; piece <= head->pieces; ++piece) {
         if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
@@ -89,17 +108,18 @@ class Update {
       }
       // Only a file signed with the publisher's key is put in place.
       if (servers_.signingKey.empty() ||
-          !secret::Verify(servers_.signingKey, requests::SignedFileData(head->folder, head->name, bytes),
-                          head->signature))
+          !secret::Verify(servers_.signingKey,
+                          requests::SignedFileData(head->folder, head->name, head->stamp, bytes), head->signature))
         return Fail("更新文件 - 文件签名校验失败：" + head->name, "系统异常 MAIN-014");
       if (!fs::WriteFileAtomic(target, bytes))
         return Fail("更新文件 - 文件无法写入：" + head->name, "系统异常 MAIN-014");
       std::string lower = head->name;
       if (lower.size() > 4 && (lower.rfind(".exe") == lower.size() - 4 || lower.rfind(".dll") == lower.size() - 4))
         fs::SetExecutable(target);
-      // The launcher checks the delivered main program again before it swaps.
+      // The launcher checks the delivered main program again before it swaps:
+      // the signature, then the stamp it covers.
       if (head->folder.empty() && head->name == "Tavrin.dll")
-        fs::WriteFileAtomic(target + ".sig", head->signature + "\n");
+        fs::WriteFileAtomic(target + ".sig", head->signature + "\n" + head->stamp + "\n");
       common::SetFileStamp(target, head->stamp);
     }
     common::WriteVersionStamp(appDir_, stamp.text, "File");
@@ -121,15 +141,18 @@ class Update {
     auto count = session_.Send(requests::CountUsers());
     if (!count.ok) return Fail("用户数量 - " + count.text, "系统异常 MAIN-017");
     // A garbled count is no reason to delete every user file.
-    if (!AllDigits(count.text)) return Fail("用户数量 - 信息错误！", "系统异常 MAIN-017");
-    int total = std::atoi(count.text.c_str());
+    std::optional<int> counted = ParseRowCount(count.text);
+    if (!counted) return Fail("用户数量 - 信息错误！", "系统异常 MAIN-017");
+    const int total = *counted;
     view_.SetPieces(0, total, 0);
+    long long received = 0;
     for (int first = 0; first < total; first += 30) {
       if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
       std::vector<std::string> rows;
       if (!common::ParsePluginResultRows(session_.SendRaw(requests::BrowseUsers(first)), rows))
         return Fail("逐组用户 - " + rows[0], "系统异常 MAIN-018");
       if (rows.empty()) return End(contracts::PHASE_WORK_ENDED);
+      received += static_cast<long long>(rows.size());
       for (const auto& row : rows) {
         auto fields = common::SplitPieces(row, common::kColumnSep);
         if (fields.size() < common::kRowFieldCount) return Fail("逐组用户 - 信息错误！", "系统异常 MAIN-018");
@@ -147,7 +170,14 @@ class Update {
           return Fail("逐组用户 - 文件无法写入：" + name, "系统异常 MAIN-018");
       }
       view_.SetPieces(0, total, first);
+      if (first > total - 30) break;   // the next page would start past the count
     }
+    // Rows that never came are not rows that vanished: without every row the
+    // unclaimed files stay and the next login asks again.
+    if (received != total)
+      return Fail("逐组用户 - 收到的用户行数（" + std::to_string(received) + "）与用户数量（" +
+                      std::to_string(total) + "）不符！",
+                  "系统异常 MAIN-018");
     common::WriteVersionStamp(appDir_, stamp.text, "User");
     for (const auto& [name, time] : listed) fs::RemoveFile(fs::Join(appDir_, "User/" + name));
     return End(contracts::PHASE_LOGIN_DONE);

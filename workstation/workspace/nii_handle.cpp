@@ -5,6 +5,7 @@
 #include "platform/fs/fs.h"
 #include "workstation/core/main_ids.h"
 #include "workstation/plugins/nii_client.h"
+#include "workstation/plugins/plugin_call.h"
 
 namespace workstation {
 
@@ -24,9 +25,8 @@ void RequestNiiHandle(ui::Dialog& dialog, const MainState& state) {
     return;
   }
   NiiClient nii(dialog, state);
-  auto answer = nii.GetHandle("MAIN-023");
-  if (!answer) return;
-  common::PluginResult result = common::ParsePluginResult(*answer);
+  if (!nii.Open("MAIN-023")) return;
+  common::PluginResult result = common::ParsePluginResult(nii.GetHandle());
   if (!result.ok) ShowFailure(dialog, "NII认证 - " + result.text, "MAIN-024");
 }
 

@@ -8,7 +8,9 @@
 #include "workstation/core/main_ids.h"
 #include "workstation/plugins/plugin_call.h"
 #include "workstation/workspace/nii_handle.h"
+#include "workstation/workspace/class_bar.h"
 #include "workstation/workspace/plugin_commands.h"
+#include "workstation/workspace/search_pane.h"
 #include "workstation/workspace/record_rows.h"
 #include "workstation/workspace/server_checks.h"
 #include "workstation/workspace/settings_reader.h"
@@ -42,6 +44,22 @@ bool UserTypeKeeps920(const std::string& flags) {
 
 Workspace::Workspace(ui::Dialog& dialog, MainState& state) : dialog_(dialog), state_(state) {
   pluginCommands_ = std::make_unique<PluginCommands>(dialog_, state_);
+  WorkspaceHooks hooks;
+  hooks.requestStarted = [this] { DisableWorkCommands(); };
+  hooks.requestFailed = [this] {
+    state_.commands.RestoreMessageCommands();
+    MirrorCommands();
+  };
+  hooks.recordLoaded = [this] {
+    state_.commands.ResetCommandStates();
+    MirrorCommands();
+  };
+  hooks.searchFoundNothing = [this] {
+    state_.commands.SearchFoundNothing();
+    MirrorCommands();
+  };
+  search_ = std::make_unique<SearchPane>(dialog_, state_, hooks);
+  classBar_ = std::make_unique<ClassBar>(dialog_, state_);
   dialog_.Bind(IDC_TAB, ui::Notify::TabChanged, [this](const ui::Event&) { OnTabChanged(); });
   for (int id : {static_cast<int>(ID_ORIGINAL), ToolButtonOf(ID_ORIGINAL)})
     dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnOriginalCataloguing(); });

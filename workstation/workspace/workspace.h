@@ -11,7 +11,9 @@
 
 namespace workstation {
 
+class ClassBar;
 class PluginCommands;
+class SearchPane;
 
 class Workspace {
  public:
@@ -55,6 +57,8 @@ class Workspace {
   ui::Dialog& dialog_;
   MainState& state_;
   std::unique_ptr<PluginCommands> pluginCommands_;
+  std::unique_ptr<SearchPane> search_;
+  std::unique_ptr<ClassBar> classBar_;
   std::set<int> placed_;   // controls the layout placed
 };
 

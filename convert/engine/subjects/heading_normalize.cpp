@@ -87,8 +87,12 @@ std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
                                                      std::string_view heading,
                                                      std::string_view reading,
                                                      std::string_view system) {
+  // Every heading starts afresh; only the lists carry over.
   fieldText_.clear();
   subfields_.clear();
+  nameScript_ = 0;
+  datesFlag_ = false;
+  parenthesisFlag_ = false;
   if (!heading.empty() && heading.front() == ':') heading.remove_prefix(1);
   std::string text = ToHalfWidth(heading);
   text = ApplyReplacements(text);

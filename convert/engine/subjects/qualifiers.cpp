@@ -1,6 +1,8 @@
 // Taking dates, ruler qualifiers and the fuller form of a Western personal
 // name out of the working heading. The walks go character by character, so
 // a cut never falls inside a double-byte character.
+#include <optional>
+
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/subjects/subject_converter.h"
 #include "convert/engine/subjects/subject_text.h"
@@ -51,6 +53,10 @@ std::string CSubjectConverter::ExtractQualifiers(std::string_view text) {
   return result;
 }
 
+// The walk goes character by character; a "." or a character in front of
+// "," is passed over. At "(" a parenthesised qualifier may be cut, at "," a
+// date behind the comma, at "ca.", "B.C." or a digit the date that ends the
+// piece; the first cut ends the walk.
 std::string CSubjectConverter::CutQualifier(const std::string& p) {
   for (size_t i = 0; i < p.size();) {
     const size_t len = gbk::CharLen(p, i);
@@ -60,86 +66,108 @@ std::string CSubjectConverter::CutQualifier(const std::string& p) {
       continue;
     }
     if (c == '(') {
-      const size_t j = p.find(')', i + 1);
-      if (j == std::string::npos) {
-        ++i;
-        continue;
-      }
-      const std::string t = p.substr(i + 1, j - i - 1);
-      if (gbk::Contains(t, "時代")) {
-        AddSubfield('z', gbk::Trim(WithoutParentheses(t)));
-        return p.substr(0, i);
-      }
-      if (!HasAsciiDigit(t)) {
-        ++i;
-        continue;
-      }
-      if (gbk::Contains(t, "B.C.") || gbk::Contains(t, "时代")) {
-        const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(t)));
-        if (v.size() < kShortestQualifier) return p;
-        AddSubfield('z', v);
-        return p.substr(0, i);
-      }
-      if (gbk::Contains(t, "代目")) {
-        AddSubfield('d', "(" + gbk::Trim(WithoutParentheses(t)) + ")");
-        return p.substr(0, i);
-      }
-      // A ruler's number and title: "(ルイ14世)" gives $d "(ルイ14)" and
-      // $z "世". A century "世紀" is a date, not a ruler: it goes on to the
-      // date test below.
-      std::string_view ruler;
-      if (gbk::Contains(t, "皇帝")) {
-        ruler = "皇帝";
-      } else if (gbk::Contains(t, "世") && !gbk::Contains(t, "世紀")) {
-        ruler = "世";
-      }
-      if (!ruler.empty()) {
-        const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(t)));
-        size_t k = gbk::Find(v, ruler);
-        if (k == gbk::npos) k = v.size();
-        AddSubfield('d', "(" + v.substr(0, k) + ")");
-        AddSubfield('z', TrimLeft(std::string_view(v).substr(k)));
-        return p.substr(0, i);
-      }
-      const std::string rest = DeleteDigits(DeleteEach(
-          t, {"ca.", "B.C.", "世紀", "清", "明", "元", "ー", ",", " ", "-", ")", "?"}));
-      if (!rest.empty()) {
-        i = j + 1;
-        continue;
-      }
-      const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(t, {")"})));
-      if (v.size() < kShortestQualifier) return p;
-      AddSubfield('z', v);
-      return p.substr(0, i) + p.substr(j + 1);
+      size_t resume = i + 1;
+      if (std::optional<std::string> cut = CutParenthesisedQualifier(p, i, resume)) return *cut;
+      i = resume;
+      continue;
     }
     if (c == ',') {
-      const std::string r = p.substr(i + 1);
-      if (HasAsciiDigit(r) &&
-          DeleteDigits(DeleteEach(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", ")", "?"}))
-              .empty()) {
-        const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(r, {")"})));
-        if (v.size() < kShortestQualifier) return p;
-        AddSubfield('z', v);
-        return p.substr(0, i);
-      }
+      if (std::optional<std::string> cut = CutDateAfterComma(p, i)) return *cut;
       ++i;
       continue;
     }
-    if (StartsAt(p, i, "ca.") || StartsAt(p, i, "B.C.") || IsDigit(c)) {
-      const std::string r = p.substr(i);
-      if (HasAsciiDigit(r) &&
-          DeleteDigits(
-              DeleteEach(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", "(", ")", "?"}))
-              .empty()) {
-        const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(r)));
-        if (v.size() < kShortestQualifier) return p;
-        AddSubfield('z', v);
-        return p.substr(0, i);
-      }
-    }
+    if (std::optional<std::string> cut = CutDateAtEnd(p, i)) return *cut;
     i += len;
   }
   return p;
+}
+
+// The qualifier between the "(" at open and the next ")": a period (時代), a
+// date before Christ or of an era, a generation (代目), a ruler's number and
+// title, or a plain date. Nothing when it is none of these; resume is then
+// where the walk goes on.
+std::optional<std::string> CSubjectConverter::CutParenthesisedQualifier(const std::string& p,
+                                                                        size_t open,
+                                                                        size_t& resume) {
+  const size_t close = p.find(')', open + 1);
+  if (close == std::string::npos) return std::nullopt;
+  const std::string t = p.substr(open + 1, close - open - 1);
+  const std::string before = p.substr(0, open);
+  if (gbk::Contains(t, "時代")) {
+    AddSubfield('z', gbk::Trim(WithoutParentheses(t)));
+    return before;
+  }
+  if (!HasAsciiDigit(t)) return std::nullopt;
+  if (gbk::Contains(t, "B.C.") || gbk::Contains(t, "时代")) {
+    const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(t)));
+    if (v.size() < kShortestQualifier) return p;
+    AddSubfield('z', v);
+    return before;
+  }
+  if (gbk::Contains(t, "代目")) {
+    AddSubfield('d', "(" + gbk::Trim(WithoutParentheses(t)) + ")");
+    return before;
+  }
+  if (CutRulerQualifier(t)) return before;
+  const std::string rest = DeleteDigits(
+      DeleteEach(t, {"ca.", "B.C.", "世紀", "清", "明", "元", "ー", ",", " ", "-", ")", "?"}));
+  if (!rest.empty()) {
+    resume = close + 1;
+    return std::nullopt;
+  }
+  const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(t, {")"})));
+  if (v.size() < kShortestQualifier) return p;
+  AddSubfield('z', v);
+  return before + p.substr(close + 1);
+}
+
+// A ruler's number and title: "(ルイ14世)" gives $d "(ルイ14)" and $z "世". A
+// century "世紀" is a date, not a ruler. False when t names no ruler.
+bool CSubjectConverter::CutRulerQualifier(const std::string& t) {
+  std::string_view ruler;
+  if (gbk::Contains(t, "皇帝")) {
+    ruler = "皇帝";
+  } else if (gbk::Contains(t, "世") && !gbk::Contains(t, "世紀")) {
+    ruler = "世";
+  } else {
+    return false;
+  }
+  const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(t)));
+  size_t k = gbk::Find(v, ruler);
+  if (k == gbk::npos) k = v.size();
+  AddSubfield('d', "(" + v.substr(0, k) + ")");
+  AddSubfield('z', TrimLeft(std::string_view(v).substr(k)));
+  return true;
+}
+
+// A date behind the "," at comma that runs to the end of the piece.
+std::optional<std::string> CSubjectConverter::CutDateAfterComma(const std::string& p,
+                                                                size_t comma) {
+  const std::string r = p.substr(comma + 1);
+  if (!HasAsciiDigit(r) ||
+      !DeleteDigits(DeleteEach(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", ")", "?"}))
+           .empty())
+    return std::nullopt;
+  const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(r, {")"})));
+  if (v.size() < kShortestQualifier) return p;
+  AddSubfield('z', v);
+  return p.substr(0, comma);
+}
+
+// A date from "ca.", "B.C." or a digit at at to the end of the piece.
+std::optional<std::string> CSubjectConverter::CutDateAtEnd(const std::string& p, size_t at) {
+  if (!StartsAt(p, at, "ca.") && !StartsAt(p, at, "B.C.") && !IsDigit(p[at]))
+    return std::nullopt;
+  const std::string r = p.substr(at);
+  if (!HasAsciiDigit(r) ||
+      !DeleteDigits(
+           DeleteEach(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", "(", ")", "?"}))
+           .empty())
+    return std::nullopt;
+  const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(r)));
+  if (v.size() < kShortestQualifier) return p;
+  AddSubfield('z', v);
+  return p.substr(0, at);
 }
 
 std::string CSubjectConverter::ExtractFullerForm(std::string_view text) {

@@ -1,8 +1,8 @@
 // CSubjectConverter: turns one NII subject heading (the SHK=, SHD=, SHR= and
 // SHT= items of an <SH> group) into the text of one CNMARC 6xx field: tag,
 // indicators and "@" subfields. The serial and the monograph converters make
-// one for every <SH> group: copy the application folder in, LoadLists,
-// ConvertSubjectHeading, destroy.
+// one per conversion: copy the application folder in, LoadLists (at the
+// first <SH> group), then ConvertSubjectHeading for every group.
 //
 // The heading is worked on as a text whose subdivisions are separated by the
 // mark "__"; piece 0 is the entry element, pieces 1, 2 ... the subdivisions.
@@ -13,6 +13,7 @@
 // derive and replace only that step.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,14 @@ class CSubjectConverter {
   std::vector<std::string> TrimmedPieces(std::string_view text) const;
   // One piece of ExtractQualifiers: the piece without its first qualifier.
   std::string CutQualifier(const std::string& piece);
+  // The steps of CutQualifier at one place of the piece: each answers the
+  // piece with that qualifier cut out (its value added as a subfield), or
+  // nothing when none stands there.
+  std::optional<std::string> CutParenthesisedQualifier(const std::string& piece, size_t open,
+                                                       size_t& resume);
+  bool CutRulerQualifier(const std::string& qualifier);
+  std::optional<std::string> CutDateAfterComma(const std::string& piece, size_t comma);
+  std::optional<std::string> CutDateAtEnd(const std::string& piece, size_t at);
   // One piece of ExtractFullerForm.
   std::string CutFullerForm(const std::string& piece);
   // Walks the parenthesised parts of text; the first that test accepts is

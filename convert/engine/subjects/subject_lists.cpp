@@ -1,5 +1,5 @@
 // The site's word lists: Config/List(<name>).txt under the application
-// folder, GBK, one entry per line. Every <SH> group reads them afresh.
+// folder, GBK, one entry per line. Read once per conversion.
 #include <algorithm>
 
 #include "convert/engine/record_text.h"

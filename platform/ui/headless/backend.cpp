@@ -55,7 +55,7 @@ class Headless : public Backend {
   int RunModal(Dialog& dialog) override {
     Dialog* owner = ModalStack().empty() ? nullptr : ModalStack().back();
     auto& st = GetState();
-    st.opened.push_back({dialog.className(), dialog.caption(), dialog.neverShown()});
+    if (st.recordOpened) st.opened.push_back({dialog.className(), dialog.caption(), dialog.neverShown()});
     Peer peer;
     for (auto& [id, ms] : dialog.timers()) peer.timers[id] = Timer{ms, st.now + ms};
     dialog.AttachPeer(&peer);
@@ -425,7 +425,11 @@ class Headless : public Backend {
         d.Dispatch(Event{c->id(), Notify::ColumnClicked, -1, step.index});
         return;
       case Step::PickDate:
-        c->SetDate(step.date);
+      case Step::ScrollMonth:
+        if (c->kind() != Kind::MonthCalendar && (step.kind == Step::ScrollMonth || c->kind() != Kind::DateTimePicker))
+          return StepFailed(d, step, "not a calendar");
+        d.SetFocus(c->id());
+        c->SetDate(step.kind == Step::PickDate ? step.date : MonthsLater(c->date(), step.index));
         d.Dispatch(Event{c->id(), Notify::DatePicked});
         return;
       case Step::Spin:

@@ -32,7 +32,7 @@ Step Make(Step::Kind kind, int id = 0, int index = 0, std::string text = {}) {
 std::string Step::Describe() const {
   static const char* names[] = {
       "Expect", "Type", "Click", "Pick", "PickText", "Check", "CheckListItem", "Focus", "ClickRow",
-      "DoubleClickRow", "RightClickRow", "ClickColumn", "SelectTab", "PickDate", "Spin",
+      "DoubleClickRow", "RightClickRow", "ClickColumn", "SelectTab", "PickDate", "ScrollMonth", "Spin",
       "Command", "SysCommand", "MenuPick", "MenuDismiss", "Answer", "Key", "Close", "Wait", "Do"};
   std::string out = names[kind];
   out += "(";
@@ -65,6 +65,7 @@ Script& Script::PickDate(int id, Date date) {
   steps.push_back(s);
   return *this;
 }
+Script& Script::ScrollMonth(int id, int months) { steps.push_back(Make(Step::ScrollMonth, id, months)); return *this; }
 Script& Script::Spin(int id, int delta) { steps.push_back(Make(Step::Spin, id, delta)); return *this; }
 Script& Script::Command(int id) { steps.push_back(Make(Step::Command, id)); return *this; }
 Script& Script::SysCommand(int id) { steps.push_back(Make(Step::SysCommand, id)); return *this; }
@@ -87,6 +88,7 @@ Script& Script::Do(std::function<void(Dialog&)> fn) {
 void Start(Script script) {
   State& st = GetState();
   st = State{};
+  st.recordOpened = true;
   for (auto& s : script.steps) st.steps.push_back(std::move(s));
 }
 

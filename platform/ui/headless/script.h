@@ -20,14 +20,14 @@ namespace ui::headless {
 struct Step {
   enum Kind {
     Expect, Type, Click, Pick, PickText, Check, CheckListItem, Focus, ClickRow,
-    DoubleClickRow, RightClickRow, ClickColumn, SelectTab, PickDate, Spin,
+    DoubleClickRow, RightClickRow, ClickColumn, SelectTab, PickDate, ScrollMonth, Spin,
     Command, SysCommand, MenuPick, MenuDismiss, Answer, Key, Close, Wait, Do,
   } kind;
   int id = 0;
   int index = 0;       // item, row, column, answer, key, milliseconds, delta
-  std::string text;    // dialog name, typed text, expected message-box text
-  Date date;
-  std::function<void(Dialog&)> action;
+  std::string text{};  // dialog name, typed text, expected message-box text
+  Date date{};
+  std::function<void(Dialog&)> action{};
   std::string Describe() const;
 };
 
@@ -49,7 +49,12 @@ class Script {
   Script& RightClickRow(int id, int row);
   Script& ClickColumn(int id, int column);
   Script& SelectTab(int id, int index);
+  // Month calendar or date picker: focuses it, selects the date and
+  // notifies the pick.
   Script& PickDate(int id, Date date);
+  // Month calendar: moves it by months with its arrows, which selects the
+  // same day of that month (or its last day) and counts as a pick.
+  Script& ScrollMonth(int id, int months);
   Script& Spin(int id, int delta);
   Script& Command(int id);                    // menu item or toolbar button
   Script& SysCommand(int id);
@@ -86,7 +91,9 @@ struct OpenedDialog {
 };
 
 // Starts a new run: forgets earlier steps, records and failures, resets the
-// virtual clock, and queues these steps.
+// virtual clock, and queues these steps. Dialogs opened are recorded from the
+// first run on (before it, none are: a host that never starts a run keeps
+// no record that grows with every call).
 void Start(Script script);
 // Empties everything as Start({}) does.
 void Reset();

@@ -13,6 +13,9 @@ namespace ui::headless {
 struct State {
   std::deque<Step> steps;
   std::vector<ShownBox> boxes;
+  // Kept only once a run was started (a test that may ask for it): a host
+  // that never starts one (a batch of plug-in calls) keeps no record.
+  bool recordOpened = false;
   std::vector<OpenedDialog> opened;
   std::vector<std::string> failures;
   long long now = 0;

@@ -7,8 +7,10 @@
 
 #include "platform/ui/backend.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/wx/accessible_name.h"
 #include "platform/ui/wx/font.h"
 #include "platform/ui/wx/image.h"
+#include "platform/ui/wx/legacy_title.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_text.h"
 
@@ -39,6 +41,10 @@ void DialogWindow::CreateWindow() {
   frame_->Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
   frame_->Bind(wxEVT_CLOSE_WINDOW, &DialogWindow::OnClose, this);
   frame_->Bind(wxEVT_MENU, &DialogWindow::OnMenu, this);
+  frame_->Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+    if (e.IsShown()) SetLegacyTitle(*frame_);
+    e.Skip();
+  });
   panel_->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
   panel_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
   panel_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
@@ -118,6 +124,7 @@ void DialogWindow::CreateWidget(Control& control) {
   widget.window = MakeWidget(*this, control, panel_);
   widget.style = control.style();
   widgets_[control.id()] = widget;
+  ApplyAccessibleName(*this, control, widget.window);
 }
 
 void DialogWindow::RecreateWidget(int controlId) {
@@ -288,6 +295,7 @@ void DialogWindow::WindowChanged(Dialog& dialog, Aspect aspect) {
   switch (aspect) {
     case Aspect::Text:
       frame_->SetTitle(ToWx(dialog_.caption()));
+      SetLegacyTitle(*frame_);
       break;
     case Aspect::Rect:
       ApplyWindowRect();
@@ -343,6 +351,7 @@ void DialogWindow::ControlChanged(Control& control, Aspect aspect) {
   }
   Updating quiet(*this);
   UpdateWidget(*this, control, widget, aspect);
+  if (aspect == Aspect::Text || aspect == Aspect::All) LabelChanged(*this, control);
   if (aspect == Aspect::Enabled || aspect == Aspect::Visible) RegainFocus(control, widget);
 }
 

@@ -5,8 +5,10 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,26 @@ std::unique_ptr<wxb::WxBackend> g_backend;
 bool g_startedToolkit = false;
 
 }  // namespace
+
+bool UseProgramLanguage() {
+  for (const char* name : {"zh_CN.UTF-8", "zh_CN.utf8"}) {
+    locale_t there = ::newlocale(LC_MESSAGES_MASK, name, static_cast<locale_t>(0));
+    if (there == static_cast<locale_t>(0)) continue;
+    ::freelocale(there);
+    // The toolkit takes its locale from the environment when it starts:
+    // LC_ALL would hide LC_MESSAGES, so its value moves to LANG, where it
+    // still sets the other categories.
+    if (const char* all = std::getenv("LC_ALL"); all && *all) {
+      ::setenv("LANG", all, 1);
+      ::unsetenv("LC_ALL");
+    }
+    ::setenv("LC_MESSAGES", name, 1);
+    ::unsetenv("LANGUAGE");   // a list of languages of its own would come first
+    std::setlocale(LC_MESSAGES, name);
+    return true;
+  }
+  return false;
+}
 
 bool Install(int& argc, char** argv, const std::string& appDir) {
   if (g_backend) return true;
@@ -33,6 +55,7 @@ bool Install(int& argc, char** argv, const std::string& appDir) {
     programName = argc > 0 && argv && argv[0] ? argv[0] : "tavrin";
     toolkitArgv[0] = programName.data();
     toolkitArgc = 1;
+    UseProgramLanguage();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(toolkitArgc, toolkitArgv)) return false;
     if (!wxTheApp->CallOnInit()) {

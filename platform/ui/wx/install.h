@@ -11,6 +11,13 @@ namespace ui::wx_backend {
 // socket named by WAYLAND_DISPLAY).
 bool DisplayAvailable();
 
+// The toolkit's own texts (the stock buttons 确定, 取消, 是, 否) in the
+// program's language: the messages of the zh_CN locale when it is installed,
+// whatever the session's; the other categories stay the session's. Install
+// calls it before it starts the toolkit; a host that starts the toolkit
+// itself calls it first. Answers whether zh_CN was there.
+bool UseProgramLanguage();
+
 // Starts the toolkit when the host has not (a host may own its application
 // object; then only the backend is installed) and makes the wx backend the
 // current one. appDir is the application folder that picture files are

@@ -110,13 +110,34 @@ void TakeTyped(DialogWindow& w, int id, TextWidget* widget, bool multiLine) {
   w.UserEvent(Event{id, Notify::TextChanged});
 }
 
+// The theme pads an entry more than the program's narrow edits (a code of
+// one to four characters in 14 to 60 pixels) have room for, which leaves
+// them looking empty; those get a thin padding.
+class NarrowTextCtrl : public wxTextCtrl {
+ public:
+  using wxTextCtrl::wxTextCtrl;
+  void Thin() {
+#ifdef __WXGTK3__
+    GTKApplyCssStyle("entry { padding: 0 1px; min-height: 0; min-width: 0; }");
+#endif
+  }
+};
+constexpr int kNarrowEdit = 80;
+
 wxWindow* MakeEdit(DialogWindow& w, Control& c, wxWindow* parent) {
   long style = wxBORDER_SUNKEN;
   if (c.HasStyle(kPassword)) style |= wxTE_PASSWORD;
   if (c.HasStyle(kMultiLine)) style |= wxTE_MULTILINE;
   if (c.HasStyle(kAlignRight)) style |= wxTE_RIGHT;
   if (c.HasStyle(kReadOnly)) style |= wxTE_READONLY;
-  auto* edit = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style);
+  wxTextCtrl* edit = nullptr;
+  if (!c.HasStyle(kMultiLine) && c.rect().width < kNarrowEdit) {
+    auto* narrow = new NarrowTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style);
+    narrow->Thin();
+    edit = narrow;
+  } else {
+    edit = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style);
+  }
   int id = c.id();
   bool multiLine = c.HasStyle(kMultiLine);
   edit->Bind(wxEVT_TEXT, [&w, id, edit, multiLine](wxCommandEvent&) { TakeTyped(w, id, edit, multiLine); });
@@ -345,12 +366,19 @@ wxWindow* MakeWidget(DialogWindow& w, Control& c, wxWindow* parent) {
       break;
     case Kind::MonthCalendar: {
       auto* calendar = new wxCalendarCtrl(parent, wxID_ANY);
-      calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, [&w, id, calendar](wxCalendarEvent&) {
+      // A day clicked, or the calendar moved to another month (which selects
+      // a day there): one pick for each new date, however many events the
+      // toolkit sends for it.
+      auto picked = [&w, id, calendar](wxCalendarEvent&) {
         Control* c = w.dialog().Find(id);
         if (c == nullptr || !w.accepting()) return;
-        c->UserSetDate(FromWxDate(calendar->GetDate()));
+        Date now = FromWxDate(calendar->GetDate());
+        if (now == c->date()) return;
+        c->UserSetDate(now);
         w.UserEvent(Event{id, Notify::DatePicked});
-      });
+      };
+      calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, picked);
+      calendar->Bind(wxEVT_CALENDAR_PAGE_CHANGED, picked);
       widget = calendar;
       break;
     }

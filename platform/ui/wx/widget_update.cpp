@@ -41,6 +41,15 @@ wxDateTime ToWxDate(const Date& d) {
                     d.year);
 }
 
+// Characters in the first bytes of a GBK text; a lead byte begins a
+// character of two.
+long CharactersIn(const std::string& gbk, int bytes) {
+  long chars = 0;
+  for (size_t i = 0; i < gbk.size() && i < static_cast<size_t>(bytes); ++chars)
+    i += static_cast<unsigned char>(gbk[i]) >= 0x81 && i + 1 < gbk.size() ? 2 : 1;
+  return chars;
+}
+
 void SetText(Control& c, wxWindow* widget) {
   wxString text = ToWx(c.text());
   switch (c.kind()) {
@@ -91,6 +100,12 @@ void SetSelection(Control& c, wxWindow* widget) {
     case Kind::Tab: {
       auto* tabs = static_cast<wxNotebook*>(widget);
       if (sel >= 0 && sel < static_cast<int>(tabs->GetPageCount())) tabs->ChangeSelection(sel);
+      break;
+    }
+    case Kind::Edit: {
+      // The model counts GBK bytes, the toolkit characters.
+      long from = CharactersIn(c.text(), c.selStart()), to = CharactersIn(c.text(), c.selEnd());
+      static_cast<wxTextCtrl*>(widget)->SetSelection(from, to);
       break;
     }
     default:

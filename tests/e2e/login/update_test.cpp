@@ -73,6 +73,7 @@ TEST_F(UpdateTest, AFileSignedWithAnotherKeyLeavesTheOldFile) {
   app_.Write("server-data/other.key", other.secretKeyHex + "\n");
   app_.Write("server-data/Help.txt", "new bytes");
   app_.Write("Config/Help.txt", "old bytes");
+  common::SetFileStamp(app_.File("Config/Help.txt"), "20200101000000");   // older than the one delivered
   Publish(app_.File("server-data/Help.txt"), "Help.txt", "Config", "20250304050607", app_.File("server-data/other.key"));
   Stamps("20260102000000", "20260101000000");
   StartServer();

@@ -9,6 +9,7 @@
 #include "platform/fs/fs.h"
 #include "platform/plugin/plugin.h"
 #include "remote/requests/form_bodies.h"
+#include "workstation/core/main_ids.h"
 
 namespace e2e {
 
@@ -63,8 +64,10 @@ std::vector<std::string> MainProgramTest::NiiLog() const {
   return lines ? *lines : std::vector<std::string>{};
 }
 
-void MainProgramTest::WriteServerConfig() {
-  std::string port = server_ ? std::to_string(server_->port()) : "1";
+void MainProgramTest::WriteServerConfig() { WriteServerConfig(server_ ? server_->port() : 1); }
+
+void MainProgramTest::WriteServerConfig(uint16_t projectPort) {
+  std::string port = std::to_string(projectPort);
   // Production and training reach the same stand-in under two paths.
   std::string niiPort = nii_ ? std::to_string(nii_->port()) : "1";
   app_.Write("Tavrin.sys", "Vek_Name\t/tavrin/server.php\nVek_Host\t127.0.0.1\nVek_Port\t" + port +
@@ -75,6 +78,15 @@ void MainProgramTest::WriteServerConfig() {
 
 int MainProgramTest::RunMain(ui::headless::Script script, std::vector<std::string> args) {
   return RunMain(std::move(script), [](workstation::CMainDialog&) {}, std::move(args));
+}
+
+ui::headless::Script MainProgramTest::LogInScript(const std::string& user, const std::string& password) {
+  return ui::headless::Script()
+      .Expect("CMainDialog")
+      .Type(workstation::IDC_USERNAME, user)
+      .Type(workstation::IDC_PASSWORD, password)
+      .Click(workstation::IDC_LOGIN)
+      .Close();
 }
 
 std::string MainProgramTest::Ask(const std::string& body) {

@@ -35,6 +35,8 @@ class MainProgramTest : public ::testing::Test {
   // The NII stand-in's log lines.
   std::vector<std::string> NiiLog() const;
   void WriteServerConfig();
+  // Tavrin.sys with the project server at another port (a relay's).
+  void WriteServerConfig(uint16_t projectPort);
   // Runs the main dialog with the script from the application folder and
   // hands the dialog to inspect before it goes.
   template <class Inspect>
@@ -46,6 +48,9 @@ class MainProgramTest : public ::testing::Test {
     return code;
   }
   int RunMain(ui::headless::Script script, std::vector<std::string> args = {});
+  // The login screen filled in and the login clicked; the dialog is closed
+  // once the work after it ended.
+  static ui::headless::Script LogInScript(const std::string& user, const std::string& password);
   // A project-server request through the real plug-in; its answer.
   std::string Ask(const std::string& body);
   std::vector<std::string> BoxTexts() const;

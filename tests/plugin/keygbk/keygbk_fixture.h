@@ -12,8 +12,8 @@
 #include "common/plugin_result.h"
 #include "platform/plugin/plugin.h"
 #include "platform/ui/headless/script.h"
-#include "search_contract.h"
-#include "search_ids.h"
+#include "common/contracts/search_call.h"
+#include "editors/TavrinKeyGBK/search_ids.h"
 #include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
 

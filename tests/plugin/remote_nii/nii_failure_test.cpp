@@ -125,8 +125,8 @@ TEST_F(NiiFailure, BadRepliesNeverLoopAndNeverPassForSuccess) {
        head + "Result-count:2\nNumber-of-records-returned:2\n\n_DBNAME_=BOOK\nID=BA1\n_DBNAME_=BOOK\nID=BA2\n",
        nii::kIdNotUniqueAnswer, 2},
       {"negative count", head + "Result-count:-3\nNumber-of-records-returned:0\n\n", nii::kBadReplyAnswer, 1},
-      {"hit count without the record", head + "Result-count:1\nNumber-of-records-returned:1\n\n",
-       nii::kBadReplyAnswer, 1},
+      {"hit count without the record (read as it comes)", head + "Result-count:1\nNumber-of-records-returned:1\n\n",
+       "$QRN$C=--JZJL: 1\r\n--FHJL: 1\r\n--XXTS: \n", 1},
       {"record text with a status word", "junk\n_DBNAME_=BOOK\nTRD=CATP/1.0 200 OK\n", "$QRN$W=请求结果错误", 1},
       {"a GETHANDLE reply too short", "GETHANDLE AB\n", "", 0},
   };
@@ -147,6 +147,19 @@ TEST_F(NiiFailure, BadRepliesNeverLoopAndNeverPassForSuccess) {
     StopServer();
     std::remove((work_ + "/exchanges.log").c_str());
   }
+}
+
+TEST_F(NiiFailure, FiftyLargeAuthorRepliesAreEndedByTheChainsCap) {
+  // Every exchange gets the same 8 MB reply: one hit that links fifty
+  // authors, each of whose replies is 8 MB again.
+  std::string reply = "SEARCH K3F9Q2ZP1A 999 CATP/1.0 200 OK\nResult-count:1\nNumber-of-records-returned:1\n\n"
+                      "_DBNAME_=BOOK\nID=BA1\n";
+  for (int i = 0; i < 50; ++i) reply += "AID=DA" + std::to_string(10000000 + i) + "\n";
+  reply += "TRD=" + std::string(8u << 20, 'n') + "\n";
+  StartServer({"--canned", Canned(reply)});
+  EXPECT_GBK_EQ(nii::kChainTooLargeAnswer, Search("TITLEKEY=\"x\"", "SPYYYYYYYYYYYY"));
+  EXPECT_LE(Exchanges().size(), nii::kMaxChainReplyBytes / reply.size() + 1);
+  EXPECT_EQ("\n", app_.Read("Storage/Nii-Text.txt"));   // emptied at the start, never filled
 }
 
 }  // namespace

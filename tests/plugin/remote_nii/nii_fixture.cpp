@@ -75,7 +75,9 @@ void NiiPluginTest::StartServer(const std::vector<std::string>& extra, const std
 }
 
 void NiiPluginTest::StopServer() {
-  if (server_) EXPECT_EQ(0, server_->Stop());
+  if (server_) {
+    EXPECT_EQ(0, server_->Stop());
+  }
   server_.reset();
 }
 

@@ -219,10 +219,14 @@ TEST_F(Romate, SeededProgramFileComesBackWholeAndItsSignatureVerifies) {
   }
   EXPECT_EQ(bytes, joined);
   std::string publicKey = common::TrimRight(data.Read("public.key"));
-  EXPECT_TRUE(secret::Verify(publicKey, rq::SignedFileData(head->folder, head->name, joined), head->signature));
+  EXPECT_TRUE(secret::Verify(publicKey, rq::SignedFileData(head->folder, head->name, head->stamp, joined),
+                             head->signature));
+  EXPECT_FALSE(secret::Verify(publicKey, rq::SignedFileData(head->folder, head->name, "20230102030405", joined),
+                              head->signature));
   joined[100] ^= 1;
-  EXPECT_FALSE(secret::Verify(publicKey, rq::SignedFileData(head->folder, head->name, joined), head->signature));
-  EXPECT_FALSE(secret::Verify(publicKey, rq::SignedFileData("", "Tavrin.dll", bytes), head->signature));
+  EXPECT_FALSE(secret::Verify(publicKey, rq::SignedFileData(head->folder, head->name, head->stamp, joined),
+                              head->signature));
+  EXPECT_FALSE(secret::Verify(publicKey, rq::SignedFileData("", "Tavrin.dll", head->stamp, bytes), head->signature));
 }
 
 }  // namespace

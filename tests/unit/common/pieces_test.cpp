@@ -86,6 +86,53 @@ TEST(FindAtBoundary, TrailByteNeverStartsAMatch) {
   EXPECT_EQ(std::string::npos, common::FindAtBoundary("\x88\x40", "@"));
 }
 
+// A lead byte followed by a byte that is no trail byte (below 0x40, 0x7F,
+// 0xFF) is a character of one byte: the byte behind it stays a character of
+// its own, so a separator there is found.
+TEST(LoneLeadByte, NeverSwallowsTheByteBehindIt) {
+  struct Case {
+    std::string text;
+    size_t at;
+    size_t length;
+  } lengths[] = {
+      {"\xB0\t", 0, 1},  {"\xB0\n", 0, 1},  {"\xB0\x1E", 0, 1}, {"\xB0\x3F", 0, 1},
+      {"\xB0\x7F", 0, 1}, {"\xB0\xFF", 0, 1}, {"\xB0\x40", 0, 2}, {"\xB0\xA1", 0, 2},
+      {"\xB0\xFE", 0, 2}, {"\xB0", 0, 1},     {"\x80\x40", 0, 1}, {"\xFF\x40", 0, 1},
+  };
+  for (const Case& c : lengths)
+    EXPECT_EQ(c.length, common::CharLength(c.text, c.at)) << testing_support::Readable(c.text);
+
+  struct Field {
+    std::string text;
+    char sep;
+    int n;
+    std::string field;
+  } fields[] = {
+      {"a\xB0\tb\tc", '\t', 1, "b"},
+      {"a\xB0\tb\tc", '\t', 0, "a\xB0"},
+      {"\x81\x7F/x", '/', 0, "\x81\x7F"},
+      {"\xFE\x1Fk\x1Fv", '\x1F', 2, "v"},
+      {"\xC5\x5F_x", '_', 1, "x"},   // a real trail byte still hides the '_'
+  };
+  for (const Field& f : fields)
+    EXPECT_GBK_EQ(f.field, GetCharField(f.text, f.sep, f.n)) << testing_support::Readable(f.text);
+
+  EXPECT_EQ((std::vector<std::string>{"x\xB0", "y"}), common::SplitPieces("x\xB0\ny\n", "\n"));
+  EXPECT_EQ(2u, common::FindAtBoundary("a\xB0\n", "\n"));
+  EXPECT_EQ(3u, common::FindAtBoundary("a\xB0\xFF\xA1\xF2", "\xA1\xF2"));
+}
+
+// Splitting walks on from each hit: far into a long text a piece is still
+// the right one, and a "◎" made of a character's tail is no separator.
+TEST(SplitPieces, LongTextsSplitInOnePass) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "行" + std::to_string(i) + "\xB0\xA1\xF2\n";
+  std::vector<std::string> rows = common::SplitPieces(text, "\n");
+  ASSERT_EQ(20000u, rows.size());
+  EXPECT_GBK_EQ("行19999\xB0\xA1\xF2", rows.back());
+  EXPECT_EQ(1u, common::SplitPieces(rows.back(), common::kPieceSep).size());
+}
+
 // The argument frames join with "◎" by default, the user rows with "〓";
 // empty fields keep their place, so the row splits back field for field.
 TEST(JoinPieces, SeparatorBetweenFieldsOnly) {

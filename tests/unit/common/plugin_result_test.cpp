@@ -33,6 +33,9 @@ TEST(ParsePluginResultRows, RowsAndFailures) {
   EXPECT_EQ((std::vector<std::string>{"a〓b", " c"}), rows);
   EXPECT_FALSE(common::ParsePluginResultRows("$QRN$W=坏了", rows));
   EXPECT_EQ((std::vector<std::string>{"坏了"}), rows);
+  // A lone lead byte at a line's end keeps the LF behind it.
+  EXPECT_TRUE(common::ParsePluginResultRows("$QRN$C=x\xB0\ny\n", rows));
+  EXPECT_EQ((std::vector<std::string>{"x\xB0", "y"}), rows);
   EXPECT_FALSE(common::ParsePluginResultRows("garbage", rows));
   EXPECT_EQ((std::vector<std::string>{"garbage"}), rows);
 }

@@ -1,6 +1,7 @@
 #include "common/user_rows.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/file_stamps.h"
 #include "common/pieces.h"
@@ -25,6 +26,30 @@ TEST(UserFlags, PositionsAndShortStrings) {
   EXPECT_EQ('C', common::FlagAt("CPY", common::kFlagUserType));
   EXPECT_EQ('\0', common::FlagAt("", 0));
   EXPECT_EQ(11u, common::RightLabels().size());
+}
+
+// Every colleague's address and telephone: the folder and its files are the
+// owner's alone, also where they were there before, readable to others.
+TEST(UserFile, FolderAndFilesAreOwnerOnly) {
+  TempAppDir app;
+  app.Write("User/User0000007.txt", "an older copy");
+  ::chmod(app.File("User").c_str(), 0755);
+  ::chmod(app.File("User/User0000007.txt").c_str(), 0644);
+  const mode_t saved = ::umask(022);
+  bool written = common::WriteUserFile(app.path(), Row());
+  ::umask(saved);
+  ASSERT_TRUE(written);
+  struct stat st;
+  ASSERT_EQ(0, ::stat(app.File("User").c_str(), &st));
+  EXPECT_EQ(0700u, st.st_mode & 0777);
+  ASSERT_EQ(0, ::stat(app.File("User/User0000007.txt").c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777);
+
+  TempAppDir fresh;
+  ::rmdir(fresh.File("User").c_str());
+  ASSERT_TRUE(common::WriteUserFile(fresh.path(), Row()));
+  ASSERT_EQ(0, ::stat(fresh.File("User").c_str(), &st));
+  EXPECT_EQ(0700u, st.st_mode & 0777);
 }
 
 TEST(UserFile, PasswordsNeverRestReadable) {

@@ -1,6 +1,8 @@
 // Building and reading CNMARC record texts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine_test_util.h"
 #include "tests/support/gbk_print.h"
 
@@ -36,6 +38,40 @@ TEST(InsertFieldTest, LeaderOnlyAppendsAndHighTagsGoLast) {
   t.rt.InsertField("920", "", 0);
   EXPECT_GBK_EQ(kLeader + Field("005", "20240101") + Field("801", " 0@aJP") + Field("920", ""),
                 t.state.outputRecord);
+}
+
+// The place of a new field as the walk from the front finds it: in front of
+// the first field of a greater tag (or of the same tag, when before is 1).
+std::string InsertedFromTheFront(std::string record, const std::string& tag,
+                                 const std::string& text, int before) {
+  for (size_t i = kLeader.size(); i + 3 < record.size(); ++i) {
+    if (record[i] != RS) continue;
+    int order = record.compare(i + 1, 3, tag);
+    if (order > 0 || (order == 0 && before == 1)) return record.insert(i, Field(tag, text));
+  }
+  return record + Field(tag, text);
+}
+
+// Runs of one tag, jumps back to lower tags, fields put before their tag's:
+// every insertion lands where the walk from the front puts it.
+TEST(InsertFieldTest, AgreesWithTheWalkFromTheFront) {
+  const char* const tags[] = {"001", "200", "200", "300", "200", "701", "701", "300", "423",
+                              "423", "410", "701", "005", "801", "300", "517", "517", "200"};
+  uint32_t x = 7;
+  for (int round = 0; round < 20; ++round) {
+    Toolkit t;
+    t.state.outputRecord = kLeader;
+    std::string expected = kLeader;
+    for (int i = 0; i < 40; ++i) {
+      x = x * 1664525u + 1013904223u;
+      const std::string tag = tags[(x >> 16) % (sizeof tags / sizeof *tags)];
+      const int before = (x >> 8) % 5 == 0 ? 1 : 0;
+      const std::string text = " 0@a" + std::to_string(i);
+      expected = InsertedFromTheFront(expected, tag, text, before);
+      t.rt.InsertField(tag, text, before);
+      ASSERT_EQ(expected, t.state.outputRecord) << "round " << round << ", insertion " << i;
+    }
+  }
 }
 
 TEST(GetFieldTest, NthFieldOrEmpty) {
@@ -150,6 +186,43 @@ TEST(MoveUppercaseSubfieldsTest, Table) {
       {"  @a", "  @a"},
   };
   for (const auto& c : cases) EXPECT_GBK_EQ(c.expected, t.rt.MoveUppercaseSubfields(c.field));
+}
+
+}  // namespace
+
+namespace {
+
+// The one-walk readers give what the indexed ones give for n = 0, 1, ...
+TEST(OneWalkReadersTest, AgreeWithTheIndexedOnes) {
+  Toolkit t;
+  const std::string fields[] = {"1 @aA@Aa@cB@fb@cC@c@aD", "  @a園@a@a", "@a", "", "12@c@c",
+                                "1 @a桜@A@e x@E"};
+  for (const std::string& field : fields) {
+    for (const char* mark : {"@a", "@c", "@A", "@"}) {
+      for (int toNext : {0, 1}) {
+        const std::vector<std::string> all = t.rt.GetSubfields(field, mark, toNext);
+        for (size_t n = 0; n <= all.size(); ++n) {
+          EXPECT_EQ(n < all.size() ? all[n] : "",
+                    t.rt.GetSubfield(field, mark, toNext, static_cast<int>(n)))
+              << testing_support::Readable(field) << " " << mark << " " << n;
+        }
+      }
+    }
+  }
+  const std::string record = kLeader + Field("200", "1 @aA") + Field("701", " 0@aX") +
+                             Field("701", "") + Field("701", " 0@aY") + Field("7010", "z");
+  const std::vector<std::string> names = t.rt.GetFields(record, "701");
+  ASSERT_EQ(4u, names.size());
+  for (size_t n = 0; n <= names.size(); ++n)
+    EXPECT_EQ(n < names.size() ? names[n] : "", t.rt.GetField(record, "701", static_cast<int>(n)));
+  for (const std::string text : {"a . b . ", " . ", "", "a", "a . . b", "園 . 桜"}) {
+    const std::vector<std::string> pieces = t.rt.GetStringFields(text, " . ");
+    for (size_t n = 0; n <= pieces.size() + 1; ++n) {
+      EXPECT_EQ(n < pieces.size() ? pieces[n] : "",
+                t.rt.GetStringField(text, " . ", static_cast<int>(n)))
+          << testing_support::Readable(text) << " " << n;
+    }
+  }
 }
 
 }  // namespace

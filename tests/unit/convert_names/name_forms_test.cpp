@@ -112,7 +112,7 @@ TEST(NormalizeBlanksTest, Table) {
       {"   ", ""},
   };
   for (const auto& k : cases) {
-    EXPECT_GBK_EQ(k.normal, c.conv.NormalizeBlanks(k.text)) << testing_support::Readable(k.text);
+    EXPECT_GBK_EQ(k.normal, c.rt.NormalizeBlanks(k.text)) << testing_support::Readable(k.text);
   }
 }
 

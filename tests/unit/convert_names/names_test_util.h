@@ -24,8 +24,6 @@ class OpenConverter : public convert::CSeriesConverter {
  public:
   using CSeriesConverter::CSeriesConverter;
   using CSeriesConverter::responsibleNames_;
-  using CSeriesConverter::roleTexts_;
-  using CSeriesConverter::sourceLetters_;
 };
 
 // A work record of the given items.

@@ -30,7 +30,13 @@ Lists Collect(const std::string& output, const std::string& work) {
   c.state.outputRecord = output;
   c.state.workRecord = work;
   c.conv.CollectResponsibilities();
-  return {c.conv.responsibleNames_, c.conv.roleTexts_, c.conv.sourceLetters_};
+  Lists lists;
+  for (const convert::ResponsibleName& entry : c.conv.responsibleNames_) {
+    lists.names.push_back(entry.name);
+    lists.roles.push_back(entry.role);
+    lists.letters.push_back(entry.sourceLetter);
+  }
+  return lists;
 }
 
 void ExpectLists(const Lists& expected, const Lists& actual) {
@@ -134,8 +140,6 @@ TEST(ResponsibilitiesTest, ListsStartEmptyAgain) {
   c.conv.CollectResponsibilities();
   c.conv.CollectResponsibilities();
   EXPECT_EQ(1u, c.conv.responsibleNames_.size());
-  EXPECT_EQ(1u, c.conv.roleTexts_.size());
-  EXPECT_EQ(1u, c.conv.sourceLetters_.size());
 }
 
 }  // namespace

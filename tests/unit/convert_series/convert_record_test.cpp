@@ -133,3 +133,39 @@ TEST(ConvertRecordTest, ReusedBuildersCallTheOverrides) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value that reads "_END_" is data: the notes behind it are still written,
+// and the conversion reports the marker in its output.
+TEST(ConvertRecordTest, AnItemReadingTheEndMarkerIsData) {
+  const std::string work = Record({"NOTE=a", "NOTE=_END_", "NOTE=b"});
+  EXPECT_EQ((std::vector<std::string>{"  @aa", "  @a_END_", "  @ab"}),
+            FieldsOf([&] {
+              convert::ConversionState state;
+              Convert(work, &state);
+              return state.outputRecord;
+            }(), "300"));
+}
+
+// One moment for every field that carries the time, however long the
+// conversion runs: the clock is read once.
+TEST(ConvertRecordTest, TheClockIsReadOncePerConversion) {
+  int reads = 0;
+  convert::SetConversionClock([&reads] {
+    ++reads;
+    std::tm t = FixedTime();
+    t.tm_sec += reads;  // a later moment at every read
+    return t;
+  });
+  convert::ConversionState state;
+  state.workRecord = Record({"ID=AN00000001"});
+  CSeriesConverter converter(state, "/app");
+  converter.ConvertRecord();
+  convert::SetConversionClock({});
+  EXPECT_EQ(1, reads);
+  EXPECT_EQ((std::vector<std::string>{"20240305060709.5"}), FieldsOf(state.outputRecord, "005"));
+  EXPECT_EQ((std::vector<std::string>{" 0@aJP@bNII@c20240305"}), FieldsOf(state.outputRecord, "801"));
+}
+
+}  // namespace

@@ -112,3 +112,19 @@ TEST(SeriesFieldTest, Table) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bare open items in front of one long item: the publisher is written once,
+// not once per open item, so the field grows with the record, no faster.
+TEST(PublicationFieldTest, UnclosedGroupsTakeTheirItemOnce) {
+  std::string work = Record({"ID=AA00000001"});
+  for (int i = 0; i < 400; ++i) work += Record({"<PUB>"}).substr(15);
+  const std::string publisher(5000, 'x');
+  work += Record({"PUBL=" + publisher}).substr(15);
+  SeriesRun run(work);
+  EXPECT_EQ((std::vector<Field>{{"210", "  @c" + publisher}}),
+            run.Run(&CSeriesConverter::AddPublicationField));
+}
+
+}  // namespace

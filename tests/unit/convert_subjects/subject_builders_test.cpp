@@ -69,8 +69,8 @@ TEST(SubjectBuildersTest, OneFieldPerGroupInTagOrder) {
   EXPECT_EQ("", run.state.listErrors);
 }
 
-// The lists are read for every group, so a missing file is named each time;
-// a record without <SH> groups reads none.
+// A missing list file is named once for every group, though the lists are read
+// once; a record without <SH> groups reads none.
 TEST(SubjectBuildersTest, MissingListNamedOncePerGroup) {
   BuilderRun run(Record({"<SH>", "SHD=A", "</SH>", "<SH>", "SHD=B", "</SH>", "<SH>", "SHD=C", "</SH>"}));
   std::remove(run.app.File(subjects_test::ListFile("Person-A")).c_str());

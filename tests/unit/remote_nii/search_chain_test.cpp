@@ -195,12 +195,6 @@ TEST(SearchChain, BadFirstRepliesEndWithAFailure) {
       {"no number", Reply({"Result-count:many", "Number-of-records-returned:1"}, Brief(1)), kBadReplyAnswer},
       {"more returned than hits", Reply({"Result-count:2", "Number-of-records-returned:3"}, Briefs(1, 3)),
        kBadReplyAnswer},
-      {"one hit, no record", Reply({"Result-count:1", "Number-of-records-returned:1"}, {}), kBadReplyAnswer},
-      {"one hit, two records", Reply({"Result-count:1", "Number-of-records-returned:1"}, Briefs(1, 2)),
-       kBadReplyAnswer},
-      {"returned disagrees with records",
-       Reply({"Result-count:30", "Number-of-records-returned:20", "Next-result-set-position:21"}, Briefs(1, 2)),
-       kBadReplyAnswer},
       {"position that does not move",
        Reply({"Result-count:30", "Number-of-records-returned:2", "Next-result-set-position:1"}, Briefs(1, 2)),
        kPagingAnswer},
@@ -225,6 +219,61 @@ TEST(SearchChain, BadFirstRepliesEndWithAFailure) {
     EXPECT_GBK_EQ(c.answer, step.answer);
     EXPECT_FALSE(step.writeNiiText) << c.what;
   }
+}
+
+// Replies whose counts and records do not agree are read as they come: the
+// counts steer the chain, the records give what there is.
+TEST(SearchChain, CountsThatDisagreeWithTheRecordsAreReadAsTheyCome) {
+  {
+    SearchChain chain(Input());
+    chain.Start();
+    ChainStep step = chain.OnReply(Reply({"Result-count:1", "Number-of-records-returned:1"}, {}));
+    EXPECT_FALSE(step.send);
+    EXPECT_EQ("$QRN$C=--JZJL: 1\r\n--FHJL: 1\r\n--XXTS: \n", step.answer);
+  }
+  {
+    // One hit with two records: both go into the detail, as the lines come.
+    SearchChain chain(Input());
+    chain.Start();
+    ChainStep step = chain.OnReply(Reply({"Result-count:1", "Number-of-records-returned:1"}, Briefs(1, 2)));
+    EXPECT_FALSE(step.send);
+    EXPECT_EQ(0u, step.answer.rfind("$QRN$C=", 0)) << testing_support::Readable(step.answer);
+    EXPECT_NE(std::string::npos, step.answer.find("--XXTS: _DBNAME_=BOOK" + kRS + "ID=BA00000001"));
+    EXPECT_NE(std::string::npos, step.answer.find("ID=BA00000002" + kRS));
+  }
+  {
+    // Twenty said, two sent: the paging goes on from the position given.
+    SearchChain chain(Input());
+    chain.Start();
+    ChainStep step = chain.OnReply(
+        Reply({"Result-count:30", "Number-of-records-returned:20", "Next-result-set-position:21"}, Briefs(1, 2)));
+    ASSERT_TRUE(step.send) << testing_support::Readable(step.answer);
+    EXPECT_EQ("RETRIEVE", chain.command());
+    // A page without briefs moves on too, here to the first hit.
+    step = chain.OnReply(Reply({"Next-result-set-position:31"}, {}));
+    ASSERT_TRUE(step.send) << testing_support::Readable(step.answer);
+    EXPECT_EQ("SEARCHID", chain.command());
+    EXPECT_NE(std::string::npos, step.message.find("ID=\"BA00000001\""));
+  }
+}
+
+// Fifty author replies of 8 MB each: the chain stops once its replies pass
+// the cap, long before it has gathered 400 MB.
+TEST(SearchChain, TheWholeChainsRepliesAreCapped) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < kMaxAuthors; ++i) ids.push_back("DA" + std::to_string(10000000 + i));
+  SearchChain chain(Input());
+  chain.Start();
+  ChainStep step = chain.OnReply(Reply({"Result-count:1", "Number-of-records-returned:1"}, Full(ids)));
+  const std::string large = Reply({"Result-count:1"}, Author("DA1", std::string(8u << 20, 'n')));
+  int authors = 0;
+  while (step.send) {
+    ++authors;
+    step = chain.OnReply(large);
+  }
+  EXPECT_EQ(kChainTooLargeAnswer, step.answer);
+  EXPECT_EQ(static_cast<int>(kMaxChainReplyBytes / large.size()) + 1, authors);
+  EXPECT_LT(chain.detailText().size() + chain.resultText().size(), 3 * kMaxChainReplyBytes);
 }
 
 TEST(SearchChain, PagingWithoutANextPositionGoesOnToTheFirstHit) {

@@ -58,10 +58,66 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReplyCase{"ChunkedFiveThenZero", kChunked + "5\r\nhello\r\n0\r\n\r\n", "hello"},
                     ReplyCase{"LowerCaseHeaderKeepsHeaders", kLower + "5\r\nhello\r\n0\r\n\r\n",
                               kLower + "5\r\nhello\r\n0\r\n\r\n"},
-                    ReplyCase{"ChunkedCutShort", kChunked + "5\r\nhello\r\n4\r\nwor", "hellowor"},
+                    ReplyCase{"ContentLengthMet", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello",
+                              "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"},
+                    ReplyCase{"NulBytesTakenOut", std::string("ro\0w1\nrow2\0", 12), "row1\nrow2"},
                     ReplyCase{"EmptyReply", "", ""},
-                    ReplyCase{"BinaryReply", std::string("\0\x01\xFF\r\n\r\n\x80", 8), std::string("\0\x01\xFF\r\n\r\n\x80", 8)}),
+                    ReplyCase{"BinaryReplyWithoutItsNul", std::string("\0\x01\xFF\r\n\r\n\x80", 8),
+                              std::string("\x01\xFF\r\n\r\n\x80", 7)}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; });
+
+// A server that closes in the middle of its reply: the close is not the end.
+class CutShortReply : public testing::TestWithParam<ReplyCase> {};
+
+TEST_P(CutShortReply, IsTheIncompleteReplyFailure) {
+  LoopbackServer server(Reply(GetParam().sent));
+  frame::RoundOutcome outcome = frame::RunExchangeRound("127.0.0.1", server.port(), kRequest, Quick());
+  EXPECT_FALSE(outcome.ok) << testing_support::Readable(outcome.reply);
+  EXPECT_GBK_EQ(std::string(frame::kReplyBrokenAnswer), outcome.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CutShortReply,
+    testing::Values(ReplyCase{"LengthNotReached",
+                              "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n"
+                              "@VORMIKA@ PHP QURY IS RIGHT!\n_RIGHT_WARN_=\nrow1\nrow2\n", ""},
+                    ReplyCase{"ChunkCutInItsData", kChunked + "5\r\nhello\r\n4\r\nwor", ""},
+                    ReplyCase{"NoLastChunk", kChunked + "5\r\nhello\r\n", ""},
+                    ReplyCase{"HeaderBlockOnly", kChunked, ""}),
+    [](const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; });
+
+TEST(RequestRound, ADrippingServerIsEndedByTheExchangesDeadline) {
+  LoopbackServer server([](net::Connection& c, const std::string&) {
+    c.WriteAll("HTTP/1.1 200 OK\r\n\r\n");
+    for (int i = 0; i < 100 && c.WriteAll("x"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  });
+  auto started = std::chrono::steady_clock::now();
+  frame::RoundOutcome outcome = frame::RunExchangeRound("127.0.0.1", server.port(), kRequest, Quick());
+  auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_GBK_EQ(std::string("$QRN$W=检索访问超时"), outcome.answer);
+  // Each byte came well inside the 300 ms time-out; two time-outs end it.
+  EXPECT_GE(took, std::chrono::milliseconds(550));
+  EXPECT_LT(took, std::chrono::milliseconds(2000));
+}
+
+TEST(RequestRound, ASteadyReplyGetsMoreTimeForEveryPaceItKeeps) {
+  // 40 pieces of 1 kB, one each 20 ms: 800 ms in all, past two time-outs of
+  // 300 ms, but ahead of one time-out per 1 kB.
+  LoopbackServer server([](net::Connection& c, const std::string&) {
+    c.WriteAll("HTTP/1.1 200 OK\r\nContent-Length: 40960\r\n\r\n");
+    for (int i = 0; i < 40; ++i) {
+      c.WriteAll(std::string(1024, 'p'));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  net::ExchangeOptions options = Quick();
+  options.paceBytes = 1024;
+  frame::RoundOutcome outcome = frame::RunExchangeRound("127.0.0.1", server.port(), kRequest, options);
+  ASSERT_TRUE(outcome.ok) << outcome.answer;
+  EXPECT_EQ(40960u + 42u, outcome.reply.size());
+}
 
 TEST(RequestRound, SeventyKilobytesArriveInSeveralReadsAndJoinWhole) {
   std::string body;

@@ -61,8 +61,32 @@ TEST(ProgramFiles, PiecesJoinBackToTheFile) {
 }
 
 TEST(ProgramFiles, SignedDataBindsFolderAndName) {
-  EXPECT_EQ("Execute\nTavrinRomate.exe\nBYTES", SignedFileData("Execute", "TavrinRomate.exe", "BYTES"));
-  EXPECT_NE(SignedFileData("", "a\nb", "c"), SignedFileData("a", "b", "c"));
+  EXPECT_EQ("Execute\nTavrinRomate.exe\n20240102030405\nBYTES",
+            SignedFileData("Execute", "TavrinRomate.exe", "20240102030405", "BYTES"));
+  EXPECT_NE(SignedFileData("", "a\nb", "s", "c"), SignedFileData("a", "b", "s", "c"));
+  EXPECT_NE(SignedFileData("", "a", "20240102030405", "c"), SignedFileData("", "a", "20250102030405", "c"));
+}
+
+TEST(ProgramFiles, TheTwoHandedOverFilesHaveTheirInstalledNames) {
+  EXPECT_EQ("Tavrin.exe", InstalledCounterpart("", "Tavrin.dll"));
+  EXPECT_EQ("Execute/TavrinRomate.dll", InstalledCounterpart("Execute", "TavrinRomate.exe"));
+  EXPECT_EQ("", InstalledCounterpart("Execute", "Tavrin.dll"));
+  EXPECT_EQ("", InstalledCounterpart("", "TavrinRomate.exe"));
+  EXPECT_EQ("", InstalledCounterpart("Config", "Help.txt"));
+}
+
+TEST(ProgramFiles, AnOlderStampIsRefused) {
+  struct Case {
+    const char* stamp;
+    const char* installed;
+    bool accepted;
+  } cases[] = {
+      {"20250101000000", "20240101000000", true},  {"20250101000000", "20250101000000", true},
+      {"20240101000000", "20250101000000", false}, {"20250101000000", "19010101080808", true},
+      {"2025", "20240101000000", false},           {"2025010100000x", "20240101000000", false},
+      {"20250101000000", "", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.accepted, StampNotOlder(c.stamp, c.installed)) << c.stamp << " " << c.installed;
 }
 
 }  // namespace

@@ -23,6 +23,72 @@ TEST(Fs, AtomicWriteReplacesWholeAndKeepsPermissions) {
   EXPECT_EQ(1u, left.size());   // no temporary file stays behind
 }
 
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 0777;
+}
+
+// A new file follows the umask, as the files of any other program do; an
+// owner-only one is 0600 whatever it replaces.
+TEST(Fs, NewFilesFollowTheUmaskAndOwnerOnlyFilesAreSo) {
+  TempAppDir app;
+  struct Case {
+    mode_t umask;
+    mode_t atomic;
+    mode_t plain;
+  } cases[] = {{022, 0644, 0644}, {077, 0600, 0600}, {002, 0664, 0664}};
+  for (const Case& c : cases) {
+    const mode_t saved = ::umask(c.umask);
+    std::string name = "new-" + std::to_string(c.umask);
+    bool ok = fs::WriteFileAtomic(app.File(name + ".atomic"), "x") && fs::WriteFile(app.File(name + ".plain"), "x") &&
+              fs::AppendFile(app.File(name + ".log"), "x");
+    ::umask(saved);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(c.atomic, ModeOf(app.File(name + ".atomic"))) << c.umask;
+    EXPECT_EQ(c.plain, ModeOf(app.File(name + ".plain"))) << c.umask;
+    EXPECT_EQ(c.plain, ModeOf(app.File(name + ".log"))) << c.umask;
+  }
+  std::string sealed = app.File("sealed.txt");
+  ASSERT_TRUE(fs::WriteFileAtomic(sealed, "one"));
+  ::chmod(sealed.c_str(), 0644);
+  ASSERT_TRUE(fs::WriteFileAtomic(sealed, "two", fs::Access::OwnerOnly));
+  EXPECT_EQ(0600u, ModeOf(sealed));
+  EXPECT_EQ("two", fs::ReadFile(sealed));
+  ASSERT_TRUE(fs::WriteFileAtomic(app.File("fresh/owner.txt"), "x", fs::Access::OwnerOnly));
+  EXPECT_EQ(0600u, ModeOf(app.File("fresh/owner.txt")));
+}
+
+TEST(Fs, OwnerOnlyFoldersAreSoAlsoWhenThereBefore) {
+  TempAppDir app;
+  ASSERT_TRUE(fs::MakeOwnerOnlyDirectory(app.File("a/b/User")));
+  EXPECT_EQ(0700u, ModeOf(app.File("a/b/User")));
+  ::chmod(app.File("a/b/User").c_str(), 0755);
+  ASSERT_TRUE(fs::MakeOwnerOnlyDirectory(app.File("a/b/User")));
+  EXPECT_EQ(0700u, ModeOf(app.File("a/b/User")));
+  app.Write("plain", "x");
+  EXPECT_FALSE(fs::MakeOwnerOnlyDirectory(app.File("plain")));
+}
+
+TEST(Fs, ACopyKeepsTheModeAndTheModificationTime) {
+  TempAppDir app;
+  app.Write("from.dll", "bytes");
+  ::chmod(app.File("from.dll").c_str(), 0755);
+  std::tm when{};
+  when.tm_year = 2024 - 1900;
+  when.tm_mon = 2;
+  when.tm_mday = 4;
+  when.tm_hour = 5;
+  ASSERT_TRUE(fs::SetModificationTime(app.File("from.dll"), when));
+  ASSERT_TRUE(fs::CopyFile(app.File("from.dll"), app.File("to.dll")));
+  EXPECT_EQ(0755u, ModeOf(app.File("to.dll")));
+  auto copied = fs::ModificationTime(app.File("to.dll"));
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(2024 - 1900, copied->tm_year);
+  EXPECT_EQ(4, copied->tm_mday);
+  EXPECT_EQ(5, copied->tm_hour);
+}
+
 TEST(Fs, ReadLinesAcceptsLfAndCrLfAndKeepsAnUnendedLastLine) {
   TempAppDir app;
   app.Write("a.txt", "one\r\ntwo\nthree");

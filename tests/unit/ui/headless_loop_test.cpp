@@ -79,13 +79,14 @@ class Worker : public common::CHostDialog {
   void StartWork() override { Finish("$QRN$C=" + input); }
 };
 
-TEST(HeadlessLoop, HiddenHostRunsOnItsTimerWithoutAScript) {
+// The work starts through a posted call, so no time passes before it.
+TEST(HeadlessLoop, HiddenHostStartsAtOnceWithoutAScript) {
   hl::Reset();
   Worker w;
   w.input = "done";
   EXPECT_EQ("$QRN$C=done", w.Run());
   EXPECT_TRUE(hl::Failures().empty());
-  EXPECT_GE(hl::Now(), 1);
+  EXPECT_EQ(0, hl::Now());
 }
 
 class Ticker : public ui::Dialog {

@@ -2,7 +2,9 @@
 //
 // Loads <app>/Execute/<PluginName>.dll, calls <PluginName>Dialog with the
 // argument and prints the answer. The argument is taken as UTF-8 from the
-// command line and handed over in GBK; the answer is printed as UTF-8.
+// command line and handed over in GBK; the answer is printed as UTF-8, its
+// record separators named. Without arguments it prints how to call each
+// kind of plug-in.
 // Dialogs show on the desktop when a display is available, headless when
 // TAVRIN_UI=headless or there is no display.
 #include <cstdio>
@@ -16,10 +18,33 @@
 
 namespace {
 
+// Written in GBK like every text of the program, and shown in UTF-8.
+const char kUsage[] =
+    "usage: tavrin_show <PluginName> [argument] [--app-dir=DIR]\n"
+    "\n"
+    "Calls <PluginName>Dialog of <app>/Execute/<PluginName>.dll with the argument and\n"
+    "prints its answer (\"$QRN$C=\" and the content, or \"$QRN$W=\" and a message).\n"
+    "The application folder is DIR, else $TAVRIN_APP_DIR, else the built one. The\n"
+    "argument's pieces are joined by \"◎\"; the first is always the application folder.\n"
+    "In the answer, the record separators are shown as <RS>, <FS>, <GS>, <US>, <ESC>.\n"
+    "\n"
+    "The argument of each kind of plug-in:\n"
+    "  converters (TavrinTransSeries, TavrinTransBooks, TavrinTransAuthor):\n"
+    "    <app>◎<NII record: its lines each ended by RS; linked author records follow, each after FS>\n"
+    "  project-server client (TavrinRomate):\n"
+    "    <app>◎<script path>◎<host>◎<port>◎<form body>\n"
+    "  NII client (TavrinRomateNII):\n"
+    "    <app>◎<path>◎<host>◎<port>◎GETHANDLE◎<user>◎◎<password>◎<rights>\n"
+    "    <app>◎<path>◎<host>◎<port>◎SEARCH◎<database>◎<BOOK|SERIAL>◎<expression>◎<rights>\n"
+    "  dialog plug-ins (TavrinStatis and the editors and settings dialogs):\n"
+    "    <app>◎<screen size 0-3>◎<tooltip switch>[◎<the plug-in's own pieces>]\n"
+    "\n"
+    "Examples:\n"
+    "  tavrin_show TavrinStatis \"$PWD/build/app◎0◎0\"\n"
+    "  tavrin_show TavrinRomate \"$PWD/build/app◎/tavrin/server.php◎127.0.0.1◎8080◎ways=NUMBER&table=TavrinUser\"\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: tavrin_show <PluginName> [argument] [--app-dir=DIR]\n"
-               "  the application folder defaults to $TAVRIN_APP_DIR, else the built one\n");
+  std::fputs(text::GbkToUtf8(kUsage).c_str(), stderr);
   return 2;
 }
 
@@ -40,7 +65,7 @@ int main(int argc, char** argv) {
     else return Usage();
   }
   // A name is a file name in Execute/, never a path.
-  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return Usage();
+  if (argc < 2 || name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return Usage();
 
   auto argument = text::Utf8ToGbk(argumentUtf8);
   if (!argument) {
@@ -58,7 +83,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   switch (result.status) {
     case plugin::Status::Ok:
-      std::printf("%s\n", text::GbkToUtf8(result.answer).c_str());
+      std::printf("%s\n", text::GbkToUtf8(text::NameControlBytes(result.answer, true)).c_str());
       break;
     case plugin::Status::NotLoadable:
       std::fprintf(stderr, "tavrin_show: %s cannot be loaded: %s\n",

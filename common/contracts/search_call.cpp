@@ -1,4 +1,4 @@
-#include "search_contract.h"
+#include "common/contracts/search_call.h"
 
 #include "common/pieces.h"
 

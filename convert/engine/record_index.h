@@ -1,0 +1,62 @@
+// An index of the items of one NII record text by the byte behind each RS,
+// so that a search for an item or group key ("\x1E" "TRR=", "\x1E" "<PUB>")
+// looks only at the items that begin with the key's first byte instead of
+// comparing at every RS of the record. It answers exactly what a plain
+// search answers. A conversion indexes its work record once (IndexScope);
+// the lookups of CRecordText and the ranges use the index for that text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "convert/engine/conversion_state.h"
+
+namespace convert {
+
+class RecordIndex {
+ public:
+  explicit RecordIndex(std::string_view text);
+
+  // True when text is the very text indexed (same bytes in the same place).
+  bool Covers(std::string_view text) const {
+    return text.data() == text_.data() && text.size() == text_.size();
+  }
+  // text.find(key, from) for the indexed text.
+  size_t Find(std::string_view key, size_t from) const;
+
+ private:
+  std::string_view text_;
+  std::vector<uint32_t> positions_;     // RS positions by the byte behind, each run in text order
+  std::array<uint32_t, 257> runStart_;  // where the run of each byte begins
+};
+
+// The index of a text when there is one for it, else nullptr.
+inline const RecordIndex* IndexFor(const ConversionState& state, std::string_view text) {
+  return state.workIndex && state.workIndex->Covers(text) ? state.workIndex : nullptr;
+}
+
+// A search for key in text, through the index when there is one.
+inline size_t FindKey(std::string_view text, std::string_view key, size_t from,
+                      const RecordIndex* index) {
+  return index ? index->Find(key, from) : text.find(key, from);
+}
+
+// Indexes the work record for the life of the object; the work record must
+// not change meanwhile.
+class IndexScope {
+ public:
+  explicit IndexScope(ConversionState& state) : state_(state), index_(state.workRecord) {
+    state_.workIndex = &index_;
+  }
+  ~IndexScope() { state_.workIndex = nullptr; }
+  IndexScope(const IndexScope&) = delete;
+  IndexScope& operator=(const IndexScope&) = delete;
+
+ private:
+  ConversionState& state_;
+  RecordIndex index_;
+};
+
+}  // namespace convert

@@ -1,0 +1,72 @@
+// The record index answers what the plain search answers, for every key and
+// every starting place, and the lookups give the same through it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "convert/engine/nii_ranges.h"
+#include "convert/engine/record_index.h"
+#include "engine_test_util.h"
+#include "tests/support/gbk_print.h"
+
+using namespace engine_test;
+
+namespace {
+
+// Items of a few tags, group marks and odd bytes, with RS between.
+std::string MixedRecord(uint32_t seed) {
+  static const char* const kItems[] = {"<PUB>", "</PUB>", "PUBL=東京", "PUBP=", "NOTE=a",
+                                       "NOTE", "N", "<PUB>x", "ID=1", "", "\x81", "TRR=x",
+                                       "PTBTRR=y", "<TR>", "</TR>"};
+  std::string out = "_DBNAME_=BOOK";
+  uint32_t x = seed;
+  for (int i = 0; i < 60; ++i) {
+    x = x * 1664525u + 1013904223u;
+    out.push_back(RS);
+    out.append(kItems[(x >> 20) % (sizeof kItems / sizeof *kItems)]);
+  }
+  if (seed % 2) out.push_back(RS);  // an RS at the very end
+  return out;
+}
+
+TEST(RecordIndexTest, FindsWhatThePlainSearchFinds) {
+  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1EN", "\x1E",
+                              "\x1ETRR=", "\x1E\x81", "PUBL=", "\x1E<PUB>x", "\x1EZZ="};
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    const std::string text = MixedRecord(seed);
+    const convert::RecordIndex index(text);
+    for (const std::string& key : keys) {
+      for (size_t from = 0; from <= text.size() + 1; ++from) {
+        ASSERT_EQ(text.find(key, from), index.Find(key, from))
+            << testing_support::Readable(key) << " from " << from;
+      }
+    }
+  }
+}
+
+TEST(RecordIndexTest, LookupsAgreeWithAndWithoutTheIndex) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    Toolkit t;
+    t.state.workRecord = MixedRecord(seed);
+    std::vector<std::string> plain, indexed;
+    auto read = [&](std::vector<std::string>& out) {
+      for (std::string_view g : convert::Groups(t.state, "<PUB>", "</PUB>")) out.emplace_back(g);
+      for (std::string_view v : convert::Items(t.state, "NOTE=")) out.emplace_back(v);
+      for (int n = 0; n < 4; ++n) {
+        out.push_back(t.rt.GetItem(t.state.workRecord, RS, "PUBL=", n));
+        out.push_back(t.rt.GetGroup(t.state.workRecord, RS, "<TR>", "</TR>", n));
+      }
+    };
+    read(plain);
+    {
+      convert::IndexScope scope(t.state);
+      ASSERT_NE(nullptr, t.state.workIndex);
+      read(indexed);
+    }
+    EXPECT_EQ(nullptr, t.state.workIndex);
+    EXPECT_EQ(plain, indexed);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "workstation/workspace/class_bar.h"
+
+#include "catalog/class_number.h"
+#include "common/pieces.h"
+#include "workstation/core/main_ids.h"
+#include "workstation/workspace/record_rows.h"
+
+namespace workstation {
+
+namespace {
+// The edition of a working 690 content: what follows its "@v".
+std::string EditionOf(const std::string& content) {
+  size_t v = common::FindAtBoundary(content, "@v");
+  return v == std::string::npos ? std::string() : content.substr(v + 2);
+}
+}  // namespace
+
+int WorkingClassRow(const ui::Control& list) {
+  for (int row = 1; row < list.RowCount(); ++row)
+    if (list.CellText(row, kTagColumn) == "690" && list.CellText(row, kIndicatorColumn) == "  ") return row;
+  return -1;
+}
+
+std::string ClassFieldContent(const std::string& number, const std::string& edition) {
+  return "@a" + number + "@v" + edition;
+}
+
+std::string WithHoldingsClass(const std::string& content, const std::string& number) {
+  size_t mark = common::FindAtBoundary(content, "@d");
+  if (mark == std::string::npos) mark = common::FindAtBoundary(content, "@f");
+  if (mark == std::string::npos) return content;
+  size_t next = common::FindAtBoundary(content, "@", mark + 2);
+  return content.substr(0, mark + 2) + number + (next == std::string::npos ? std::string() : content.substr(next));
+}
+
+ClassBar::ClassBar(ui::Dialog& dialog, MainState& state) : dialog_(dialog), state_(state) {
+  dialog_.Bind(IDC_CLASS_NUMBER, ui::Notify::TextChanged, [this](const ui::Event&) { OnClassNumberChange(); });
+  dialog_.Bind(IDC_CLASS_EDITION, ui::Notify::SelChanged, [this](const ui::Event&) { OnEditionChange(); });
+  dialog_.Bind(IDC_CLASS_EDITION, ui::Notify::FocusGained, [this](const ui::Event&) {
+    ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
+    int row = WorkingClassRow(list);
+    if (row >= 0) list.EnsureVisible(row);
+  });
+  dialog_.Bind(IDC_TAG686, ui::Notify::FocusGained, [this](const ui::Event&) {
+    ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
+    for (int row = 1; row < list.RowCount(); ++row)
+      if (list.CellText(row, kTagColumn) == "686") list.EnsureVisible(row);
+  });
+}
+
+void ClassBar::OnClassNumberChange() {
+  std::string number = dialog_.GetItemText(IDC_CLASS_NUMBER);
+  ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
+  int row = WorkingClassRow(list);
+  if (row >= 0) {
+    list.EnsureVisible(row);
+    list.SetCellText(row, kContentColumn,
+                     ClassFieldContent(number, EditionOf(list.CellText(row, kContentColumn))));
+  }
+  dialog_.Item(IDC_BIB_WARNINGS).SetText(state_.warnings + catalog::CheckClassNumber(number));
+  int holdings = FirstRowOfTag(list, "905");
+  if (holdings >= 0) {
+    list.EnsureVisible(holdings);
+    list.SetCellText(holdings, kContentColumn, WithHoldingsClass(list.CellText(holdings, kContentColumn), number));
+  }
+}
+
+void ClassBar::OnEditionChange() {
+  ui::Control& combo = dialog_.Item(IDC_CLASS_EDITION);
+  if (combo.selection() < 0) return;
+  ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
+  int row = WorkingClassRow(list);
+  if (row < 0) return;
+  list.EnsureVisible(row);
+  std::string content = list.CellText(row, kContentColumn);
+  size_t v = common::FindAtBoundary(content, "@v");
+  std::string number = content.size() < 2 ? std::string()
+                                          : content.substr(2, v == std::string::npos ? std::string::npos : v - 2);
+  list.SetCellText(row, kContentColumn, ClassFieldContent(number, combo.SelectedItem()));
+}
+
+}  // namespace workstation

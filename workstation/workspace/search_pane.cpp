@@ -1,0 +1,228 @@
+#include "workstation/workspace/search_pane.h"
+
+#include <cstdio>
+
+#include "catalog/conversion_list.h"
+#include "catalog/nii_answer.h"
+#include "common/contracts/converter_call.h"
+#include "common/contracts/dialog_call.h"
+#include "common/pieces.h"
+#include "common/plugin_result.h"
+#include "common/contracts/search_call.h"
+#include "platform/clock/clock.h"
+#include "workstation/core/commands.h"
+#include "workstation/core/main_ids.h"
+#include "workstation/plugins/converter_client.h"
+#include "workstation/plugins/nii_client.h"
+#include "workstation/plugins/plugin_call.h"
+#include "workstation/workspace/record_loading.h"
+#include "workstation/workspace/record_rows.h"
+
+namespace workstation {
+
+namespace {
+constexpr const char* kKeyEditor = "TavrinKeyGBK";
+
+bool HoldsPieceSeparator(const std::string& text) {
+  return common::FindAtBoundary(text, common::kPieceSep) != std::string::npos;
+}
+
+bool LettersAndDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+
+std::string WithLineBreaks(const std::string& warnings) {
+  std::string out;
+  for (char c : warnings) {
+    if (c == contracts::kWarningEnd) out += "\r\n";
+    else out += c;
+  }
+  return out;
+}
+
+std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = common::FindAtBoundary(text, from); at != std::string::npos;
+       at = common::FindAtBoundary(text, from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The names of the 200 and 210 fields of an authority record text.
+std::vector<std::string> HeadingNames(const std::string& record) {
+  std::vector<std::string> names;
+  for (const std::string& piece : common::SplitPieces(record, "\x1E")) {
+    if (piece.compare(0, 3, "200") != 0 && piece.compare(0, 3, "210") != 0) continue;
+    size_t a = common::FindAtBoundary(piece, "@a");
+    std::string name = a == std::string::npos ? std::string() : piece.substr(a + 2);
+    names.push_back(ReplacedAll(ReplacedAll(name, "@b", " "), "@f", " "));
+  }
+  return names;
+}
+
+std::string CountText(const char* format, const std::string& value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value.c_str());
+  return text;
+}
+}  // namespace
+
+SearchPane::SearchPane(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
+    : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
+  hits_.Attach(dialog_, IDC_HITS);
+  for (int id : {static_cast<int>(ID_SEARCH_NII), ToolButtonOf(ID_SEARCH_NII)})
+    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSearchNii(); });
+  dialog_.Bind(IDC_HITS, ui::Notify::Clicked, [this](const ui::Event&) { OnHitClick(); });
+  dialog_.Bind(IDC_AUTHORS, ui::Notify::Clicked, [this](const ui::Event&) { OnAuthorClick(); });
+}
+
+void SearchPane::SetBarEnabled(bool on) {
+  for (int id : {IDC_CLASS_NUMBER, IDC_CLASS_EDITION, IDC_TAG686, IDC_LOAN_MODE}) dialog_.Item(id).Enable(on);
+}
+
+void SearchPane::OnSearchNii() {
+  if (!state_.commands.Enabled(ID_SEARCH_NII)) return;
+  auto answer = CallPluginAt(dialog_, state_.folder.path(), PluginCallSite{kKeyEditor, "MAIN-040"},
+                             keygbk::ToArgument(state_.folder.path(), state_.settings.screenSize));
+  if (!answer) return;
+  common::PluginResult typed = common::ParsePluginResult(*answer);
+  if (!typed.ok) return ShowFailure(dialog_, "输入检索式 - " + typed.text, "MAIN-041");
+  if (typed.text == keygbk::kCancelled) return;
+  keygbk::SearchRequest request = keygbk::FromAnswerContent(typed.text);
+  // A piece separator inside a value would add pieces to the NII call.
+  if (HoldsPieceSeparator(request.database) || HoldsPieceSeparator(request.kind) ||
+      HoldsPieceSeparator(request.expression))
+    return ShowFailure(dialog_, "输入检索式 - 检索式中不能含有字符“◎”。", "MAIN-041");
+  state_.recordKind = request.kind;
+
+  NiiClient nii(dialog_, state_);
+  if (!nii.Open("MAIN-042")) return;
+  dialog_.Item(IDC_PANE_STATE).SetText("检索....");
+  dialog_.Item(IDC_PANE_PROGRESS).SetText("书目");
+  hooks_.requestStarted();
+  state_.searchStatus = "[" + request.database + "] " + request.expression;
+  dialog_.Item(IDC_PANE_STATEMENT).SetText(state_.searchStatus);
+
+  std::string raw = nii.Search(request.database, request.kind, request.expression);
+  common::PluginResult result = common::ParsePluginResult(raw);
+  if (!result.ok) {
+    ShowFailure(dialog_, "检索书目 - " + result.text, "MAIN-043");
+    dialog_.Item(IDC_PANE_STATE).SetText("访问失败");
+    dialog_.Item(IDC_PANE_PROGRESS).SetText(result.text);
+    hooks_.requestFailed();
+    return;
+  }
+  state_.niiAnswer = raw.substr(common::kDoneMark.size());
+  ShowSearchAnswer();
+}
+
+void SearchPane::ClearRecords() {
+  dialog_.Item(IDC_BIB_WARNINGS).SetText("");
+  ClearBibRecord(dialog_, state_);
+  dialog_.Item(IDC_AUTHORS).DeleteAllRows();
+  dialog_.Item(IDC_AUTH_FIELDS).DeleteAllRows();
+  state_.authorityAnswers.clear();
+  state_.authorRowAnswer.clear();
+}
+
+void SearchPane::ShowSearchAnswer() {
+  ClearRecords();
+  hits_.DeleteAllRows();
+  catalog::NiiAnswer answer = catalog::ReadNiiAnswer(state_.niiAnswer);
+  if (answer.returned.text == "0") {
+    SetBarEnabled(false);
+    dialog_.Item(IDC_HIT_COUNT).SetText("检中 [ 0 ] 记录");
+    dialog_.Item(IDC_PANE_STATE).SetText("就绪");
+    dialog_.Item(IDC_PANE_PROGRESS).SetText("");
+    hooks_.searchFoundNothing();
+    if (answer.hits.text != "0")
+      ui::MessageBox(&dialog_, CountText("检中记录[%s]太多，请更换检索式", answer.hits.text) + "！", "操作提示",
+                     ui::MB_ICONWARNING);
+    return;
+  }
+  SetBarEnabled(true);
+  int n = 0;
+  for (const catalog::BriefRecord& brief : answer.briefs)
+    hits_.AddRow({brief.database, brief.id, std::to_string(++n), brief.titleAndResponsibility, brief.publication});
+  dialog_.Item(IDC_HIT_COUNT).SetText("检中 [ " + std::to_string(n) + " ] 记录");
+  ShowRecordAndAuthors();
+}
+
+void SearchPane::ShowRecordAndAuthors() {
+  catalog::ConversionList jobs = catalog::BuildConversionList(catalog::ReadNiiAnswer(state_.niiAnswer));
+  ConverterKind kind = jobs.bibliographic.converter == catalog::kBookConverter ? ConverterKind::Book
+                                                                              : ConverterKind::Serial;
+  if (auto converted = Convert(dialog_, state_.folder.path(), kind, jobs.bibliographic.recordText)) {
+    contracts::ConvertedRecord parts = contracts::SplitConverted(*converted);
+    LoadBibRecord(dialog_, state_, parts.record, wallclock::LocalTime("%Y%m%d"));
+    state_.warnings = WithLineBreaks(parts.warnings);
+    dialog_.Item(IDC_BIB_WARNINGS).SetText(state_.warnings);
+    hooks_.recordLoaded();
+  }
+
+  state_.authorityAnswers.clear();
+  state_.authorRowAnswer.clear();
+  for (const catalog::ConversionJob& job : jobs.authorities)
+    if (auto converted = Convert(dialog_, state_.folder.path(), ConverterKind::Author, job.recordText))
+      state_.authorityAnswers.push_back(*converted);
+  ui::Control& authors = dialog_.Item(IDC_AUTHORS);
+  authors.DeleteAllRows();
+  if (!state_.authorityAnswers.empty()) {
+    LoadAuthRecord(dialog_, state_, contracts::SplitConverted(state_.authorityAnswers[0]).record);
+    for (size_t i = 0; i < state_.authorityAnswers.size(); ++i) {
+      for (const std::string& name : HeadingNames(contracts::SplitConverted(state_.authorityAnswers[i]).record)) {
+        int row = authors.InsertRow(-1, std::to_string(authors.RowCount() + 1));
+        authors.SetCellText(row, 1, name);
+        // A click on the row shows this answer, whatever the others hold.
+        state_.authorRowAnswer.push_back(static_cast<int>(i));
+      }
+    }
+  } else {
+    dialog_.Item(IDC_AUTH_FIELDS).DeleteAllRows();
+  }
+  dialog_.Item(IDC_PANE_STATE).SetText("就绪");
+  dialog_.Item(IDC_PANE_PROGRESS).SetText("");
+}
+
+void SearchPane::OnHitClick() {
+  ui::Control& list = dialog_.Item(IDC_HITS);
+  if (list.RowCount() < 2) return;
+  for (int row = 0; row < list.RowCount(); ++row)
+    if (list.RowSelected(row)) FetchHitById(list.CellText(row, 0), list.CellText(row, 1));
+}
+
+void SearchPane::FetchHitById(const std::string& database, const std::string& id) {
+  // A record ID is letters and digits; nothing else may enter the expression.
+  if (!LettersAndDigits(id) || HoldsPieceSeparator(database) || HoldsPieceSeparator(state_.recordKind))
+    return ShowFailure(dialog_, "提取书目 - 记录ID错误：" + id, "MAIN-045");
+  NiiClient nii(dialog_, state_);
+  if (!nii.Open("MAIN-044")) return;
+  hooks_.requestStarted();
+  dialog_.Item(IDC_PANE_STATE).SetText("检索....");
+  dialog_.Item(IDC_PANE_PROGRESS).SetText("书目");
+  dialog_.Item(IDC_PANE_STATEMENT).SetText(state_.searchStatus);
+  std::string raw = nii.SearchId(database, state_.recordKind, id);
+  common::PluginResult result = common::ParsePluginResult(raw);
+  if (!result.ok) {
+    ShowFailure(dialog_, "提取书目 - " + result.text, "MAIN-045");
+    hooks_.requestFailed();
+    return;
+  }
+  state_.niiAnswer = raw.substr(common::kDoneMark.size());
+  ClearRecords();
+  ShowRecordAndAuthors();
+}
+
+void SearchPane::OnAuthorClick() {
+  ui::Control& list = dialog_.Item(IDC_AUTHORS);
+  if (list.RowCount() < 2) return;
+  for (int row = 0; row < list.RowCount() && row < static_cast<int>(state_.authorRowAnswer.size()); ++row) {
+    if (!list.RowSelected(row)) continue;
+    const std::string& answer = state_.authorityAnswers[state_.authorRowAnswer[row]];
+    LoadAuthRecord(dialog_, state_, contracts::SplitConverted(answer).record);
+  }
+}
+
+}  // namespace workstation

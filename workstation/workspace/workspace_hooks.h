@@ -1,0 +1,17 @@
+// What the workspace's panes and commands ask of the workspace itself: the
+// command states around a request and after a load. Panes never call each
+// other; they call these, and the workspace mediates.
+#pragma once
+
+#include <functional>
+
+namespace workstation {
+
+struct WorkspaceHooks {
+  std::function<void()> requestStarted;      // the work commands off, the bibliographic tab
+  std::function<void()> requestFailed;       // the message commands back; work commands stay off
+  std::function<void()> recordLoaded;        // the commands of a fresh record
+  std::function<void()> searchFoundNothing;  // only the search open
+};
+
+}  // namespace workstation
