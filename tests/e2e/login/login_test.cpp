@@ -1,7 +1,7 @@
 // Logging in as a new user would: the main dialog against the stand-in
 // project server, through the real TavrinRomate plug-in.
 #include "common/contracts/host_notify.h"
-#include "tests/e2e/login/main_program_fixture.h"
+#include "tests/e2e/support/main_program_fixture.h"
 #include "workstation/core/main_ids.h"
 
 namespace e2e {
