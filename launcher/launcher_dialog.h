@@ -13,8 +13,7 @@ class CLauncherDialog : public ui::Dialog {
  public:
   static constexpr int IDT_SWAP = 8800;
   static constexpr int IDM_ABOUTBOX = contracts::IDM_ABOUTBOX;
-  // The desktop shows no system menu: F1 opens the about box instead.
-  static constexpr int kAboutKey = 0x70;   // VK_F1
+  static constexpr int kAboutKey = contracts::kAboutKey;
 
   explicit CLauncherDialog(std::vector<std::string> arguments);
   std::string appDir;

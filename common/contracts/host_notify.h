@@ -16,5 +16,7 @@ inline constexpr intptr_t PHASE_LOGIN_DONE = 1002;  // enter the workspace
 inline constexpr int IDT_START_WORK = 6006;
 // The system-menu item of the about boxes.
 inline constexpr int IDM_ABOUTBOX = 16;
+// GTK windows have no system menu: F1 opens the about box instead.
+inline constexpr int kAboutKey = 0x70;   // VK_F1
 
 }  // namespace contracts

@@ -111,7 +111,19 @@ TEST(GuiAllControls, EveryKindHasItsWidgetAndTheScreenshotIsNotBlank) {
         EXPECT_EQ(AllKinds(), seen);
         EXPECT_EQ(U8(u8"全部控件"), w.frame()->GetTitle());
         EXPECT_EQ(U8(u8"确定"), w.WidgetOf(ui::IDOK)->GetLabel());
-        EXPECT_EQ(U8(u8"题名：正题名"), w.WidgetOf(103)->GetToolTipText());
+        // The marked-up tip shows as its own popup, bold where the mark-up says.
+        wxRect tipped = w.WidgetOf(103)->GetRect();
+        w.TrackTip(wxPoint(tipped.x + tipped.width / 2, tipped.y + tipped.height / 2));
+        EXPECT_EQ(103, w.shownTipTarget());
+        if (w.shownTip()) {
+          ASSERT_EQ(1u, w.shownTip()->lines().size());
+          ASSERT_EQ(2u, w.shownTip()->lines()[0].runs.size());
+          EXPECT_EQ("题名", w.shownTip()->lines()[0].runs[0].text);
+          EXPECT_TRUE(w.shownTip()->lines()[0].runs[0].bold);
+          EXPECT_EQ("：正题名", w.shownTip()->lines()[0].runs[1].text);
+        }
+        w.HideTip();
+        EXPECT_TRUE(w.WidgetOf(103)->GetToolTipText().empty()) << "no plain tip beside it";
         auto* tabs = dynamic_cast<wxNotebook*>(w.WidgetOf(115));
         ASSERT_NE(nullptr, tabs);
         EXPECT_EQ(U8(u8"馆藏信息"), tabs->GetPageText(1));

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <set>
 
@@ -65,18 +66,44 @@ void Driver::RunNext() {
   timer_->StartOnce(kSettleMs);
 }
 
+namespace {
+// What the X server shows in the area now. (The toolkit's screen device
+// context answers the picture of its first use again on later ones.)
+wxImage GrabScreen(const wxRect& area) {
+  wxImage image;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return image;
+  XSync(display, False);
+  XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width, area.height,
+                           AllPlanes, ZPixmap);
+  if (shot != nullptr) {
+    image.Create(area.width, area.height);
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+      int shift = 0;
+      while (mask && !(mask & 1)) mask >>= 1, ++shift;
+      return static_cast<unsigned char>(mask ? ((pixel >> shift) & mask) * 255 / mask : 0);
+    };
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) {
+        unsigned long pixel = XGetPixel(shot, x, y);
+        image.SetRGB(x, y, channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                     channel(pixel, shot->blue_mask));
+      }
+    XDestroyImage(shot);
+  }
+  XCloseDisplay(display);
+  return image;
+}
+}  // namespace
+
 int SaveScreenshot(ui::wxb::DialogWindow& w, const std::string& path) {
   wxWindow* top = w.frame();
   if (top == nullptr) return 0;
   top->Update();
-  wxRect area = top->GetScreenRect();
-  wxBitmap shot(area.width, area.height, 24);
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(shot);
-    if (!memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y)) return 0;
-  }
-  wxImage image = shot.ConvertToImage();
+  wxRect area = top->GetScreenRect().Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+  if (area.IsEmpty()) return 0;
+  wxImage image = GrabScreen(area);
+  if (!image.IsOk()) return 0;
   if (!image.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG)) return 0;
   std::set<unsigned long> colours;
   const unsigned char* rgb = image.GetData();

@@ -125,6 +125,10 @@ void CMainDialog::OnStartupDone() {
 bool CMainDialog::PreTranslateMessage(const ui::Message& message) {
   if (IsChecked(IDC_TOOLTIP_SWITCH))
     if (ui::Control* tip = Find(IDC_MAIN_TOOLTIP)) tip->Relay();
+  if (message.kind == ui::Message::KeyDown && message.key == contracts::kAboutKey) {
+    Dispatch(ui::Event{IDM_ABOUTBOX, ui::Notify::SysCommand});
+    return true;
+  }
   return false;
 }
 

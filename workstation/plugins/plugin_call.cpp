@@ -1,8 +1,15 @@
 #include "workstation/plugins/plugin_call.h"
 
+#include "common/pieces.h"
 #include "platform/plugin/plugin.h"
 
 namespace workstation {
+
+bool HoldsPieceSeparator(const std::vector<std::string>& values) {
+  for (const std::string& v : values)
+    if (common::FindAtBoundary(v, common::kPieceSep) != std::string::npos) return true;
+  return false;
+}
 
 std::string FailureTitle(const char* code) { return std::string("系统异常 ") + code; }
 

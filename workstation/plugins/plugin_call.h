@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/plugin_result.h"
 #include "platform/ui/ui.h"
@@ -20,6 +21,12 @@ struct PluginCallSite {
 // no export (silent).
 std::optional<std::string> CallPluginAt(ui::Dialog& owner, const std::string& appDir, const PluginCallSite& site,
                                         const std::string& argument);
+
+// A value holding the piece separator "◎" would shift every later piece of
+// an argument: such a call is refused.
+bool HoldsPieceSeparator(const std::vector<std::string>& values);
+// The refusal's text after the operation's name.
+inline constexpr const char* kSeparatorRefused = "用户信息含有字符“◎”，无法调用。";
 
 // "系统异常 " + code
 std::string FailureTitle(const char* code);

@@ -19,6 +19,11 @@ std::string LoadNiiHandle(const std::string& appDir, const std::string& today) {
 
 void RequestNiiHandle(ui::Dialog& dialog, const MainState& state) {
   dialog.Item(IDC_PANE_STATE).SetText("认证....");
+  const common::LoginFields& login = state.login;
+  if (HoldsPieceSeparator({login.niiUser, login.niiPassword, login.userFlags})) {
+    ShowFailure(dialog, std::string("NII认证 - ") + kSeparatorRefused, "MAIN-024");
+    return;
+  }
   NiiClient nii(dialog, state);
   if (!nii.Open("MAIN-023")) return;
   common::PluginResult result = common::ParsePluginResult(nii.GetHandle());

@@ -1,7 +1,6 @@
 #include "workstation/workspace/plugin_commands.h"
 
 #include "common/contracts/dialog_call.h"
-#include "common/pieces.h"
 #include "platform/fs/fs.h"
 #include "platform/shell/shell.h"
 #include "workstation/core/main_ids.h"
@@ -64,12 +63,6 @@ std::vector<std::string> CommandValues(const PluginCommand& c, const MainState& 
   return values;
 }
 
-bool HoldsPieceSeparator(const std::vector<std::string>& values) {
-  for (const std::string& v : values)
-    if (common::FindAtBoundary(v, common::kPieceSep) != std::string::npos) return true;
-  return false;
-}
-
 struct LinkCommand {
   int command;
   const char* title;
@@ -116,7 +109,7 @@ void PluginCommands::RunPluginCommand(int command) {
   std::vector<std::string> values = CommandValues(*c, state_);
   // A value holding the piece separator would shift every later piece.
   if (HoldsPieceSeparator(values)) {
-    ShowFailure(dialog_, std::string(c->operation) + "用户信息含有字符“◎”，无法调用。", c->answerCode);
+    ShowFailure(dialog_, std::string(c->operation) + kSeparatorRefused, c->answerCode);
     return;
   }
   std::string argument = contracts::DialogArgument(state_.folder.path(), values, state_.settings.screenSize);

@@ -48,6 +48,9 @@ void DialogWindow::CreateWindow() {
   panel_->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
   panel_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
   panel_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) { if (!OfferMouse(e, 0)) e.Skip(); });
+  // Labels have no window of their own: the panel's motion finds their tips.
+  panel_->Bind(wxEVT_MOTION, &DialogWindow::OnTipMotion, this);
+  panel_->Bind(wxEVT_LEAVE_WINDOW, &DialogWindow::OnTipLeave, this);
   ApplyWindowRect();
   WindowChanged(dialog_, Aspect::Image);
   ApplyMenu();
@@ -93,6 +96,8 @@ void DialogWindow::Stop() {
   for (int id : dialog_.order())
     if (Control* c = dialog_.Find(id)) c->SetObserver(nullptr);
   if (dialog_.peer() == this) dialog_.AttachPeer(nullptr);
+  HideTip();
+  activeTips_.clear();
   if (frame_) {
     wxFrame* frame = frame_;
     frame_ = nullptr;
@@ -153,16 +158,73 @@ wxFont DialogWindow::FontFor(const Control& control) const {
 
 void DialogWindow::ApplyTips() {
   if (!panel_) return;
+  activeTips_.clear();
   for (int id : dialog_.order()) {
     Control& c = dialog_.Item(id);
     if (c.kind() != Kind::Tooltip) continue;
     for (const Tip& tip : c.tips()) {
       wxWindow* target = tip.toolId == 0 ? panel_ : WidgetOf(tip.toolId);
       if (!target) continue;
-      if (c.tipsActive()) target->SetToolTip(ToWx(PlainTip(tip.text)));
-      else target->UnsetToolTip();
+      target->UnsetToolTip();
+      if (target != panel_) {
+        target->Unbind(wxEVT_MOTION, &DialogWindow::OnTipMotion, this);
+        target->Unbind(wxEVT_LEAVE_WINDOW, &DialogWindow::OnTipLeave, this);
+      }
+      if (!c.tipsActive()) continue;
+      activeTips_[tip.toolId] = ActiveTip{tip.text, c.textColour(), c.backColour()};
+      if (target != panel_) {
+        target->Bind(wxEVT_MOTION, &DialogWindow::OnTipMotion, this);
+        target->Bind(wxEVT_LEAVE_WINDOW, &DialogWindow::OnTipLeave, this);
+      }
     }
   }
+  if (shownTip_ && activeTips_.count(shownTipTarget_) == 0) HideTip();
+}
+
+void DialogWindow::OnTipMotion(wxMouseEvent& event) {
+  event.Skip();
+  auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+  wxPoint at = event.GetPosition();
+  if (source && panel_ && source != panel_) at = panel_->ScreenToClient(source->ClientToScreen(at));
+  TrackTip(at);
+}
+
+void DialogWindow::OnTipLeave(wxMouseEvent& event) {
+  event.Skip();
+  if (!panel_) return;
+  // Leaving a control for the panel (or the reverse) is not leaving the tips.
+  wxPoint at = panel_->ScreenToClient(wxGetMousePosition());
+  if (!wxRect(panel_->GetClientSize()).Contains(at)) HideTip();
+  else TrackTip(at);
+}
+
+void DialogWindow::TrackTip(const wxPoint& inPanel) {
+  if (!panel_) return;
+  int found = -1;
+  for (const auto& [id, tip] : activeTips_) {
+    if (id == 0) continue;
+    wxWindow* widget = WidgetOf(id);
+    Control* c = dialog_.Find(id);
+    if (widget && c && c->visible() && widget->GetRect().Contains(inPanel)) found = id;
+  }
+  if (found < 0 && activeTips_.count(0)) found = 0;
+  if (found == shownTipTarget_ && shownTip_) return;
+  HideTip();
+  if (found < 0) return;
+  const ActiveTip& tip = activeTips_[found];
+  Control* c = found == 0 ? nullptr : dialog_.Find(found);
+  shownTip_ = new MarkupTip(frame_, tip.markup, tip.light, tip.dark, c ? FontFor(*c) : dialog_.font() ? ToWxFont(*dialog_.font()) : wxNullFont);
+  shownTipTarget_ = found;
+  shownTip_->ShowAt(panel_->ClientToScreen(inPanel) + wxPoint(12, 20));
+}
+
+void DialogWindow::HideTip() {
+  if (shownTip_) {
+    shownTip_->Hide();
+    shownTip_->Destroy();
+  }
+  shownTip_ = nullptr;
+  shownTipTarget_ = -1;
 }
 
 // ---- user input to the model

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/wx/markup_tip.h"
 #include "platform/ui/wx/menus.h"
 #include "platform/ui/wx/timer.h"
 
@@ -76,6 +77,14 @@ class DialogWindow : public WindowPeer, public ControlObserver {
   // Popup menu at the mouse; the chosen command id or 0.
   int PopupMenu(const MenuItem& popup);
 
+  // The marked-up tip shown now (nullptr: none) and the control it is for.
+  MarkupTip* shownTip() const { return shownTip_; }
+  int shownTipTarget() const { return shownTipTarget_; }
+  // Shows the tip of the control under a point of the panel, or hides the
+  // one shown when no active tip belongs there.
+  void TrackTip(const wxPoint& inPanel);
+  void HideTip();
+
  private:
   struct Widget {
     wxWindow* window = nullptr;   // nullptr for a tooltip
@@ -91,6 +100,12 @@ class DialogWindow : public WindowPeer, public ControlObserver {
   void OnCharHook(wxKeyEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnMenu(wxCommandEvent& event);
+  void OnTipMotion(wxMouseEvent& event);
+  void OnTipLeave(wxMouseEvent& event);
+  struct ActiveTip {
+    std::string markup;
+    Colour light = kDefaultColour, dark = kDefaultColour;
+  };
 
   Dialog& dialog_;
   wxWindow* parent_;
@@ -104,6 +119,9 @@ class DialogWindow : public WindowPeer, public ControlObserver {
   bool running_ = false;
   int updating_ = 0;
   int focusing_ = 0;
+  std::map<int, ActiveTip> activeTips_;   // by the control they belong to (0: the panel)
+  MarkupTip* shownTip_ = nullptr;
+  int shownTipTarget_ = -1;
 };
 
 }  // namespace ui::wxb

@@ -8,7 +8,7 @@
 
 #include "common/file_stamps.h"
 #include "platform/fs/fs.h"
-#include "tests/e2e/login/main_program_fixture.h"
+#include "tests/e2e/support/main_program_fixture.h"
 #include "tests/e2e/login/relay.h"
 #include "workstation/core/main_ids.h"
 #include "workstation/session/restart_handover.h"

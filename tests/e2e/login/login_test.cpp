@@ -1,6 +1,7 @@
 // Logging in as a new user would: the main dialog against the stand-in
 // project server, through the real TavrinRomate plug-in.
-#include "tests/e2e/login/main_program_fixture.h"
+#include "common/contracts/host_notify.h"
+#include "tests/e2e/support/main_program_fixture.h"
 #include "workstation/core/main_ids.h"
 
 namespace e2e {
@@ -37,6 +38,16 @@ TEST_F(LoginTest, MissingServerConfigShowsTheLinkDialogAndEnds) {
   EXPECT_EQ("系统配置文件", caption);
   EXPECT_EQ("http://product.invalid/", target);
   EXPECT_TRUE(hl::MessageBoxes().empty());
+}
+
+// The desktop has no system menu: F1 opens the about box from the login
+// screen as its system-menu item does.
+TEST_F(LoginTest, F1OpensTheAboutBox) {
+  WriteServerConfig();
+  RunMain(hl::Script().Expect("CMainDialog").Key(contracts::kAboutKey).Expect("CAboutDialog").Click(ui::IDOK).Close());
+  std::vector<std::string> opened;
+  for (const auto& d : hl::OpenedDialogs()) opened.push_back(d.className);
+  EXPECT_EQ((std::vector<std::string>{"CMainDialog", "CAboutDialog"}), opened);
 }
 
 TEST_F(LoginTest, EmptyNameOrPasswordAsksAndKeepsTheScreen) {

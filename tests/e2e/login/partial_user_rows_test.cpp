@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/two_letter.h"
-#include "tests/e2e/login/main_program_fixture.h"
+#include "tests/e2e/support/main_program_fixture.h"
 #include "tests/e2e/login/relay.h"
 
 namespace e2e {

@@ -3,7 +3,7 @@
 // place, even when its signature is good; the newer file stays and the login
 // goes on.
 #include "common/file_stamps.h"
-#include "tests/e2e/login/main_program_fixture.h"
+#include "tests/e2e/support/main_program_fixture.h"
 
 namespace e2e {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/pieces.h"
 #include "platform/fs/fs.h"
-#include "tests/e2e/login/main_program_fixture.h"
+#include "tests/e2e/support/main_program_fixture.h"
 #include "workstation/core/main_ids.h"
 #include "workstation/session/restart_handover.h"
 

@@ -3,7 +3,7 @@
 
 #include "common/file_stamps.h"
 #include "common/two_letter.h"
-#include "tests/e2e/login/main_program_fixture.h"
+#include "tests/e2e/support/main_program_fixture.h"
 #include "workstation/core/main_ids.h"
 
 namespace e2e {

@@ -1,5 +1,5 @@
 #include "common/contracts/romate_call.h"
-#include "tests/e2e/login/main_program_fixture.h"
+#include "tests/e2e/support/main_program_fixture.h"
 
 #include <unistd.h>
 
@@ -14,10 +14,11 @@
 namespace e2e {
 
 std::string Content(const std::string& password, const std::string& flags, const std::string& stopDate,
-                    const std::string& vekid, const std::string& niiPassword) {
+                    const std::string& vekid, const std::string& niiPassword, const std::string& locations,
+                    const std::string& displayName) {
   const std::string s = "〓";
   return password + s + "FA001234" + s + "niiuser" + s + niiPassword + s + flags + s + "20150101" + s + stopDate +
-         s + "书库/阅览室" + s + "王小明" + s + "某某大学图书馆" + s + "某大" + s + "北京" + s + "010-1234" + s +
+         s + locations + s + displayName + s + "某某大学图书馆" + s + "某大" + s + "北京" + s + "010-1234" + s +
          "w@example.org" + s + vekid;
 }
 

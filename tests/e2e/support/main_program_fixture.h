@@ -20,7 +20,8 @@ namespace e2e {
 
 // A user row's content: 15 fields joined by 〓.
 std::string Content(const std::string& password, const std::string& flags, const std::string& stopDate,
-                    const std::string& vekid, const std::string& niiPassword = "niipass");
+                    const std::string& vekid, const std::string& niiPassword = "niipass",
+                    const std::string& locations = "书库/阅览室", const std::string& displayName = "王小明");
 
 class MainProgramTest : public ::testing::Test {
  protected:

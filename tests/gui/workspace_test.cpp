@@ -1,0 +1,192 @@
+// The workspace on the desktop after a login like the demo's: the notice
+// dialog first, then the workspace with its toolbar, menu and bar, and the
+// marked-up tips while the tooltip switch is ticked. Screenshots go to the
+// build folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/fs/fs.h"
+#include "platform/secret/secret.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/wx/install.h"
+#include "standins/nii-server/launch.h"
+#include "standins/project-server/launch.h"
+#include "tests/gui/gui_env.h"
+#include "tests/support/temp_app_dir.h"
+#include "workstation/app/main_dialog.h"
+#include "workstation/core/main_ids.h"
+
+namespace {
+
+using gui_test::Driver;
+using gui_test::U8;
+using ui::wxb::DialogWindow;
+using namespace workstation;
+
+struct Installation {
+  testing_support::TempAppDir app{true};
+  std::unique_ptr<standin::ServerProcess> project, nii;
+
+  bool Seed(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data", app.File("server-data"), "--raw"});
+    return standin::RunProgram(standin::ProjectServerSeedProgram(), args) == 0;
+  }
+  void Prepare() {
+    secret::KeyPair keys = secret::NewSigningKeyPair();
+    app.Write("server-data/sign.key", keys.secretKeyHex + "\n");
+    const std::string s = "〓";
+    ASSERT_TRUE(Seed({"user", "demo",
+                      "demo123" + s + "FA000001" + s + "niidemo" + s + "niipass" + s + "SPYYYYYYYYYYYN" + s +
+                          "20260101" + s + "20991231" + s + "(1)书库/(2)阅览室" + s + "演示用户" + s +
+                          "演示大学图书馆" + s + "演示大学" + s + "北京" + s + "010" + s + "demo@example.org" + s +
+                          "0000001"}));
+    ASSERT_TRUE(Seed({"notice", "0000001", "欢迎使用演示系统。\n今晚系统维护。"}));
+    ASSERT_TRUE(Seed({"message", "0000001", "0000002", "请查收。"}));
+    ASSERT_TRUE(Seed({"stamp", "File", "20260101000000"}));
+    ASSERT_TRUE(Seed({"stamp", "User", "20260101000000"}));
+    app.Write("Vers/Update-File.txt", "20260101000000\n");
+    app.Write("Vers/Update-User.txt", "20260101000000\n");
+    std::string error;
+    project = standin::ServerProcess::Start(standin::ProjectServerProgram(),
+                                            {"--data", app.File("server-data"), "--port", "0"}, &error);
+    ASSERT_TRUE(project) << error;
+    nii = niistandin::StartNiiServer(
+        {"--catalogue", niistandin::FixtureCatalogue(), "--port", "0", "--user", "niidemo:niipass"}, &error);
+    ASSERT_TRUE(nii) << error;
+    std::string niiPort = std::to_string(nii->port());
+    app.Write("Tavrin.sys", "Vek_Name\t/tavrin/server.php\nVek_Host\t127.0.0.1\nVek_Port\t" +
+                                std::to_string(project->port()) + "\nVek_Page\tindex\nNiiwName\t/catp\nNiiwHost\t"
+                                "127.0.0.1\nNiiwPort\t" + niiPort + "\nNiitName\t/catp\nNiitHost\t127.0.0.1\n"
+                                "NiitPort\t" + niiPort + "\nVek_Sign\t" + keys.publicKeyHex + "\n");
+  }
+  ~Installation() {
+    if (project) project->Stop();
+    if (nii) nii->Stop();
+  }
+};
+
+bool Shown(DialogWindow& w, int id) {
+  wxWindow* widget = w.WidgetOf(id);
+  return widget != nullptr && widget->IsShown();
+}
+
+void Tick(DialogWindow& w, int id, bool on) {
+  auto* box = dynamic_cast<wxCheckBox*>(w.WidgetOf(id));
+  ASSERT_NE(nullptr, box);
+  box->SetValue(on);
+  wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
+  clicked.SetEventObject(box);
+  clicked.SetInt(on ? 1 : 0);
+  box->ProcessWindowEvent(clicked);
+}
+
+// Lets the toolkit repaint what a closed window covered before a screenshot.
+Driver::Step Settled() {
+  return [n = 0](DialogWindow& w) mutable {
+    if (n == 0) w.frame()->Refresh();
+    return ++n > 12;
+  };
+}
+
+wxPoint CentreOf(DialogWindow& w, int id) {
+  wxRect r = w.WidgetOf(id)->GetRect();
+  return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
+  REQUIRE_DISPLAY();
+  Installation inst;
+  inst.Prepare();
+  if (HasFatalFailure()) return;
+  char cwd[4096];
+  std::string saved = getcwd(cwd, sizeof cwd) ? cwd : "/";
+  ASSERT_EQ(0, chdir(inst.app.path().c_str()));
+  ui::wx_backend::SetApplicationFolder(inst.app.path());
+
+  const std::string build = TAVRIN_BINARY_DIR;
+  int noticeColours = 0, workspaceColours = 0, tipColours = 0;
+  bool tipShown = false, tipGone = false, paneTip = false, untickedNone = false;
+  wxString noticeText;
+  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  Driver drive;
+  drive.Until([](DialogWindow& w) { return Shown(w, IDC_USERNAME) && w.frame()->IsShown(); })
+      .Then([](DialogWindow& w) {
+        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_USERNAME))->SetValue(U8(u8"demo"));
+        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_PASSWORD))->SetValue(U8(u8"demo123"));
+        w.WidgetOf(IDC_PASSWORD)->SetFocus();
+      })
+      .Then([](DialogWindow& w) {
+        wxKeyEvent enter(wxEVT_CHAR_HOOK);
+        enter.m_keyCode = WXK_RETURN;
+        enter.SetEventObject(w.frame());
+        w.frame()->ProcessWindowEvent(enter);
+      })
+      .Until([](DialogWindow& w) { return w.dialog().className() == "CNoticeDialog" && w.frame()->IsShown(); })
+      .Until(Settled())
+      .Then([&](DialogWindow& w) {
+        noticeText = dynamic_cast<wxTextCtrl*>(w.WidgetOf(2001))->GetValue();
+        EXPECT_TRUE(Shown(w, 3003)) << "the check box of an unread notice";
+        noticeColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-notice.png");
+      })
+      .Then([](DialogWindow& w) { w.frame()->Close(); })
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CMainDialog" && Shown(w, IDC_TOOLBAR) && Shown(w, IDC_TAB) &&
+               w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
+      })
+      .Until(Settled())
+      .Then([&](DialogWindow& w) {
+        EXPECT_TRUE(Shown(w, IDC_BIB_FIELDS));
+        EXPECT_TRUE(Shown(w, IDC_NEW_MESSAGE));
+        EXPECT_FALSE(Shown(w, IDC_USERNAME));
+        EXPECT_NE(nullptr, w.frame()->GetMenuBar());
+        EXPECT_TRUE(w.frame()->GetTitle().Contains(U8(u8"馆藏地点：(1)书库")));
+        workspaceColours = gui_test::SaveScreenshot(w, build + "/gui-workspace.png");
+        // Unticked, hovering shows nothing.
+        w.TrackTip(CentreOf(w, IDC_TAB));
+        untickedNone = w.shownTip() == nullptr;
+        Tick(w, IDC_TOOLTIP_SWITCH, true);
+      })
+      .Then([&](DialogWindow& w) {
+        w.TrackTip(CentreOf(w, IDC_TAB));
+        tipShown = w.shownTip() != nullptr && w.shownTip()->IsShown() && w.shownTipTarget() == IDC_TAB;
+        if (tipShown) {
+          EXPECT_GT(w.shownTip()->GetSize().x, 60);
+          EXPECT_GT(w.shownTip()->GetSize().y, 40);
+          ASSERT_FALSE(w.shownTip()->lines().empty());
+          EXPECT_TRUE(w.shownTip()->lines()[0].runs[0].bold);
+        }
+      })
+      .Until(Settled())
+      .Then([&](DialogWindow& w) {
+        tipColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-tip.png");
+        w.TrackTip(CentreOf(w, IDC_PANE_STATE));
+        paneTip = w.shownTip() != nullptr && w.shownTipTarget() == IDC_PANE_STATE;
+        Tick(w, IDC_TOOLTIP_SWITCH, false);
+      })
+      .Then([&](DialogWindow& w) {
+        tipGone = w.shownTip() == nullptr;
+        w.TrackTip(CentreOf(w, IDC_PANE_PROGRESS));
+        tipGone = tipGone && w.shownTip() == nullptr;
+      })
+      .Then([](DialogWindow& w) { w.frame()->Close(); })
+      .Start();
+  dialog.DoModal();
+  EXPECT_TRUE(drive.finished());
+  EXPECT_TRUE(noticeText.Contains(U8(u8"今晚系统维护。"))) << noticeText.utf8_str();
+  EXPECT_GT(noticeColours, 1);
+  EXPECT_GT(workspaceColours, 1);
+  EXPECT_GT(tipColours, 1);
+  EXPECT_TRUE(untickedNone);
+  EXPECT_TRUE(tipShown);
+  EXPECT_TRUE(paneTip);
+  EXPECT_TRUE(tipGone);
+  EXPECT_EQ(0, chdir(saved.c_str()));
+  ui::wx_backend::SetApplicationFolder(testing_support::BuiltAppDir());
+}
+
+}  // namespace
