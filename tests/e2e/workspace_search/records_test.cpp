@@ -1,0 +1,125 @@
+// A loaded record in the workspace: the two cataloguing modes, the class
+// number typed below it, and converters that are missing or refuse.
+#include "platform/ui/headless/script.h"
+#include "tests/e2e/workspace_search/search_fixture.h"
+#include "tests/support/gbk_print.h"
+#include "workstation/workspace/record_rows.h"
+
+namespace e2e {
+namespace {
+
+using namespace workstation;
+
+struct Fields {
+  std::string f035, f100, f801, f690, f905, warnings;
+};
+
+Fields Read(ui::Dialog& d) {
+  const ui::Control& list = d.Item(IDC_BIB_FIELDS);
+  auto first = [&](const char* tag) {
+    int row = FirstRowOfTag(list, tag);
+    return row < 0 ? std::string() : list.CellText(row, kContentColumn);
+  };
+  int working = -1;
+  for (int r = 1; r < list.RowCount() && working < 0; ++r)
+    if (list.CellText(r, 0) == "690" && list.CellText(r, 1) == "  ") working = r;
+  return {first("035"), first("100"), first("801"), working < 0 ? "" : list.CellText(working, 2), first("905"),
+          d.GetItemText(IDC_BIB_WARNINGS)};
+}
+
+class Records : public SearchTest {
+ protected:
+  void RunSteps(hl::Script steps) {
+    hl::Script script = Login();
+    for (auto& step : steps.steps) script.steps.push_back(step);
+    script.Close();
+    RunMain(std::move(script));
+  }
+};
+
+TEST_F(Records, OriginalAndUnionCataloguingSwapTheKeptValues) {
+  StartServers();
+  Fields loaded, original, back;
+  hl::Script steps;
+  Search(steps, "雪国")
+      .Do([&](ui::Dialog& d) { loaded = Read(d); })
+      .Command(ID_ORIGINAL)
+      .Do([&](ui::Dialog& d) { original = Read(d); })
+      .Command(ID_UNION)
+      .Do([&](ui::Dialog& d) { back = Read(d); });
+  RunSteps(steps);
+  EXPECT_EQ("@a(NII)BA62004518", loaded.f035);
+  EXPECT_EQ("@z(NII)BA62004518", original.f035);
+  ASSERT_EQ(loaded.f100.size(), original.f100.size());
+  EXPECT_EQ(loaded.f100.substr(0, 2) + Today() + loaded.f100.substr(10), original.f100);
+  EXPECT_EQ("@aCN@bDEMO01@c" + Today(), original.f801);
+  EXPECT_NE(loaded.f801, original.f801);
+  EXPECT_EQ(loaded.f035, back.f035);
+  EXPECT_EQ(loaded.f100, back.f100);
+  EXPECT_EQ(loaded.f801, back.f801);
+}
+
+TEST_F(Records, TypedClassNumbersGoInto690And905AndAreChecked) {
+  StartServers();
+  Fields loaded, good, bad, edition;
+  hl::Script steps;
+  Search(steps, "雪国")
+      .Do([&](ui::Dialog& d) { loaded = Read(d); })
+      .Type(IDC_CLASS_NUMBER, "TP311.13")
+      .Do([&](ui::Dialog& d) { good = Read(d); })
+      .Type(IDC_CLASS_NUMBER, "TP311-13")
+      .Do([&](ui::Dialog& d) { bad = Read(d); })
+      .PickText(IDC_CLASS_EDITION, "4")
+      .Do([&](ui::Dialog& d) { edition = Read(d); });
+  RunSteps(steps);
+  EXPECT_EQ("@a@v5", loaded.f690);
+  EXPECT_EQ("@aTP311.13@v5", good.f690);
+  EXPECT_EQ(loaded.warnings, good.warnings) << "a good number adds nothing";
+  EXPECT_EQ("@aDEMO01@dTP311.13", good.f905);
+  EXPECT_EQ("@aTP311-13@v5", bad.f690);
+  EXPECT_GBK_EQ(loaded.warnings + "◆[TP311-13]690字段分类号分段标志可能有错", bad.warnings);
+  EXPECT_EQ("@aDEMO01@dTP311-13", bad.f905);
+  EXPECT_EQ("@aTP311-13@v4", edition.f690);
+  EXPECT_EQ(bad.f905, edition.f905);
+}
+
+TEST_F(Records, AMissingBookConverterLeavesTheRecordListEmpty) {
+  OwnExecute({"TavrinTransBooks"});
+  StartServers();
+  std::vector<std::string> tags, authors;
+  bool originalOn = true;
+  hl::Script steps;
+  Search(steps, "雪国").Do([&](ui::Dialog& d) {
+    tags = Tags(d.Item(IDC_BIB_FIELDS));
+    authors = Column(d.Item(IDC_AUTHORS), 1);
+    originalOn = Main(d).state().commands.Enabled(ID_ORIGINAL);
+  });
+  RunSteps(steps);
+  EXPECT_EQ((std::vector<std::string>{"系统异常 MAIN-075"}), BoxTitles());
+  EXPECT_EQ((std::vector<std::string>{"TavrinTransBooks.dll加载失败！"}), BoxTexts());
+  EXPECT_TRUE(tags.empty());
+  EXPECT_FALSE(originalOn) << "nothing to catalogue";
+  EXPECT_EQ(1u, authors.size()) << "the author records are still converted";
+}
+
+TEST_F(Records, AFailingConverterAnswerIsShownWithItsLines) {
+  OwnExecute({"TavrinTransBooks"});
+  InstallAs(FAILING_CONVERTER, "TavrinTransBooks");
+  StartServers();
+  std::vector<std::string> tags;
+  std::string warnings = "unset";
+  hl::Script steps;
+  Search(steps, "雪国").Do([&](ui::Dialog& d) {
+    tags = Tags(d.Item(IDC_BIB_FIELDS));
+    warnings = d.GetItemText(IDC_BIB_WARNINGS);
+  });
+  RunSteps(steps);
+  EXPECT_EQ((std::vector<std::string>{"系统异常 MAIN-077"}), BoxTitles());
+  ASSERT_EQ(1u, BoxTexts().size());
+  EXPECT_GBK_EQ("转换专著 - 读取转换参数错误:\r\n参数文件缺失\r\n无法转换\r\n", BoxTexts()[0]);
+  EXPECT_TRUE(tags.empty());
+  EXPECT_EQ("", warnings);
+}
+
+}  // namespace
+}  // namespace e2e
