@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <memory>
 #include <string>
 
+#include "editors/TavrinKeyGBK/search_ids.h"
 #include "platform/fs/fs.h"
 #include "platform/secret/secret.h"
 #include "platform/ui/ui.h"
@@ -36,7 +38,7 @@ struct Installation {
     args.insert(args.begin(), {"--data", app.File("server-data"), "--raw"});
     return standin::RunProgram(standin::ProjectServerSeedProgram(), args) == 0;
   }
-  void Prepare() {
+  void Prepare(bool withNotice = true) {
     secret::KeyPair keys = secret::NewSigningKeyPair();
     app.Write("server-data/sign.key", keys.secretKeyHex + "\n");
     const std::string s = "〓";
@@ -45,7 +47,7 @@ struct Installation {
                           "20260101" + s + "20991231" + s + "(1)书库/(2)阅览室" + s + "演示用户" + s +
                           "演示大学图书馆" + s + "演示大学" + s + "北京" + s + "010" + s + "demo@example.org" + s +
                           "0000001"}));
-    ASSERT_TRUE(Seed({"notice", "0000001", "欢迎使用演示系统。\n今晚系统维护。"}));
+    if (withNotice) ASSERT_TRUE(Seed({"notice", "0000001", "欢迎使用演示系统。\n今晚系统维护。"}));
     ASSERT_TRUE(Seed({"message", "0000001", "0000002", "请查收。"}));
     ASSERT_TRUE(Seed({"stamp", "File", "20260101000000"}));
     ASSERT_TRUE(Seed({"stamp", "User", "20260101000000"}));
@@ -98,6 +100,22 @@ wxPoint CentreOf(DialogWindow& w, int id) {
   return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 
+// Logs in as demo from the login screen.
+Driver& LogIn(Driver& drive) {
+  return drive.Until([](DialogWindow& w) { return Shown(w, IDC_USERNAME) && w.frame()->IsShown(); })
+      .Then([](DialogWindow& w) {
+        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_USERNAME))->SetValue(U8(u8"demo"));
+        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_PASSWORD))->SetValue(U8(u8"demo123"));
+        w.WidgetOf(IDC_PASSWORD)->SetFocus();
+      })
+      .Then([](DialogWindow& w) {
+        wxKeyEvent enter(wxEVT_CHAR_HOOK);
+        enter.m_keyCode = WXK_RETURN;
+        enter.SetEventObject(w.frame());
+        w.frame()->ProcessWindowEvent(enter);
+      });
+}
+
 TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   REQUIRE_DISPLAY();
   Installation inst;
@@ -114,18 +132,7 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   wxString noticeText;
   CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
   Driver drive;
-  drive.Until([](DialogWindow& w) { return Shown(w, IDC_USERNAME) && w.frame()->IsShown(); })
-      .Then([](DialogWindow& w) {
-        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_USERNAME))->SetValue(U8(u8"demo"));
-        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_PASSWORD))->SetValue(U8(u8"demo123"));
-        w.WidgetOf(IDC_PASSWORD)->SetFocus();
-      })
-      .Then([](DialogWindow& w) {
-        wxKeyEvent enter(wxEVT_CHAR_HOOK);
-        enter.m_keyCode = WXK_RETURN;
-        enter.SetEventObject(w.frame());
-        w.frame()->ProcessWindowEvent(enter);
-      })
+  LogIn(drive)
       .Until([](DialogWindow& w) { return w.dialog().className() == "CNoticeDialog" && w.frame()->IsShown(); })
       .Until(Settled())
       .Then([&](DialogWindow& w) {
@@ -185,6 +192,83 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   EXPECT_TRUE(tipShown);
   EXPECT_TRUE(paneTip);
   EXPECT_TRUE(tipGone);
+  EXPECT_EQ(0, chdir(saved.c_str()));
+  ui::wx_backend::SetApplicationFolder(testing_support::BuiltAppDir());
+}
+
+void Click(DialogWindow& w, int id) {
+  wxWindow* button = w.WidgetOf(id);
+  ASSERT_NE(nullptr, button);
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->ProcessWindowEvent(click);
+}
+
+// The toolkit's id of the menu item whose label begins with text.
+int MenuItemId(DialogWindow& w, const wxString& text) {
+  wxMenuBar* bar = w.frame()->GetMenuBar();
+  for (size_t m = 0; bar && m < bar->GetMenuCount(); ++m)
+    for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems())
+      if (item->GetItemLabelText().StartsWith(text)) return item->GetId();
+  return wxNOT_FOUND;
+}
+
+TEST(GuiWorkspace, TheSearchDialogFromTheMenuThenTheLoadedRecord) {
+  REQUIRE_DISPLAY();
+  Installation inst;
+  inst.Prepare(false);
+  if (HasFatalFailure()) return;
+  char cwd[4096];
+  std::string saved = getcwd(cwd, sizeof cwd) ? cwd : "/";
+  ASSERT_EQ(0, chdir(inst.app.path().c_str()));
+  ui::wx_backend::SetApplicationFolder(inst.app.path());
+
+  const std::string build = TAVRIN_BINARY_DIR;
+  int searchColours = 0, recordColours = 0;
+  int rows = 0, hits = 0;
+  wxString caption;
+  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  Driver drive;
+  LogIn(drive)
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CMainDialog" && Shown(w, IDC_TOOLBAR) &&
+               w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
+      })
+      // The menu command, as the menu sends it once this step has returned.
+      .Then([](DialogWindow& w) {
+        int item = MenuItemId(w, U8(u8"检索记录"));
+        ASSERT_NE(wxNOT_FOUND, item);
+        w.frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, item));
+      })
+      .Until([](DialogWindow& w) { return w.dialog().className() == "CSearchExpressionDialog" && w.frame()->IsShown(); })
+      .Then([](DialogWindow& w) { dynamic_cast<wxTextCtrl*>(w.WidgetOf(keygbk::IDC_TERM1))->SetValue(U8(u8"雪国")); })
+      .Until(Settled())
+      .Then([&](DialogWindow& w) {
+        caption = w.frame()->GetTitle();
+        searchColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-search.png");
+        Click(w, ui::IDOK);
+      })
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CMainDialog" && w.dialog().Item(IDC_BIB_FIELDS).RowCount() > 0 &&
+               w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
+      })
+      .Until(Settled())
+      .Then([&](DialogWindow& w) {
+        rows = w.dialog().Item(IDC_BIB_FIELDS).RowCount();
+        hits = w.dialog().Item(IDC_HITS).RowCount();
+        EXPECT_TRUE(Shown(w, IDC_BIB_FIELDS));
+        EXPECT_TRUE(Shown(w, IDC_HITS));
+        recordColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-record.png");
+      })
+      .Then([](DialogWindow& w) { w.frame()->Close(); })
+      .Start();
+  dialog.DoModal();
+  EXPECT_TRUE(drive.finished());
+  EXPECT_EQ(U8(u8"检索记录"), caption);
+  EXPECT_GT(searchColours, 1);
+  EXPECT_GT(recordColours, 1);
+  EXPECT_GT(rows, 20) << "the converted record";
+  EXPECT_EQ(1, hits);
   EXPECT_EQ(0, chdir(saved.c_str()));
   ui::wx_backend::SetApplicationFolder(testing_support::BuiltAppDir());
 }
