@@ -33,6 +33,7 @@ using namespace workstation;
 struct Installation {
   testing_support::TempAppDir app{true};
   std::unique_ptr<standin::ServerProcess> project, nii;
+  std::string saved;   // the current directory before EnterFolder
 
   bool Seed(std::vector<std::string> args) {
     args.insert(args.begin(), {"--data", app.File("server-data"), "--raw"});
@@ -66,7 +67,19 @@ struct Installation {
                                 "127.0.0.1\nNiiwPort\t" + niiPort + "\nNiitName\t/catp\nNiitHost\t127.0.0.1\n"
                                 "NiitPort\t" + niiPort + "\nVek_Sign\t" + keys.publicKeyHex + "\n");
   }
+  // The folder made the current directory (the program takes its folder
+  // from it) and the backend's folder for pictures, until the end.
+  bool EnterFolder() {
+    char cwd[4096];
+    saved = getcwd(cwd, sizeof cwd) ? cwd : "/";
+    ui::wx_backend::SetApplicationFolder(app.path());
+    return chdir(app.path().c_str()) == 0;
+  }
   ~Installation() {
+    if (!saved.empty()) {
+      EXPECT_EQ(0, chdir(saved.c_str()));
+      ui::wx_backend::SetApplicationFolder(testing_support::BuiltAppDir());
+    }
     if (project) project->Stop();
     if (nii) nii->Stop();
   }
@@ -100,6 +113,11 @@ wxPoint CentreOf(DialogWindow& w, int id) {
   return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 
+bool WorkspaceReady(DialogWindow& w) {
+  return w.dialog().className() == "CMainDialog" && Shown(w, IDC_TOOLBAR) && Shown(w, IDC_TAB) &&
+         w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
+}
+
 // Logs in as demo from the login screen.
 Driver& LogIn(Driver& drive) {
   return drive.Until([](DialogWindow& w) { return Shown(w, IDC_USERNAME) && w.frame()->IsShown(); })
@@ -121,10 +139,7 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   Installation inst;
   inst.Prepare();
   if (HasFatalFailure()) return;
-  char cwd[4096];
-  std::string saved = getcwd(cwd, sizeof cwd) ? cwd : "/";
-  ASSERT_EQ(0, chdir(inst.app.path().c_str()));
-  ui::wx_backend::SetApplicationFolder(inst.app.path());
+  ASSERT_TRUE(inst.EnterFolder());
 
   const std::string build = TAVRIN_BINARY_DIR;
   int noticeColours = 0, workspaceColours = 0, tipColours = 0;
@@ -141,10 +156,7 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
         noticeColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-notice.png");
       })
       .Then([](DialogWindow& w) { w.frame()->Close(); })
-      .Until([](DialogWindow& w) {
-        return w.dialog().className() == "CMainDialog" && Shown(w, IDC_TOOLBAR) && Shown(w, IDC_TAB) &&
-               w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
-      })
+      .Until(WorkspaceReady)
       .Until(Settled())
       .Then([&](DialogWindow& w) {
         EXPECT_TRUE(Shown(w, IDC_BIB_FIELDS));
@@ -192,8 +204,6 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   EXPECT_TRUE(tipShown);
   EXPECT_TRUE(paneTip);
   EXPECT_TRUE(tipGone);
-  EXPECT_EQ(0, chdir(saved.c_str()));
-  ui::wx_backend::SetApplicationFolder(testing_support::BuiltAppDir());
 }
 
 void Click(DialogWindow& w, int id) {
@@ -218,10 +228,7 @@ TEST(GuiWorkspace, TheSearchDialogFromTheMenuThenTheLoadedRecord) {
   Installation inst;
   inst.Prepare(false);
   if (HasFatalFailure()) return;
-  char cwd[4096];
-  std::string saved = getcwd(cwd, sizeof cwd) ? cwd : "/";
-  ASSERT_EQ(0, chdir(inst.app.path().c_str()));
-  ui::wx_backend::SetApplicationFolder(inst.app.path());
+  ASSERT_TRUE(inst.EnterFolder());
 
   const std::string build = TAVRIN_BINARY_DIR;
   int searchColours = 0, recordColours = 0;
@@ -230,10 +237,7 @@ TEST(GuiWorkspace, TheSearchDialogFromTheMenuThenTheLoadedRecord) {
   CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
   Driver drive;
   LogIn(drive)
-      .Until([](DialogWindow& w) {
-        return w.dialog().className() == "CMainDialog" && Shown(w, IDC_TOOLBAR) &&
-               w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
-      })
+      .Until(WorkspaceReady)
       // The menu command, as the menu sends it once this step has returned.
       .Then([](DialogWindow& w) {
         int item = MenuItemId(w, U8(u8"检索记录"));
@@ -269,8 +273,6 @@ TEST(GuiWorkspace, TheSearchDialogFromTheMenuThenTheLoadedRecord) {
   EXPECT_GT(recordColours, 1);
   EXPECT_GT(rows, 20) << "the converted record";
   EXPECT_EQ(1, hits);
-  EXPECT_EQ(0, chdir(saved.c_str()));
-  ui::wx_backend::SetApplicationFolder(testing_support::BuiltAppDir());
 }
 
 }  // namespace
