@@ -153,7 +153,11 @@ void SearchPane::ShowRecordAndAuthors() {
   catalog::ConversionList jobs = catalog::BuildConversionList(catalog::ReadNiiAnswer(state_.niiAnswer));
   ConverterKind kind = jobs.bibliographic.converter == catalog::kBookConverter ? ConverterKind::Book
                                                                               : ConverterKind::Serial;
-  if (auto converted = Convert(dialog_, state_.folder.path(), kind, jobs.bibliographic.recordText)) {
+  if (jobs.bibliographic.recordText.empty()) {
+    // An answer without a record line has nothing to convert: a record made
+    // of nothing would be shown as if NII had sent it.
+    hooks_.searchFoundNothing();
+  } else if (auto converted = Convert(dialog_, state_.folder.path(), kind, jobs.bibliographic.recordText)) {
     contracts::ConvertedRecord parts = contracts::SplitConverted(*converted);
     LoadBibRecord(dialog_, state_, parts.record, wallclock::LocalTime("%Y%m%d"));
     state_.warnings = WithLineBreaks(parts.warnings);

@@ -104,7 +104,7 @@ TEST_F(Records, AMissingBookConverterLeavesTheRecordListEmpty) {
 
 TEST_F(Records, AFailingConverterAnswerIsShownWithItsLines) {
   OwnExecute({"TavrinTransBooks"});
-  InstallAs(FAILING_CONVERTER, "TavrinTransBooks");
+  InstallAs(TEST_PLUGINS, "TavrinTransBooks");
   StartServers();
   std::vector<std::string> tags;
   std::string warnings = "unset";
@@ -119,6 +119,44 @@ TEST_F(Records, AFailingConverterAnswerIsShownWithItsLines) {
   EXPECT_GBK_EQ("转换专著 - 读取转换参数错误:\r\n参数文件缺失\r\n无法转换\r\n", BoxTexts()[0]);
   EXPECT_TRUE(tags.empty());
   EXPECT_EQ("", warnings);
+}
+
+TEST_F(Records, AnEmptyConverterAnswerLoadsNothing) {
+  OwnExecute({"TavrinTransBooks"});
+  InstallAs(TEST_PLUGINS, "TavrinTransBooks");
+  app_.Write("books-answer.txt", "");
+  StartServers();
+  std::vector<std::string> tags, authors;
+  bool originalOn = true;
+  hl::Script steps;
+  Search(steps, "雪国").Do([&](ui::Dialog& d) {
+    tags = Tags(d.Item(IDC_BIB_FIELDS));
+    authors = Column(d.Item(IDC_AUTHORS), 1);
+    originalOn = Main(d).state().commands.Enabled(ID_ORIGINAL);
+  });
+  RunSteps(steps);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_TRUE(tags.empty()) << "no label row of an empty record";
+  EXPECT_FALSE(originalOn);
+  EXPECT_EQ(1u, authors.size());
+}
+
+TEST_F(Records, EachAuthorRowShowsItsOwnAnswerWhateverTheOthersHold) {
+  // The three authors' answers hold two, no and one heading: rows 1 and 2
+  // both belong to the first answer, row 3 to the third.
+  OwnExecute({"TavrinTransAuthor"});
+  InstallAs(TEST_PLUGINS, "TavrinTransAuthor");
+  StartServers();
+  std::vector<std::string> names, shown;
+  auto note = [&](ui::Dialog& d) { shown.push_back(GetFieldTextByTag(d.Item(IDC_AUTH_FIELDS), "001", 0).value_or("")); };
+  hl::Script steps;
+  Search(steps, "日本語の歴史")
+      .Do([&](ui::Dialog& d) { names = Column(d.Item(IDC_AUTHORS), 1); })
+      .SelectTab(IDC_TAB, 1);
+  for (int row : {1, 2, 0}) steps.ClickRow(IDC_AUTHORS, row).Do(note);
+  RunSteps(steps);
+  EXPECT_EQ((std::vector<std::string>{"DA00502317", "DA00502317-2", "DA00644528"}), names);
+  EXPECT_EQ((std::vector<std::string>{"DA00502317", "DA00644528", "DA00502317"}), shown);
 }
 
 }  // namespace
