@@ -35,6 +35,24 @@ class Records : public SearchTest {
     script.Close();
     RunMain(std::move(script));
   }
+  struct Loaded {
+    std::vector<std::string> tags, authors;
+    bool originalOn = true;
+    std::string warnings = "unset";
+  };
+  // A search with one hit, a book with one author; what it left.
+  Loaded SearchOneBook() {
+    Loaded l;
+    hl::Script steps;
+    Search(steps, "雪国").Do([&](ui::Dialog& d) {
+      l.tags = Tags(d.Item(IDC_BIB_FIELDS));
+      l.authors = Column(d.Item(IDC_AUTHORS), 1);
+      l.originalOn = Main(d).state().commands.Enabled(ID_ORIGINAL);
+      l.warnings = d.GetItemText(IDC_BIB_WARNINGS);
+    });
+    RunSteps(steps);
+    return l;
+  }
 };
 
 TEST_F(Records, OriginalAndUnionCataloguingSwapTheKeptValues) {
@@ -86,15 +104,7 @@ TEST_F(Records, TypedClassNumbersGoInto690And905AndAreChecked) {
 TEST_F(Records, AMissingBookConverterLeavesTheRecordListEmpty) {
   OwnExecute({"TavrinTransBooks"});
   StartServers();
-  std::vector<std::string> tags, authors;
-  bool originalOn = true;
-  hl::Script steps;
-  Search(steps, "雪国").Do([&](ui::Dialog& d) {
-    tags = Tags(d.Item(IDC_BIB_FIELDS));
-    authors = Column(d.Item(IDC_AUTHORS), 1);
-    originalOn = Main(d).state().commands.Enabled(ID_ORIGINAL);
-  });
-  RunSteps(steps);
+  auto [tags, authors, originalOn, warnings] = SearchOneBook();
   EXPECT_EQ((std::vector<std::string>{"系统异常 MAIN-075"}), BoxTitles());
   EXPECT_EQ((std::vector<std::string>{"TavrinTransBooks.dll加载失败！"}), BoxTexts());
   EXPECT_TRUE(tags.empty());
@@ -106,14 +116,7 @@ TEST_F(Records, AFailingConverterAnswerIsShownWithItsLines) {
   OwnExecute({"TavrinTransBooks"});
   InstallAs(TEST_PLUGINS, "TavrinTransBooks");
   StartServers();
-  std::vector<std::string> tags;
-  std::string warnings = "unset";
-  hl::Script steps;
-  Search(steps, "雪国").Do([&](ui::Dialog& d) {
-    tags = Tags(d.Item(IDC_BIB_FIELDS));
-    warnings = d.GetItemText(IDC_BIB_WARNINGS);
-  });
-  RunSteps(steps);
+  auto [tags, authors, originalOn, warnings] = SearchOneBook();
   EXPECT_EQ((std::vector<std::string>{"系统异常 MAIN-077"}), BoxTitles());
   ASSERT_EQ(1u, BoxTexts().size());
   EXPECT_GBK_EQ("转换专著 - 读取转换参数错误:\r\n参数文件缺失\r\n无法转换\r\n", BoxTexts()[0]);
@@ -126,15 +129,7 @@ TEST_F(Records, AnEmptyConverterAnswerLoadsNothing) {
   InstallAs(TEST_PLUGINS, "TavrinTransBooks");
   app_.Write("books-answer.txt", "");
   StartServers();
-  std::vector<std::string> tags, authors;
-  bool originalOn = true;
-  hl::Script steps;
-  Search(steps, "雪国").Do([&](ui::Dialog& d) {
-    tags = Tags(d.Item(IDC_BIB_FIELDS));
-    authors = Column(d.Item(IDC_AUTHORS), 1);
-    originalOn = Main(d).state().commands.Enabled(ID_ORIGINAL);
-  });
-  RunSteps(steps);
+  auto [tags, authors, originalOn, warnings] = SearchOneBook();
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_TRUE(tags.empty()) << "no label row of an empty record";
   EXPECT_FALSE(originalOn);
