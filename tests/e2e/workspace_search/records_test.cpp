@@ -154,5 +154,38 @@ TEST_F(Records, EachAuthorRowShowsItsOwnAnswerWhateverTheOthersHold) {
   EXPECT_EQ((std::vector<std::string>{"DA00502317", "DA00644528", "DA00502317"}), shown);
 }
 
+TEST_F(Records, ConverterAnswersWithoutFsOrEndingInALoneLeadByteLoadWhole) {
+  OwnExecute({"TavrinTransBooks"});
+  InstallAs(TEST_PLUGINS, "TavrinTransBooks");
+  StartServers();
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::string last;   // the last field as read back
+    std::string warnings;
+  } cases[] = {
+      {"no FS: all record, no warnings", "00000nam  \x1E" "001X\x1E" "2001 @a\xD1\xA9", "2001 @a\xD1\xA9", ""},
+      {"a lone lead byte at the end", "00000nam  \x1E" "001X\x1E" "3001 @a" + std::string(69, 'n') + "\xB0\x1C",
+       "3001 @a" + std::string(69, 'n') + "\xB0", ""},
+      {"a lone lead byte in the warnings", "00000nam  \x1E" "001X\x1C\xB0\x1B", "001X", "\xB0\r\n"},
+  };
+  for (const auto& c : cases) {
+    app_.Write("books-answer.txt", c.answer);
+    std::string last, warnings;
+    hl::Script steps;
+    Search(steps, "雪国").Do([&](ui::Dialog& d) {
+      const ui::Control& list = d.Item(IDC_BIB_FIELDS);
+      // The converter's own fields come before the working 690 and the 905.
+      for (int n = 0; auto text = GetFieldText(list, n); ++n)
+        if (text->compare(0, 3, "690") != 0 && text->compare(0, 3, "905") != 0) last = *text;
+      warnings = d.GetItemText(IDC_BIB_WARNINGS);
+    });
+    RunSteps(steps);
+    EXPECT_EQ(c.last, last) << c.name;
+    EXPECT_EQ(c.warnings, warnings) << c.name;
+    EXPECT_TRUE(BoxTexts().empty()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace e2e
