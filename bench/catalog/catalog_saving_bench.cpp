@@ -15,6 +15,7 @@
 #include "catalog/iso2709.h"
 #include "catalog/record.h"
 #include "catalog/temporary_db.h"
+#include "common/plugin_result.h"
 #include "platform/db/db.h"
 #include "platform/fs/fs.h"
 #include "platform/plugin/plugin.h"
@@ -47,7 +48,7 @@ const std::vector<std::string>& ConvertedRecords() {
       for (const auto& e : stdfs::directory_iterator(catalogue + folder)) {
         plugin::CallResult r =
             plugin::CallPlugin(TAVRIN_APP_DIR, converter, std::string(TAVRIN_APP_DIR) + "◎" + NiiRecord(e.path()));
-        if (r.status != plugin::Status::Ok || r.answer.rfind("$QRN$C=", 0) != 0) continue;
+        if (r.status != plugin::Status::Ok || r.answer.rfind(common::kDoneMark, 0) != 0) continue;
         const std::string body = r.answer.substr(7);
         out.push_back(body.substr(0, body.find('\x1C')));
       }

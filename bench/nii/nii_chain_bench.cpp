@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "common/pieces.h"
+#include "common/plugin_result.h"
 #include "common/settings/settings_keys.h"
 #include "common/settings/system_settings.h"
 #include "platform/plugin/plugin.h"
@@ -66,7 +67,7 @@ void BM_FortyFiveHitChain(benchmark::State& state) {
                                              "BOOK", "BOOK", "TITLEKEY=\"共通書名\"", "CCYYYYYYYYYYYY"});
   for (auto _ : state) {
     plugin::CallResult r = plugin::CallPlugin(app, "TavrinRomateNII", argument);
-    if (r.status != plugin::Status::Ok || r.answer.rfind("$QRN$C=--JZJL: 45", 0) != 0) {
+    if (r.status != plugin::Status::Ok || r.answer.rfind(common::DoneAnswer("--JZJL: 45"), 0) != 0) {
       state.SkipWithError("the chain did not answer the 45 hits");
       break;
     }

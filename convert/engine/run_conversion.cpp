@@ -1,5 +1,6 @@
 #include "convert/engine/run_conversion.h"
 
+#include "common/plugin_result.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 
@@ -56,8 +57,8 @@ std::string RunConversion(ConversionState& state, std::string_view recordText,
     state.conversionWarnings.append("记录中发现_END_");
     if (form.endWarningEndsWithEsc) state.conversionWarnings.push_back(kESC);
   }
-  if (form.answerListErrors && !state.listErrors.empty()) return "$QRN$W=" + state.listErrors;
-  std::string answer = "$QRN$C=" + state.outputRecord;
+  if (form.answerListErrors && !state.listErrors.empty()) return common::FailAnswer(state.listErrors);
+  std::string answer = common::DoneAnswer(state.outputRecord);
   answer.push_back(kFS);
   answer.append(state.conversionWarnings);
   return answer;
