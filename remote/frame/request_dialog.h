@@ -26,7 +26,7 @@ class CRequestDialog : public common::CHostDialog {
 
  protected:
   // Cuts argument into pieces 0 .. pieceCount-1 (a missing piece stays
-  // empty), takes the host from piece 2 and the port from piece 3. False, with
+  // empty), takes the host and the port from the server frame's pieces. False, with
   // the failure answer in result, when the host text does not fit its buffer.
   bool SplitPluginArgument();
   // Holds the request text of the next round. False, with the failure answer
