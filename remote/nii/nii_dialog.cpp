@@ -13,7 +13,7 @@ namespace nii {
 
 bool CNiiDialog::OnInitDialog() {
   frame::CRequestDialog::OnInitDialog();
-  if (!result.empty()) return true;   // the argument did not fit; the timer ends the call
+  if (!result.empty()) return true;   // the argument did not fit; StartWork ends the call
   command_ = Piece(contracts::kNiiCommand);
   if (command_ == contracts::kGetHandle) {
     if (!FitsCatpLine(Piece(contracts::kNiiValue1)) || !FitsCatpLine(Piece(contracts::kNiiValue3))) {
