@@ -1,7 +1,8 @@
 // The answer of the NII client's SEARCH and SEARCHID: lines cut at LF, each
-// opened by an 8-byte label of the call's contract (common/contracts/nii_call.h). The count lines come first (SEARCH only), then
-// one brief line per hit, the detail record of the first hit and one line per
-// linked author record.
+// opened by an 8-byte label of the call's contract (common/contracts/
+// nii_call.h). The count lines come first (SEARCH only), then one brief line
+// per hit, the detail record of the first hit and one line per linked author
+// record.
 #pragma once
 
 #include <cstdint>
