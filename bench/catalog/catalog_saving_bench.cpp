@@ -49,8 +49,8 @@ const std::vector<std::string>& ConvertedRecords() {
         {"NAME", contracts::kAuthorConverter}};
     for (const auto& [folder, converter] : kinds) {
       for (const auto& e : stdfs::directory_iterator(catalogue + folder)) {
-        plugin::CallResult r =
-            plugin::CallPlugin(TAVRIN_APP_DIR, converter, contracts::ConverterArgument(TAVRIN_APP_DIR, NiiRecord(e.path())));
+        const std::string argument = contracts::ConverterArgument(TAVRIN_APP_DIR, NiiRecord(e.path()));
+        plugin::CallResult r = plugin::CallPlugin(TAVRIN_APP_DIR, converter, argument);
         if (r.status != plugin::Status::Ok || r.answer.rfind(common::kDoneMark, 0) != 0) continue;
         const std::string body = r.answer.substr(common::kDoneMark.size());
         out.push_back(body.substr(0, body.find('\x1C')));
