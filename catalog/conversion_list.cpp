@@ -6,7 +6,7 @@ namespace catalog {
 
 ConversionList BuildConversionList(const NiiAnswer& answer) {
   ConversionList list;
-  list.bibliographic.converter = std::string(answer.detailKind == DetailKind::Book ? kBookConverter : kSerialConverter);
+  list.bibliographic.converter = answer.detailKind == DetailKind::Book ? contracts::kBooksConverter : contracts::kSeriesConverter;
   list.bibliographic.recordText = answer.detailRecord;
   for (const std::string& author : answer.authorRecords) {
     // Behind an empty record an author record would be taken for the record.
@@ -14,7 +14,7 @@ ConversionList BuildConversionList(const NiiAnswer& answer) {
       list.bibliographic.recordText.push_back(common::kFS);
       list.bibliographic.recordText += author;
     }
-    list.authorities.push_back({std::string(kAuthorityConverter), author});
+    list.authorities.push_back({contracts::kAuthorConverter, author});
   }
   return list;
 }

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "catalog/nii_answer.h"
+#include "common/contracts/converter_call.h"
 
 namespace catalog {
 
-inline constexpr std::string_view kBookConverter = "TavrinTransBooks";
-inline constexpr std::string_view kSerialConverter = "TavrinTransSeries";
-inline constexpr std::string_view kAuthorityConverter = "TavrinTransAuthor";
+// The workspace's name for the monograph converter, the contract's value.
+inline constexpr std::string_view kBookConverter = contracts::kBooksConverter;
 
 struct ConversionJob {
   std::string converter;   // the plug-in's name

@@ -24,7 +24,7 @@ std::vector<std::string_view> Lines(std::string_view answer) {
 std::vector<std::string_view> Labelled(const std::vector<std::string_view>& lines, std::string_view label) {
   std::vector<std::string_view> out;
   for (std::string_view line : lines)
-    if (line.substr(0, kAnswerLabelLength) == label) out.push_back(line.substr(kAnswerLabelLength));
+    if (line.substr(0, contracts::kAnswerLabelLength) == label) out.push_back(line.substr(contracts::kAnswerLabelLength));
   return out;
 }
 
@@ -65,9 +65,9 @@ std::optional<std::string> FindResponseLine(std::string_view answer, std::string
 NiiAnswer ReadNiiAnswer(std::string_view answer) {
   const std::vector<std::string_view> lines = Lines(answer);
   NiiAnswer a;
-  a.hits = ReadCount(lines, kHitCountLabel);
-  a.returned = ReadCount(lines, kReturnedCountLabel);
-  for (const std::string& brief : UntilEmpty(Labelled(lines, kBriefLabel))) {
+  a.hits = ReadCount(lines, contracts::kHitsLabel);
+  a.returned = ReadCount(lines, contracts::kReturnedLabel);
+  for (const std::string& brief : UntilEmpty(Labelled(lines, contracts::kBriefLabel))) {
     BriefRecord b;
     b.database = common::GetCharField(brief, common::kRS, 0);
     b.id = common::GetCharField(brief, common::kRS, 1);
@@ -75,8 +75,8 @@ NiiAnswer ReadNiiAnswer(std::string_view answer) {
     b.publication = common::GetCharField(brief, common::kRS, 3);
     a.briefs.push_back(std::move(b));
   }
-  std::vector<std::string_view> books = Labelled(lines, kBookLabel);
-  std::vector<std::string_view> serials = Labelled(lines, kSerialLabel);
+  std::vector<std::string_view> books = Labelled(lines, contracts::kBookLabel);
+  std::vector<std::string_view> serials = Labelled(lines, contracts::kSerialLabel);
   if (!books.empty() && !books[0].empty()) {
     a.detailKind = DetailKind::Book;
     a.detailRecord = std::string(books[0]);
@@ -84,7 +84,7 @@ NiiAnswer ReadNiiAnswer(std::string_view answer) {
     a.detailKind = DetailKind::Serial;
     a.detailRecord = std::string(serials[0]);
   }
-  a.authorRecords = UntilEmpty(Labelled(lines, kAuthorLabel));
+  a.authorRecords = UntilEmpty(Labelled(lines, contracts::kAuthorLabel));
   return a;
 }
 

@@ -1,7 +1,8 @@
 // The answer of the NII client's SEARCH and SEARCHID: lines cut at LF, each
-// opened by an 8-byte label. The count lines come first (SEARCH only), then
-// one brief line per hit, the detail record of the first hit and one line per
-// linked author record.
+// opened by an 8-byte label of the call's contract (common/contracts/
+// nii_call.h). The count lines come first (SEARCH only), then one brief line
+// per hit, the detail record of the first hit and one line per linked author
+// record.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace catalog {
+#include "common/contracts/nii_call.h"
 
-inline constexpr std::string_view kHitCountLabel = "--JZJL: ";      // hits found
-inline constexpr std::string_view kReturnedCountLabel = "--FHJL: ";  // hits returned
-inline constexpr std::string_view kBriefLabel = "--JYSM: ";          // one brief record
-inline constexpr std::string_view kBookLabel = "--XXTS: ";           // detail record, monograph
-inline constexpr std::string_view kSerialLabel = "--XXQK: ";         // detail record, serial
-inline constexpr std::string_view kAuthorLabel = "--GFSM: ";         // one author record
-inline constexpr size_t kAnswerLabelLength = 8;
+namespace catalog {
 
 // The n-th line (from 0) whose first 8 bytes are label, without them and
 // without a CR before its LF; nullopt when there is no such line.

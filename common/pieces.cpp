@@ -51,6 +51,22 @@ std::string PieceOr(std::string_view text, std::string_view separator, int n) {
   return piece ? *piece : std::string();
 }
 
+std::vector<std::string> SplitArgument(std::string_view argument, int count, LastPiece last) {
+  std::vector<std::string> pieces(count > 0 ? count : 0);
+  size_t start = 0;
+  for (int n = 0; n < count; ++n) {
+    size_t hit = n + 1 == count && last == LastPiece::TakesRest ? std::string_view::npos
+                                                                 : FindAtBoundary(argument, kPieceSep, start);
+    if (hit == std::string_view::npos) {
+      pieces[n].assign(argument.substr(start));
+      break;
+    }
+    pieces[n].assign(argument.substr(start, hit - start));
+    start = hit + kPieceSep.size();
+  }
+  return pieces;
+}
+
 std::string GetCharField(std::string_view text, char separator, int n) {
   if (n < 0) return {};
   // Walks characters: '_' (0x5F) is also a GBK trail byte.

@@ -57,6 +57,13 @@ inline constexpr char kUS = 0x1F;
 inline constexpr char kGS = 0x1D;
 inline constexpr char kESC = 0x1B;
 
+// The first count pieces of a plug-in argument, "◎" between them, in one
+// pass; a missing piece is empty. With LastPiece::TakesRest the last piece
+// runs to the end of the argument, "◎" and all (a converter's record text may
+// hold one).
+enum class LastPiece { Cut, TakesRest };
+std::vector<std::string> SplitArgument(std::string_view argument, int count, LastPiece last = LastPiece::Cut);
+
 // Joins fields with separator, by default "◎": the plug-in argument frames
 // ("%s◎%s◎%s..."); the user rows join theirs with "〓".
 std::string JoinPieces(const std::vector<std::string>& fields, std::string_view separator = kPieceSep);

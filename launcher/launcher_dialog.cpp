@@ -1,6 +1,7 @@
 #include "launcher_dialog.h"
 
-#include <unistd.h>
+#include <cstdlib>
+#include <thread>
 
 #include "platform/fs/fs.h"
 #include "platform/secret/secret.h"
@@ -13,7 +14,7 @@
 namespace {
 void Pause(int milliseconds) {
   if (const char* fast = std::getenv("TAVRIN_LAUNCHER_NO_WAIT"); fast && *fast == '1') return;
-  ::usleep(static_cast<useconds_t>(milliseconds) * 1000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "address_book_dialog.h"
 
 #include "admin/news_list/user_entries.h"
+#include "common/plugin_result.h"
 #include "common/user_rows.h"
 #include "platform/plugin/export.h"
 
@@ -29,7 +30,7 @@ common::FrameOptions AddressOptions() {
     options.fontControls.push_back(d.label);
     options.fontControls.push_back(d.edit);
   }
-  options.cancelAnswer = "$QRN$C=正常退出";
+  options.cancelAnswer = common::DoneAnswer("正常退出");
   return options;
 }
 

@@ -4,6 +4,7 @@
 
 #include "admin/news_list/user_entries.h"
 #include "common/pieces.h"
+#include "common/plugin_result.h"
 #include "common/romate/romate_session.h"
 #include "common/user_rows.h"
 #include "platform/plugin/export.h"
@@ -22,7 +23,7 @@ common::FrameOptions SendOptions() {
   options.relayWhen = "1";
   options.fontControls = {IDC_SEND,      IDC_RECEIVERS, IDC_TEXT,      IDC_TICK_GROUP, IDC_TICK_ALL,
                           IDC_TICK_NONE, IDC_SORT_GROUP, IDC_SORT_VEKID, IDC_SORT_NAME,  IDC_SORT_UNIT};
-  options.cancelAnswer = "$QRN$C=正常退出";
+  options.cancelAnswer = common::DoneAnswer("正常退出");
   return options;
 }
 

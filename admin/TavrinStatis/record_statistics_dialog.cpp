@@ -1,3 +1,4 @@
+#include "common/plugin_result.h"
 #include "record_statistics_dialog.h"
 
 #include "platform/plugin/export.h"
@@ -10,7 +11,7 @@ common::FrameOptions StatisOptions() {
   options.sizePiece = 1;
   options.switchPiece = 2;
   options.relayWhen = "1";
-  options.cancelAnswer = "$QRN$C=正常退出";
+  options.cancelAnswer = common::DoneAnswer("正常退出");
   return options;
 }
 }  // namespace

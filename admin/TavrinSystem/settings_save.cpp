@@ -1,5 +1,6 @@
 // Save: the two class-number rules, the server copy in TavrinSystem under
 // the user's vekid, then the file.
+#include "common/plugin_result.h"
 #include "common/romate/romate_session.h"
 #include "remote/requests/form_bodies.h"
 #include "settings_ids.h"
@@ -65,6 +66,6 @@ bool CSystemSettingsDialog::SendSettingsToServer(const std::string& content) {
                    ui::MB_ICONWARNING);
     return false;
   }
-  result = "$QRN$C=修改成功";
+  result = common::DoneAnswer("修改成功");
   return true;
 }

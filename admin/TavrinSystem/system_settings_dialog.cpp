@@ -1,3 +1,4 @@
+#include "common/plugin_result.h"
 #include "system_settings_dialog.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void CSystemSettingsDialog::OnSetUp() {
     Item(s.spin).SetRange(s.low, s.high);
     Item(s.spin).SetPosition(s.low);
   }
-  result = "$QRN$C=未修改";
+  result = common::DoneAnswer("未修改");
   ReadSystemConfig();
   if (Item(IDC_LOCATIONS).ItemCount() == 0) EnableItem(IDC_LOCATIONS, false);
   for (int page = 0; page < static_cast<int>(kPages.size()); ++page) ShowSettingsPage(page, page == 0);

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "common/pieces.h"
+#include "common/plugin_result.h"
 #include "common/user_rows.h"
 #include "remote/requests/form_bodies.h"
 #include "user_account_dialog.h"
@@ -145,7 +146,7 @@ void CUserAccountDialog::SaveAccount() {
     }
     contentSaved = true;
     // A rename saved before in this dialog stays the answer.
-    if (result != "$QRN$C=修改用户名") result = "$QRN$C=修改用户信息";
+    if (result != common::DoneAnswer("修改用户名")) result = common::DoneAnswer("修改用户信息");
     RenewUserStamp(session);
   }
   bool renamed = false;
@@ -157,7 +158,7 @@ void CUserAccountDialog::SaveAccount() {
       if (!contentSaved) return;
     } else {
       renamed = true;
-      result = "$QRN$C=修改用户名";
+      result = common::DoneAnswer("修改用户名");
       RenewUserStamp(session);
     }
   }

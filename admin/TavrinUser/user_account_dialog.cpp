@@ -1,6 +1,7 @@
 #include "user_account_dialog.h"
 
 #include "common/pieces.h"
+#include "common/plugin_result.h"
 #include "common/user_rows.h"
 #include "platform/fs/fs.h"
 #include "platform/plugin/export.h"
@@ -119,7 +120,7 @@ void CUserAccountDialog::AddAccountControls() {
 
 void CUserAccountDialog::OnSetUp() {
   for (const std::string& label : common::RightLabels()) Item(IDC_RIGHTS).AddItem(label);
-  result = "$QRN$C=未修改";
+  result = common::DoneAnswer("未修改");
   contentRead_.assign(kContentFields, std::string());
   contentRead_[kVekid] = OwnVekid();
   ReadUserFile();

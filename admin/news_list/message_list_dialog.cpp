@@ -5,6 +5,7 @@
 
 #include "admin/news_list/message_files.h"
 #include "admin/news_list/user_entries.h"
+#include "common/plugin_result.h"
 #include "platform/fs/fs.h"
 
 namespace news {
@@ -19,7 +20,8 @@ common::FrameOptions ListOptions(const ListFrame& frame) {
   options.relayWhen = "Y";
   options.listId = IDC_MESSAGE_LIST;
   options.fontControls = {IDC_MESSAGE_LIST, IDC_MESSAGE_TEXT, IDC_MESSAGE_COUNT};
-  options.cancelAnswer = "$QRN$C=正常退出";
+  // Built in place: a move-assignment here trips a false -Wrestrict in GCC 12.
+  options.cancelAnswer.assign(common::kDoneMark).append("正常退出");
   return options;
 }
 

@@ -15,6 +15,8 @@
 #include "catalog/iso2709.h"
 #include "catalog/record.h"
 #include "catalog/temporary_db.h"
+#include "common/contracts/converter_call.h"
+#include "common/plugin_result.h"
 #include "platform/db/db.h"
 #include "platform/fs/fs.h"
 #include "platform/plugin/plugin.h"
@@ -42,13 +44,15 @@ const std::vector<std::string>& ConvertedRecords() {
     std::vector<std::string> out;
     const std::string catalogue = std::string(TAVRIN_SOURCE_DIR) + "/tests/fixtures/nii/";
     const std::pair<const char*, const char*> kinds[] = {
-        {"BOOK", "TavrinTransBooks"}, {"SERIAL", "TavrinTransSeries"}, {"NAME", "TavrinTransAuthor"}};
+        {"BOOK", contracts::kBooksConverter},
+        {"SERIAL", contracts::kSeriesConverter},
+        {"NAME", contracts::kAuthorConverter}};
     for (const auto& [folder, converter] : kinds) {
       for (const auto& e : stdfs::directory_iterator(catalogue + folder)) {
-        plugin::CallResult r =
-            plugin::CallPlugin(TAVRIN_APP_DIR, converter, std::string(TAVRIN_APP_DIR) + "◎" + NiiRecord(e.path()));
-        if (r.status != plugin::Status::Ok || r.answer.rfind("$QRN$C=", 0) != 0) continue;
-        const std::string body = r.answer.substr(7);
+        const std::string argument = contracts::ConverterArgument(TAVRIN_APP_DIR, NiiRecord(e.path()));
+        plugin::CallResult r = plugin::CallPlugin(TAVRIN_APP_DIR, converter, argument);
+        if (r.status != plugin::Status::Ok || r.answer.rfind(common::kDoneMark, 0) != 0) continue;
+        const std::string body = r.answer.substr(common::kDoneMark.size());
         out.push_back(body.substr(0, body.find('\x1C')));
       }
     }

@@ -3,17 +3,18 @@
 // two author exchanges per call. Reports the time of the whole chain and
 // the exchanges per second.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "common/pieces.h"
+#include "common/plugin_result.h"
 #include "common/settings/settings_keys.h"
 #include "common/settings/system_settings.h"
 #include "platform/plugin/plugin.h"
 #include "remote/nii/nii_files.h"
 #include "standins/nii-server/launch.h"
+#include "tests/support/temp_app_dir.h"
 
 namespace {
 
@@ -41,11 +42,8 @@ void WriteCatalogue(const std::string& folder) {
 }
 
 void BM_FortyFiveHitChain(benchmark::State& state) {
-  std::string base = (stdfs::temp_directory_path() / "tavrin-nii-bench-XXXXXX").string();
-  if (!::mkdtemp(base.data())) {
-    state.SkipWithError("mkdtemp");
-    return;
-  }
+  testing_support::TempAppDir folder;   // removed at the end
+  const std::string& base = folder.path();
   std::string app = base + "/app";
   for (const char* sub : {"Control", "Storage"}) stdfs::create_directories(app + "/" + sub);
   stdfs::create_directory_symlink(std::string(TAVRIN_APP_DIR) + "/Execute", app + "/Execute");
@@ -66,7 +64,7 @@ void BM_FortyFiveHitChain(benchmark::State& state) {
                                              "BOOK", "BOOK", "TITLEKEY=\"共通書名\"", "CCYYYYYYYYYYYY"});
   for (auto _ : state) {
     plugin::CallResult r = plugin::CallPlugin(app, "TavrinRomateNII", argument);
-    if (r.status != plugin::Status::Ok || r.answer.rfind("$QRN$C=--JZJL: 45", 0) != 0) {
+    if (r.status != plugin::Status::Ok || r.answer.rfind(common::DoneAnswer("--JZJL: 45"), 0) != 0) {
       state.SkipWithError("the chain did not answer the 45 hits");
       break;
     }
@@ -75,8 +73,6 @@ void BM_FortyFiveHitChain(benchmark::State& state) {
   state.counters["exchanges/s"] =
       benchmark::Counter(static_cast<double>(state.iterations() * kExchangesPerChain), benchmark::Counter::kIsRate);
   server->Stop();
-  std::error_code ec;
-  stdfs::remove_all(base, ec);
 }
 BENCHMARK(BM_FortyFiveHitChain)->Unit(benchmark::kMillisecond)->UseRealTime();
 

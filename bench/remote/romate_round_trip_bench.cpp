@@ -7,6 +7,7 @@
 #include <random>
 
 #include "common/contracts/romate_call.h"
+#include "common/plugin_result.h"
 #include "platform/plugin/plugin.h"
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
@@ -47,7 +48,7 @@ void BM_RomateCallWithLibraryLoad(benchmark::State& state) {
                                 requests::SelectUserContent("user42"));
   for (auto _ : state) {
     plugin::CallResult result = plugin::CallPlugin(TAVRIN_APP_DIR, "TavrinRomate", argument);
-    if (result.answer != "$QRN$C=c\n") {
+    if (result.answer != common::DoneAnswer("c\n")) {
       state.SkipWithError("unexpected answer");
       break;
     }

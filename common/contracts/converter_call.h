@@ -16,6 +16,9 @@ inline constexpr const char* kAuthorConverter = "TavrinTransAuthor";
 inline constexpr char kRecordEnd = '\x1C';    // FS between the record and its warnings
 inline constexpr char kWarningEnd = '\x1B';   // ESC after each warning
 
+// The argument's two pieces; the record text runs to the end, "◎" and all.
+enum ConverterPiece { kConverterDir = 0, kConverterRecord = 1, kConverterPieces = 2 };
+
 std::string ConverterArgument(std::string_view appDir, std::string_view recordText);
 
 // The answer's content split at its first FS.

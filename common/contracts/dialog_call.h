@@ -7,6 +7,9 @@
 
 namespace contracts {
 
+// The application folder is the first piece of every dialog call.
+inline constexpr int kDialogDir = 0;
+
 // The main program always passes the tooltip switch off.
 inline constexpr int kTooltipsOff = 0;
 

@@ -2,6 +2,7 @@
 // the command and its values; the answer of a search carries labelled lines.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,6 @@ inline constexpr std::string_view kBriefLabel = "--JYSM: ";      // one brief re
 inline constexpr std::string_view kBookLabel = "--XXTS: ";       // the full record of a monograph
 inline constexpr std::string_view kSerialLabel = "--XXQK: ";     // the full record of a serial
 inline constexpr std::string_view kAuthorLabel = "--GFSM: ";     // one linked author record
+inline constexpr size_t kAnswerLabelLength = 8;                 // every label's length
 
 }  // namespace contracts

@@ -1,5 +1,6 @@
 #include "common/frames/plugin_dialog.h"
 
+#include "common/contracts/dialog_call.h"
 #include "common/layout_files.h"
 #include "common/pieces.h"
 #include "platform/fs/fs.h"
@@ -22,12 +23,11 @@ int CPluginDialog::SizeLevel() const { return ReadLevel(Piece(options_.sizePiece
 bool CPluginDialog::RelayOn() const { return Piece(options_.switchPiece) == options_.relayWhen; }
 
 void CPluginDialog::SplitPluginArgument() {
-  pieces.assign(options_.pieceCount, std::string());
-  for (int n = 0; n < options_.pieceCount; ++n) GetPiece(argument, kPieceSep, n, pieces[n]);
+  pieces = SplitArgument(argument, options_.pieceCount);
 }
 
 void CPluginDialog::ApplyScreenLayout() {
-  const std::string& dir = Piece(0);
+  const std::string& dir = Piece(contracts::kDialogDir);
   int level = SizeLevel();
   auto rows = ReadScreenRows(fs::Join(dir, "Control/Screen.CFG"), options_.section, level);
   if (!rows) {

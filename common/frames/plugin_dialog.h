@@ -23,7 +23,7 @@ struct FrameOptions {
   std::vector<int> fontControls;  // besides IDOK and IDCANCEL
   // The answer on cancel; hasCancelAnswer false keeps the result the dialog set.
   bool hasCancelAnswer = true;
-  std::string cancelAnswer = "$QRN$C=放弃";
+  std::string cancelAnswer = DoneAnswer("放弃");
 };
 
 inline constexpr int kTooltipId = 0x7FFF;

@@ -1,21 +1,17 @@
 #include "convert/engine/run_conversion.h"
 
+#include "common/contracts/converter_call.h"
+#include "common/pieces.h"
+#include "common/plugin_result.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 
 namespace convert {
 
 ConverterArgument CutConverterArgument(std::string_view argument) {
-  static constexpr std::string_view kPieceSep = "◎";
-  ConverterArgument out;
-  size_t sep = gbk::Find(argument, kPieceSep);
-  if (sep == gbk::npos) {
-    out.applicationDirectory.assign(argument);
-    return out;
-  }
-  out.applicationDirectory.assign(argument.substr(0, sep));
-  out.recordText.assign(argument.substr(sep + kPieceSep.size()));
-  return out;
+  std::vector<std::string> pieces =
+      common::SplitArgument(argument, contracts::kConverterPieces, common::LastPiece::TakesRest);
+  return {std::move(pieces[contracts::kConverterDir]), std::move(pieces[contracts::kConverterRecord])};
 }
 
 void CutRecordList(ConversionState& state, std::string_view recordText) {
@@ -56,8 +52,8 @@ std::string RunConversion(ConversionState& state, std::string_view recordText,
     state.conversionWarnings.append("记录中发现_END_");
     if (form.endWarningEndsWithEsc) state.conversionWarnings.push_back(kESC);
   }
-  if (form.answerListErrors && !state.listErrors.empty()) return "$QRN$W=" + state.listErrors;
-  std::string answer = "$QRN$C=" + state.outputRecord;
+  if (form.answerListErrors && !state.listErrors.empty()) return common::FailAnswer(state.listErrors);
+  std::string answer = common::DoneAnswer(state.outputRecord);
   answer.push_back(kFS);
   answer.append(state.conversionWarnings);
   return answer;

@@ -1,6 +1,7 @@
 #include "variable_field_dialog.h"
 
 #include "common/pieces.h"
+#include "common/plugin_result.h"
 #include "platform/plugin/export.h"
 
 namespace {
@@ -206,7 +207,7 @@ void CVariableFieldDialog::OnOK() {
     unsigned char c = indicator->empty() ? ' ' : static_cast<unsigned char>((*indicator)[0]);
     if (c < 0x20 || c >= 0x7F) return (void)Refuse("指示符只能是一个字母、数字或空格！");
   }
-  result = "$QRN$C=" + tag + FirstByte(first) + FirstByte(second) + content;
+  result = common::DoneAnswer(tag + FirstByte(first) + FirstByte(second) + content);
   EndDialog(ui::IDOK);
 }
 

@@ -1,5 +1,7 @@
 #include "editors/coded_field/coded_field_dialog.h"
 
+#include "common/plugin_result.h"
+
 namespace editors {
 namespace {
 
@@ -133,7 +135,7 @@ std::string CCodedFieldDialog::ApplyCodeAtCursor(const std::string& line, const 
 }
 
 void CCodedFieldDialog::OnOK() {
-  result = "$QRN$C=" + field.fieldText;
+  result = common::DoneAnswer(field.fieldText);
   EndDialog(ui::IDOK);
 }
 

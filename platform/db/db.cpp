@@ -61,6 +61,32 @@ std::unique_ptr<Statement> Database::Prepare(std::string_view sql) {
   return std::unique_ptr<Statement>(new Statement(*this, stmt));
 }
 
+namespace {
+
+void CallPredicate(sqlite3_context* context, int, sqlite3_value** args) {
+  auto predicate = *static_cast<Database::TextPredicate*>(sqlite3_user_data(context));
+  const unsigned char* a = sqlite3_value_text(args[0]);
+  int aBytes = sqlite3_value_bytes(args[0]);
+  const unsigned char* b = sqlite3_value_text(args[1]);
+  int bBytes = sqlite3_value_bytes(args[1]);
+  bool holds = a && b &&
+               predicate({reinterpret_cast<const char*>(a), static_cast<size_t>(aBytes)},
+                         {reinterpret_cast<const char*>(b), static_cast<size_t>(bBytes)});
+  sqlite3_result_int(context, holds ? 1 : 0);
+}
+
+void FreePredicate(void* holder) { delete static_cast<Database::TextPredicate*>(holder); }
+
+}  // namespace
+
+bool Database::AddPredicate(const char* name, TextPredicate predicate) {
+  // The engine frees the holder when the function goes, also on failure.
+  if (sqlite3_create_function_v2(handle_, name, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new TextPredicate(predicate),
+                                 CallPredicate, nullptr, nullptr, FreePredicate) == SQLITE_OK)
+    return true;
+  return Fail();
+}
+
 Statement::~Statement() { sqlite3_finalize(handle_); }
 
 bool Statement::BindText(int position, std::string_view text) {

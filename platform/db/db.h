@@ -38,6 +38,11 @@ class Database {
   // column, not a database).
   std::unique_ptr<Statement> Prepare(std::string_view sql);
 
+  // Adds the SQL function name(a, b): 1 where predicate holds for the two
+  // texts (their bytes), 0 where it does not or either is NULL.
+  using TextPredicate = bool (*)(std::string_view a, std::string_view b);
+  bool AddPredicate(const char* name, TextPredicate predicate);
+
   // The engine's message for the last failure.
   const std::string& Error() const { return error_; }
 

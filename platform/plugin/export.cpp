@@ -12,6 +12,8 @@ char* ToCAnswer(const std::string& answer) {
   return out;
 }
 
+// The failure mark of common/plugin_result.h, written out: the platform layer
+// sits below common/ and links none of it.
 char* FailureAnswer(const char* what) {
   return ToCAnswer(std::string("$QRN$W=") + (what ? what : ""));
 }

@@ -1,5 +1,6 @@
 #include "remote/frame/request_dialog.h"
 
+#include "common/contracts/server_frame.h"
 #include "common/pieces.h"
 #include "remote/frame/request_round.h"
 
@@ -20,15 +21,14 @@ const std::string& CRequestDialog::Piece(int n) const {
 }
 
 bool CRequestDialog::SplitPluginArgument() {
-  pieces.assign(pieceCount_, std::string());
-  for (int i = 0; i < pieceCount_; ++i) common::GetPiece(argument, common::kPieceSep, i, pieces[i]);
-  if (Piece(2).size() + 1 > kHostBufferBytes) {
+  pieces = common::SplitArgument(argument, pieceCount_);
+  if (Piece(contracts::kFrameHost).size() + 1 > kHostBufferBytes) {
     result = kHostTooLongAnswer;
     prepareFailed_ = true;
     return false;
   }
-  host = Piece(2);
-  port = ReadPort(Piece(3));
+  host = Piece(contracts::kFrameHost);
+  port = ReadPort(Piece(contracts::kFramePort));
   return true;
 }
 

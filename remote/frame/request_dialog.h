@@ -1,8 +1,9 @@
-// CHostDialog (request form) of the remote plug-ins: the hidden dialog whose
-// 1 ms IDT_START_WORK timer starts the first request round once its modal
-// loop runs. A plug-in derives from it, builds its request in OnInitDialog
-// (SetRequest) and reads each reply in OnReply, which ends the dialog with
-// Finish or starts the next round (a chain of rounds nests on the stack).
+// CHostDialog (request form) of the remote plug-ins: the hidden dialog that
+// starts the first request round when its modal loop handles the
+// WM_START_WORK it posted to itself (common/frames/host_dialog.h). A
+// plug-in derives from it, builds its request in OnInitDialog (SetRequest)
+// and reads each reply in OnReply, which ends the dialog with Finish or
+// starts the next round (a chain of rounds nests on the stack).
 #pragma once
 
 #include <cstddef>
@@ -26,17 +27,17 @@ class CRequestDialog : public common::CHostDialog {
 
  protected:
   // Cuts argument into pieces 0 .. pieceCount-1 (a missing piece stays
-  // empty), takes the host from piece 2 and the port from piece 3. False, with
+  // empty), takes the host and the port from the server frame's pieces. False, with
   // the failure answer in result, when the host text does not fit its buffer.
   bool SplitPluginArgument();
   // Holds the request text of the next round. False, with the failure answer
   // in result, when it does not fit the request buffer (nothing is cut).
   bool SetRequest(std::string text);
 
-  // Arms IDT_START_WORK after splitting the argument; a plug-in's own
+  // Splits the argument and posts WM_START_WORK; a plug-in's own
   // OnInitDialog calls this first and then builds its request.
   bool OnInitDialog() override;
-  // The timer tick: the round, or the failure answer set while preparing.
+  // On WM_START_WORK: the round, or the failure answer set while preparing.
   void StartWork() override;
 
   // One exchange with the request text. On failure the dialog ends with the

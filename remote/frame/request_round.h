@@ -7,18 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/plugin_result.h"
 #include "platform/net/exchange.h"
 
 namespace frame {
 
 // The answers of a round that got no usable reply.
-inline constexpr const char* kNoResourcesAnswer = "$QRN$W=网络资源不足";
-inline constexpr const char* kConnectFailedAnswer = "$QRN$W=连接服务器失败";
-inline constexpr const char* kTimedOutAnswer = "$QRN$W=检索访问超时";
-inline constexpr const char* kReplyBrokenAnswer = "$QRN$W=服务器应答中断，应答不完整";
-inline constexpr const char* kReplyTooLargeAnswer = "$QRN$W=服务器应答过长";
-inline constexpr const char* kRequestTooLargeAnswer = "$QRN$W=请求内容超出请求缓冲区长度";
-inline constexpr const char* kHostTooLongAnswer = "$QRN$W=服务器地址超出长度";
+inline const std::string kNoResourcesAnswer = common::FailAnswer("网络资源不足");
+inline const std::string kConnectFailedAnswer = common::FailAnswer("连接服务器失败");
+inline const std::string kTimedOutAnswer = common::FailAnswer("检索访问超时");
+inline const std::string kReplyBrokenAnswer = common::FailAnswer("服务器应答中断，应答不完整");
+inline const std::string kReplyTooLargeAnswer = common::FailAnswer("服务器应答过长");
+inline const std::string kRequestTooLargeAnswer = common::FailAnswer("请求内容超出请求缓冲区长度");
+inline const std::string kHostTooLongAnswer = common::FailAnswer("服务器地址超出长度");
 
 // The buffers the request texts were held in: a request text with its NUL
 // and a host text with its NUL must fit.

@@ -1,5 +1,7 @@
 #include "remote/nii/catp_reply.h"
 
+#include "common/plugin_result.h"
+
 namespace nii {
 
 std::vector<std::string> ReplyLines(std::string_view reply) {
@@ -55,15 +57,15 @@ CatpStatus CheckCatpStatus(std::string_view reply) {
   auto has = [status = StatusPart(reply)](std::string_view text) {
     return status.find(text) != std::string_view::npos;
   };
-  if (reply.empty()) return {false, "$QRN$W=请求结果为空"};
+  if (reply.empty()) return {false, common::FailAnswer("请求结果为空")};
   if (has("[Handle] userinf file open error") || has("SEARCH /1.0 CATP/1.0 000 403 Invalid"))
-    return {false, "$QRN$W=认证时间过期"};
-  if (has("Service stop")) return {false, "$QRN$W=系统停止服务"};
-  if (has("Server error")) return {false, "$QRN$W=认证时间过期"};
+    return {false, common::FailAnswer("认证时间过期")};
+  if (has("Service stop")) return {false, common::FailAnswer("系统停止服务")};
+  if (has("Server error")) return {false, common::FailAnswer("认证时间过期")};
   if (has("CATP/1.0 200 OK") || has("CATP/1.0 422 Invalid Object-Body")) return {true, ""};
-  if (has("(no permission for another library)")) return {false, "$QRN$C=认证与馆不符"};
-  if (has("(Record is already existent in DB)")) return {false, "$QRN$C=重复提交馆藏"};
-  return {false, "$QRN$W=请求结果错误"};
+  if (has("(no permission for another library)")) return {false, common::DoneAnswer("认证与馆不符")};
+  if (has("(Record is already existent in DB)")) return {false, common::DoneAnswer("重复提交馆藏")};
+  return {false, common::FailAnswer("请求结果错误")};
 }
 
 }  // namespace nii

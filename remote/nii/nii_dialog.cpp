@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/plugin_result.h"
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
 #include "remote/nii/catp_messages.h"
@@ -12,7 +13,7 @@ namespace nii {
 
 bool CNiiDialog::OnInitDialog() {
   frame::CRequestDialog::OnInitDialog();
-  if (!result.empty()) return true;   // the argument did not fit; the timer ends the call
+  if (!result.empty()) return true;   // the argument did not fit; StartWork ends the call
   command_ = Piece(contracts::kNiiCommand);
   if (command_ == contracts::kGetHandle) {
     if (!FitsCatpLine(Piece(contracts::kNiiValue1)) || !FitsCatpLine(Piece(contracts::kNiiValue3))) {
@@ -111,12 +112,12 @@ void CNiiDialog::OnGetHandleReply(const std::string& reply) {
                 std::all_of(handle.begin(), handle.end(), [](char c) { return c > ' ' && c < 0x7F; });
   if (!usable) return Finish(kBadHandleAnswer);   // the old handle file stays as it was
   if (!WriteNiiLogin(Piece(contracts::kFrameDir), TodayStamp(), handle)) return Finish(kHandleWriteAnswer);
-  Finish("$QRN$C=认证成功");
+  Finish(common::DoneAnswer("认证成功"));
 }
 
 void CNiiDialog::OnInsertReply(const std::string& reply) {
   CatpStatus status = CheckCatpStatus(reply);
-  Finish(status.goOn ? "$QRN$C=提交馆藏成功" : status.answer);
+  Finish(status.goOn ? common::DoneAnswer("提交馆藏成功") : status.answer);
 }
 
 void CNiiDialog::FollowChain(const ChainStep& step) {

@@ -9,6 +9,7 @@
 
 #include "common/contracts/host_notify.h"
 #include "common/contracts/nii_call.h"
+#include "common/plugin_result.h"
 #include "remote/frame/request_dialog.h"
 #include "remote/nii/nii_settings.h"
 #include "remote/nii/search_chain.h"
@@ -18,12 +19,12 @@ namespace nii {
 inline constexpr size_t kRequestBufferBytes = 3072;
 
 // Answers of a call that makes no exchange.
-inline constexpr const char* kNoHandleAnswer = "$QRN$W=读取认证错误";
-inline constexpr const char* kNoSettingsAnswer = "$QRN$W=读取配置错误";
-inline constexpr const char* kLineBreakAnswer = "$QRN$W=请求内容含有回车或换行";
-inline constexpr const char* kUnknownCommandAnswer = "$QRN$W=未知的请求命令";
-inline constexpr const char* kBadHandleAnswer = "$QRN$W=认证结果错误";
-inline constexpr const char* kHandleWriteAnswer = "$QRN$W=认证写入错误";
+inline const std::string kNoHandleAnswer = common::FailAnswer("读取认证错误");
+inline const std::string kNoSettingsAnswer = common::FailAnswer("读取配置错误");
+inline const std::string kLineBreakAnswer = common::FailAnswer("请求内容含有回车或换行");
+inline const std::string kUnknownCommandAnswer = common::FailAnswer("未知的请求命令");
+inline const std::string kBadHandleAnswer = common::FailAnswer("认证结果错误");
+inline const std::string kHandleWriteAnswer = common::FailAnswer("认证写入错误");
 
 class CNiiDialog : public frame::CRequestDialog {
  public:

@@ -1,6 +1,7 @@
 #include "remote/nii/search_chain.h"
 
 #include "common/contracts/nii_call.h"
+#include "common/plugin_result.h"
 
 #include <cstdio>
 
@@ -93,7 +94,7 @@ ChainStep SearchChain::OnSearchReply(std::string_view reply) {
   hitCount_ = *hits;
   returnedCount_ = *returned;
   if (command_ == "SEARCH") resultText_ = Counts(hitCount_, returnedCount_);
-  if (returnedCount_ == 0) return End("$QRN$C=" + resultText_);
+  if (returnedCount_ == 0) return End(common::DoneAnswer(resultText_));
 
   std::vector<std::string> lines = ReplyLines(reply);
   if (hitCount_ == 1) {
@@ -194,7 +195,7 @@ ChainStep SearchChain::NextAuthorOrFinish() {
     std::snprintf(progress, sizeof progress, "责任者%d", authorCounter_);
     return Send("AUTHORONE", BuildSearchRequest(in_.handle, "NAME", in_.recordLimit, IdExpression(id)), progress);
   }
-  ChainStep step = End("$QRN$C=" + resultText_);
+  ChainStep step = End(common::DoneAnswer(resultText_));
   step.writeNiiText = KeepsNiiText();
   return step;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/plugin_result.h"
+
 namespace nii {
 
 struct ChainInput {
@@ -39,11 +41,11 @@ inline constexpr int kMaxExchanges = 1 + kMaxPages + 1 + kMaxAuthors;
 inline constexpr size_t kMaxChainReplyBytes = 32u << 20;
 
 // Answers of a chain that cannot go on.
-inline constexpr const char* kBadReplyAnswer = "$QRN$W=请求结果错误";
-inline constexpr const char* kPagingAnswer = "$QRN$W=检索结果分页错误";
-inline constexpr const char* kIdNotUniqueAnswer = "$QRN$W=记录ID检索结果不唯一";
-inline constexpr const char* kTooManyAuthorsAnswer = "$QRN$W=责任者记录过多";
-inline constexpr const char* kChainTooLargeAnswer = "$QRN$W=检索应答总长超过32MB，检索中止";
+inline const std::string kBadReplyAnswer = common::FailAnswer("请求结果错误");
+inline const std::string kPagingAnswer = common::FailAnswer("检索结果分页错误");
+inline const std::string kIdNotUniqueAnswer = common::FailAnswer("记录ID检索结果不唯一");
+inline const std::string kTooManyAuthorsAnswer = common::FailAnswer("责任者记录过多");
+inline const std::string kChainTooLargeAnswer = common::FailAnswer("检索应答总长超过32MB，检索中止");
 
 class SearchChain {
  public:

@@ -7,7 +7,8 @@ namespace romate {
 
 bool CRomateDialog::OnInitDialog() {
   bool armed = frame::CRequestDialog::OnInitDialog();
-  SetRequest(frame::BuildFormPost(Piece(1), Piece(2), Piece(3), Piece(4)));
+  SetRequest(frame::BuildFormPost(Piece(contracts::kFramePath), Piece(contracts::kFrameHost), Piece(contracts::kFramePort),
+                                  Piece(contracts::kRomateBodyPiece)));
   return armed;
 }
 

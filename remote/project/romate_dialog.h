@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/contracts/romate_call.h"
 #include "remote/frame/request_dialog.h"
 
 namespace romate {
@@ -12,7 +13,7 @@ inline constexpr size_t kRequestBufferBytes = 30720;
 
 class CRomateDialog : public frame::CRequestDialog {
  public:
-  CRomateDialog() : frame::CRequestDialog(kRequestBufferBytes, 5) {}
+  CRomateDialog() : frame::CRequestDialog(kRequestBufferBytes, contracts::kRomatePieces) {}
 
  protected:
   // Pieces 0..4: folder, script path, host, port, form body; the request is

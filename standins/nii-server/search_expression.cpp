@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/pieces.h"
+
 namespace niistandin {
 
 namespace {
@@ -17,14 +19,14 @@ constexpr KeyName kKeys[] = {
     {"YEARKEY=", SearchKey::Year},  {"ID=", SearchKey::Id},
 };
 
-// Characters of a GBK text (one or two bytes each) with blanks and commas
+// Characters of a GBK text (by common::CharLength) with blanks and commas
 // dropped and ASCII letters folded, so comparisons never start inside a
 // two-byte character.
 std::vector<std::string> LooseCharacters(std::string_view text) {
   std::vector<std::string> out;
   for (size_t i = 0; i < text.size();) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t len = (c >= 0x81 && c <= 0xFE && i + 1 < text.size()) ? 2 : 1;
+    size_t len = common::CharLength(text, i);
     if (len == 1) {
       if (c != ' ' && c != ',') out.emplace_back(1, static_cast<char>(std::toupper(c)));
     } else {

@@ -1,13 +1,12 @@
 #include "standins/project-server/store.h"
 
-#include <ctime>
 #include <optional>
-#include <sqlite3.h>
+
+#include "common/pieces.h"
+#include "platform/clock/clock.h"
 
 namespace standin {
 namespace {
-
-constexpr const char* kColumnSep = "\xA1\xFE";   // 〓
 
 struct TableDef {
   const char* name;
@@ -45,46 +44,9 @@ const char* FindColumn(const TableDef& table, std::string_view name) {
 
 bool Writable(std::string_view column) { return column != "id" && column != "writetime"; }
 
-class Statement {
- public:
-  Statement(sqlite3* db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  bool ok() const { return stmt_ != nullptr; }
-  void Bind(int i, std::string_view text) {
-    sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  void Bind(int i, long long n) { sqlite3_bind_int64(stmt_, i, n); }
-  int Step() { return sqlite3_step(stmt_); }
-  std::string Text(int column) {
-    const unsigned char* text = sqlite3_column_text(stmt_, column);
-    int bytes = sqlite3_column_bytes(stmt_, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), bytes) : std::string();
-  }
-  std::string Error() const { return sqlite3_errmsg(db_); }
-
- private:
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-StoreAnswer DbFail(sqlite3* db) { return StoreAnswer::Fail(std::string("数据库错误：") + sqlite3_errmsg(db)); }
+StoreAnswer DbFail(const db::Database& db) { return StoreAnswer::Fail("数据库错误：" + db.Error()); }
 StoreAnswer NoTable() { return StoreAnswer::Fail("数据表不存在"); }
 StoreAnswer NoColumn(std::string_view name) { return StoreAnswer::Fail("字段不存在：" + std::string(name)); }
-
-void MatchFunction(sqlite3_context* context, int, sqlite3_value** args) {
-  const unsigned char* pattern = sqlite3_value_text(args[0]);
-  int patternBytes = sqlite3_value_bytes(args[0]);
-  const unsigned char* value = sqlite3_value_text(args[1]);
-  int valueBytes = sqlite3_value_bytes(args[1]);
-  if (!pattern || !value) {
-    sqlite3_result_int(context, 0);
-    return;
-  }
-  sqlite3_result_int(context, MatchPattern({reinterpret_cast<const char*>(pattern), size_t(patternBytes)},
-                                           {reinterpret_cast<const char*>(value), size_t(valueBytes)}));
-}
 
 // The SELECT list of the named columns; nullptr entry when a name is unknown.
 bool OutputColumns(const TableDef& table, const std::vector<std::string>& names, std::string* list,
@@ -128,15 +90,15 @@ ReadColumns ResolveRead(std::string_view tableName, const std::vector<std::strin
   return read;
 }
 
-StoreAnswer ReadRows(Statement& statement, int columns, sqlite3* db) {
+StoreAnswer ReadRows(db::Statement& statement, int columns, const db::Database& db) {
   StoreAnswer answer;
   for (;;) {
-    int rc = statement.Step();
-    if (rc == SQLITE_DONE) return answer;
-    if (rc != SQLITE_ROW) return DbFail(db);
+    db::Statement::Step step = statement.Next();
+    if (step == db::Statement::Step::Done) return answer;
+    if (step == db::Statement::Step::Failed) return DbFail(db);
     std::string row;
     for (int i = 0; i < columns; ++i) {
-      if (i) row += kColumnSep;
+      if (i) row += common::kColumnSep;
       row += statement.Text(i);
     }
     answer.rows.push_back(std::move(row));
@@ -166,23 +128,14 @@ bool MatchPattern(std::string_view pattern, std::string_view value) {
   return p == pattern.size();
 }
 
-std::string WriteTimeNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
+std::string WriteTimeNow() { return wallclock::LocalTime("%Y-%m-%d %H:%M:%S"); }
 
 std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    if (error) *error = db ? sqlite3_errmsg(db) : "cannot open";
-    sqlite3_close(db);
-    return nullptr;
-  }
-  sqlite3_busy_timeout(db, 5000);
+  // Create opens an existing file as well: the tables below are made only
+  // where they are missing.
+  std::unique_ptr<db::Database> db = db::Database::Create(path, error);
+  if (!db) return nullptr;
+  db->SetBusyTimeout(5000);
   for (const TableDef& t : Tables()) {
     std::string sql = std::string("CREATE TABLE IF NOT EXISTS ") + t.name + " (";
     bool first = true;
@@ -195,20 +148,19 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
         sql += std::string(c) + " TEXT NOT NULL DEFAULT ''";
     }
     sql += ")";
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-      if (error) *error = message ? message : "schema";
-      sqlite3_free(message);
-      sqlite3_close(db);
+    if (!db->Execute(sql)) {
+      if (error) *error = db->Error();
       return nullptr;
     }
   }
-  sqlite3_create_function(db, "tavrin_match", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, MatchFunction,
-                          nullptr, nullptr);
-  return std::unique_ptr<Store>(new Store(db));
+  if (!db->AddPredicate("tavrin_match", MatchPattern)) {
+    if (error) *error = db->Error();
+    return nullptr;
+  }
+  return std::unique_ptr<Store>(new Store(std::move(db)));
 }
 
-Store::~Store() { sqlite3_close(db_); }
+Store::~Store() = default;
 
 StoreAnswer Store::Select(std::string_view tableName, const std::vector<std::string>& names,
                           std::string_view columnName, std::string_view value, long long begin,
@@ -221,32 +173,32 @@ StoreAnswer Store::Select(std::string_view tableName, const std::vector<std::str
   std::string sql = "SELECT " + read.list + " FROM " + read.table->name + " WHERE " +
                     (pattern ? std::string("tavrin_match(?1, ") + column + ")" : std::string(column) + " = ?1") +
                     " ORDER BY rowid LIMIT ?2 OFFSET ?3";
-  Statement statement(db_, sql);
-  if (!statement.ok()) return DbFail(db_);
-  statement.Bind(1, value);
-  statement.Bind(2, limit);
-  statement.Bind(3, begin);
-  return ReadRows(statement, read.count, db_);
+  auto statement = db_->Prepare(sql);
+  if (!statement) return DbFail(*db_);
+  statement->BindText(1, value);
+  statement->BindInt(2, limit);
+  statement->BindInt(3, begin);
+  return ReadRows(*statement, read.count, *db_);
 }
 
 StoreAnswer Store::Browse(std::string_view tableName, const std::vector<std::string>& names, long long begin,
                           long long limit) {
   ReadColumns read = ResolveRead(tableName, names);
   if (read.refusal) return *read.refusal;
-  Statement statement(db_,
-                      "SELECT " + read.list + " FROM " + read.table->name + " ORDER BY rowid LIMIT ?1 OFFSET ?2");
-  if (!statement.ok()) return DbFail(db_);
-  statement.Bind(1, limit);
-  statement.Bind(2, begin);
-  return ReadRows(statement, read.count, db_);
+  auto statement =
+      db_->Prepare("SELECT " + read.list + " FROM " + read.table->name + " ORDER BY rowid LIMIT ?1 OFFSET ?2");
+  if (!statement) return DbFail(*db_);
+  statement->BindInt(1, limit);
+  statement->BindInt(2, begin);
+  return ReadRows(*statement, read.count, *db_);
 }
 
 StoreAnswer Store::Number(std::string_view tableName) {
   const TableDef* table = FindTable(tableName);
   if (!table) return NoTable();
-  Statement statement(db_, std::string("SELECT COUNT(*) FROM ") + table->name);
-  if (!statement.ok()) return DbFail(db_);
-  return ReadRows(statement, 1, db_);
+  auto statement = db_->Prepare(std::string("SELECT COUNT(*) FROM ") + table->name);
+  if (!statement) return DbFail(*db_);
+  return ReadRows(*statement, 1, *db_);
 }
 
 StoreAnswer Store::Insert(std::string_view tableName,
@@ -267,12 +219,13 @@ StoreAnswer Store::Insert(std::string_view tableName,
     marks += "?";
   }
   if (table->hasWriteTime) columns += ", writetime", marks += ", ?";
-  Statement statement(db_, std::string("INSERT INTO ") + table->name + " (" + columns + ") VALUES (" + marks + ")");
-  if (!statement.ok()) return DbFail(db_);
+  auto statement =
+      db_->Prepare(std::string("INSERT INTO ") + table->name + " (" + columns + ") VALUES (" + marks + ")");
+  if (!statement) return DbFail(*db_);
   int i = 1;
-  for (const auto& pair : values) statement.Bind(i++, pair.second);
-  if (table->hasWriteTime) statement.Bind(i++, WriteTimeNow());
-  if (statement.Step() != SQLITE_DONE) return DbFail(db_);
+  for (const auto& pair : values) statement->BindText(i++, pair.second);
+  if (table->hasWriteTime) statement->BindText(i++, WriteTimeNow());
+  if (!statement->Run()) return DbFail(*db_);
   return {};
 }
 
@@ -286,12 +239,12 @@ StoreAnswer Store::Update(std::string_view tableName, std::string_view setName, 
   if (!column) return NoColumn(columnName);
   std::string sql = std::string("UPDATE ") + table->name + " SET " + target + " = ?1" +
                     (table->hasWriteTime ? ", writetime = ?3" : "") + " WHERE " + column + " = ?2";
-  Statement statement(db_, sql);
-  if (!statement.ok()) return DbFail(db_);
-  statement.Bind(1, setValue);
-  statement.Bind(2, value);
-  if (table->hasWriteTime) statement.Bind(3, WriteTimeNow());
-  if (statement.Step() != SQLITE_DONE) return DbFail(db_);
+  auto statement = db_->Prepare(sql);
+  if (!statement) return DbFail(*db_);
+  statement->BindText(1, setValue);
+  statement->BindText(2, value);
+  if (table->hasWriteTime) statement->BindText(3, WriteTimeNow());
+  if (!statement->Run()) return DbFail(*db_);
   return {};
 }
 
@@ -300,10 +253,10 @@ StoreAnswer Store::Delete(std::string_view tableName, std::string_view columnNam
   if (!table) return NoTable();
   const char* column = FindColumn(*table, columnName);
   if (!column) return NoColumn(columnName);
-  Statement statement(db_, std::string("DELETE FROM ") + table->name + " WHERE " + column + " = ?1");
-  if (!statement.ok()) return DbFail(db_);
-  statement.Bind(1, value);
-  if (statement.Step() != SQLITE_DONE) return DbFail(db_);
+  auto statement = db_->Prepare(std::string("DELETE FROM ") + table->name + " WHERE " + column + " = ?1");
+  if (!statement) return DbFail(*db_);
+  statement->BindText(1, value);
+  if (!statement->Run()) return DbFail(*db_);
   return {};
 }
 
@@ -316,13 +269,14 @@ StoreAnswer Store::PutStamp(std::string_view type, std::string_view stamp) {
 }
 
 StoreAnswer Store::RemoveProgramFile(std::string_view name) {
-  Statement statement(db_, "DELETE FROM TavrinFile WHERE substr(CAST(fname AS BLOB), 1, ?2) = CAST(?1 AS BLOB) "
-                      "AND length(CAST(fname AS BLOB)) = ?2 + 4");
-  if (!statement.ok()) return DbFail(db_);
+  auto statement = db_->Prepare(
+      "DELETE FROM TavrinFile WHERE substr(CAST(fname AS BLOB), 1, ?2) = CAST(?1 AS BLOB) "
+      "AND length(CAST(fname AS BLOB)) = ?2 + 4");
+  if (!statement) return DbFail(*db_);
   std::string prefix = std::string(name) + "-";
-  statement.Bind(1, prefix);
-  statement.Bind(2, static_cast<long long>(prefix.size()));
-  if (statement.Step() != SQLITE_DONE) return DbFail(db_);
+  statement->BindText(1, prefix);
+  statement->BindInt(2, static_cast<int64_t>(prefix.size()));
+  if (!statement->Run()) return DbFail(*db_);
   return {};
 }
 

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-struct sqlite3;
+#include "platform/db/db.h"
 
 namespace standin {
 
@@ -63,8 +63,8 @@ class Store {
   StoreAnswer RemoveProgramFile(std::string_view name);
 
  private:
-  explicit Store(sqlite3* db) : db_(db) {}
-  sqlite3* db_;
+  explicit Store(std::unique_ptr<db::Database> db) : db_(std::move(db)) {}
+  std::unique_ptr<db::Database> db_;
 };
 
 // "*" matches any run of bytes; everything else matches itself.

@@ -104,10 +104,10 @@ TEST(NiiAnswerTest, AnEmptyBriefOrAuthorLineEndsItsList) {
 
 TEST(NiiAnswerTest, FindResponseLineCountsOnlyItsLabel) {
   const std::string answer = "--JYSM: A\n--GFSM: X\n--JYSM: B\r\n";
-  EXPECT_EQ("B", catalog::FindResponseLine(answer, catalog::kBriefLabel, 1).value_or("none"));
-  EXPECT_EQ(std::nullopt, catalog::FindResponseLine(answer, catalog::kBriefLabel, 2));
-  EXPECT_EQ(std::nullopt, catalog::FindResponseLine(answer, catalog::kBriefLabel, -1));
-  EXPECT_EQ("X", catalog::FindResponseLine(answer, catalog::kAuthorLabel, 0).value_or("none"));
+  EXPECT_EQ("B", catalog::FindResponseLine(answer, contracts::kBriefLabel, 1).value_or("none"));
+  EXPECT_EQ(std::nullopt, catalog::FindResponseLine(answer, contracts::kBriefLabel, 2));
+  EXPECT_EQ(std::nullopt, catalog::FindResponseLine(answer, contracts::kBriefLabel, -1));
+  EXPECT_EQ("X", catalog::FindResponseLine(answer, contracts::kAuthorLabel, 0).value_or("none"));
 }
 
 TEST(NiiAnswerTest, HugeRecordLineIsReadWhole) {

@@ -133,6 +133,36 @@ TEST(SplitPieces, LongTextsSplitInOnePass) {
   EXPECT_EQ(1u, common::SplitPieces(rows.back(), common::kPieceSep).size());
 }
 
+// A plug-in argument cut into a fixed number of pieces: missing ones are
+// empty, extra ones are dropped unless the last piece takes the rest, and a
+// "◎" made of a character's tail cuts nothing.
+TEST(SplitArgument, FixedNumberOfPieces) {
+  using Pieces = std::vector<std::string>;
+  using common::LastPiece;
+  struct Case {
+    std::string argument;
+    int count;
+    LastPiece last;
+    Pieces pieces;
+  };
+  const Case cases[] = {
+      {"/app◎path◎host◎80", 4, LastPiece::Cut, {"/app", "path", "host", "80"}},
+      {"/app◎path", 4, LastPiece::Cut, {"/app", "path", "", ""}},
+      {"/app◎path◎", 4, LastPiece::Cut, {"/app", "path", "", ""}},
+      {"/app◎a◎b◎c", 2, LastPiece::Cut, {"/app", "a"}},
+      {"/app◎a◎b◎c", 2, LastPiece::TakesRest, {"/app", "a◎b◎c"}},
+      {"/app", 2, LastPiece::TakesRest, {"/app", ""}},
+      {"/app◎", 2, LastPiece::TakesRest, {"/app", ""}},
+      {"", 3, LastPiece::Cut, {"", "", ""}},
+      {"a◎◎c", 3, LastPiece::Cut, {"a", "", "c"}},
+      {"啊颉◎二", 2, LastPiece::Cut, {"啊颉", "二"}},
+      {"啊颉", 2, LastPiece::TakesRest, {"啊颉", ""}},
+      {"a◎b", 0, LastPiece::Cut, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.pieces, common::SplitArgument(c.argument, c.count, c.last)) << testing_support::Readable(c.argument);
+}
+
 // The argument frames join with "◎" by default, the user rows with "〓";
 // empty fields keep their place, so the row splits back field for field.
 TEST(JoinPieces, SeparatorBetweenFieldsOnly) {
