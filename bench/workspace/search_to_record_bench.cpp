@@ -4,7 +4,6 @@
 // three authors converted by the real converters and loaded into the rows.
 // Cases: 45 hits (three pages of briefs) and 200 hits (ten pages).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "platform/ui/headless/script.h"
 #include "remote/nii/nii_files.h"
 #include "standins/nii-server/launch.h"
+#include "tests/support/temp_app_dir.h"
 #include "workstation/core/commands.h"
 #include "workstation/core/main_ids.h"
 #include "workstation/workspace/search_pane.h"
@@ -72,19 +72,14 @@ class SearchDialog : public ui::Dialog {
 
 void SearchToRecord(benchmark::State& state) {
   const int hits = static_cast<int>(state.range(0));
-  std::string base = (stdfs::temp_directory_path() / "tavrin-search-bench-XXXXXX").string();
-  if (!::mkdtemp(base.data())) return state.SkipWithError("mkdtemp");
-  std::string app = base + "/app";
-  stdfs::create_directories(app);
-  for (const char* folder : {"Control", "Config"})
-    stdfs::copy(std::string(TAVRIN_APP_DIR) + "/" + folder, app + "/" + folder, stdfs::copy_options::recursive);
-  stdfs::create_directories(app + "/Storage");
-  std::ofstream(app + "/Storage/Key-History.txt");
-  stdfs::create_directory_symlink(std::string(TAVRIN_APP_DIR) + "/Execute", app + "/Execute");
+  // The delivered folder (settings, lists, an empty search history) with
+  // the built plug-ins; removed at the end.
+  testing_support::TempAppDir folder(true);
+  const std::string& app = folder.path();
   nii::WriteNiiLogin(app, nii::TodayStamp(), kHandle);
-  WriteCatalogue(base + "/catalogue", hits);
+  WriteCatalogue(folder.File("catalogue"), hits);
   std::string error;
-  auto server = niistandin::StartNiiServer({"--catalogue", base + "/catalogue", "--port", "0", "--handle", kHandle}, &error);
+  auto server = niistandin::StartNiiServer({"--catalogue", folder.File("catalogue"), "--port", "0", "--handle", kHandle}, &error);
   if (!server) return state.SkipWithError(error.c_str());
 
   SearchDialog dialog;
@@ -115,8 +110,6 @@ void SearchToRecord(benchmark::State& state) {
     }
   }
   server->Stop();
-  std::error_code ec;
-  stdfs::remove_all(base, ec);
 }
 BENCHMARK(SearchToRecord)->Arg(45)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
