@@ -8,9 +8,19 @@
 namespace workstation {
 
 namespace {
-// The edition of a working 690 content: what follows its "@v".
+// The last "@v" of a working 690 content: a typed number may hold "@v" too,
+// the one-character edition never does.
+size_t EditionMark(const std::string& content) {
+  size_t last = std::string::npos;
+  for (size_t at = common::FindAtBoundary(content, "@v"); at != std::string::npos;
+       at = common::FindAtBoundary(content, "@v", at + 2))
+    last = at;
+  return last;
+}
+
+// The edition of a working 690 content: what follows its last "@v".
 std::string EditionOf(const std::string& content) {
-  size_t v = common::FindAtBoundary(content, "@v");
+  size_t v = EditionMark(content);
   return v == std::string::npos ? std::string() : content.substr(v + 2);
 }
 }  // namespace
@@ -73,7 +83,7 @@ void ClassBar::OnEditionChange() {
   if (row < 0) return;
   list.EnsureVisible(row);
   std::string content = list.CellText(row, kContentColumn);
-  size_t v = common::FindAtBoundary(content, "@v");
+  size_t v = EditionMark(content);
   std::string number = content.size() < 2 ? std::string()
                                           : content.substr(2, v == std::string::npos ? std::string::npos : v - 2);
   list.SetCellText(row, kContentColumn, ClassFieldContent(number, combo.SelectedItem()));
