@@ -9,7 +9,7 @@
 namespace workstation {
 
 namespace {
-constexpr const char* kSection = "Tavrin";
+constexpr const char* kSection = "--Tavrin";   // the section line as the files write it
 
 int ListIdOfName(const std::string& name) {
   if (name == "IDC_EDITBOOKS") return IDC_BIB_FIELDS;
