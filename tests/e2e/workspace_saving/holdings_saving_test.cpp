@@ -261,6 +261,27 @@ TEST_F(HoldingsSavingTest, ADatabaseWithoutItsTablesStoresNothing) {
   EXPECT_EQ("", app_.Read("Storage/empty.mdb"));
 }
 
+TEST_F(HoldingsSavingTest, ADatabaseLockedPastTheWaitStoresNothing) {
+  SeedAccount(kDatabase);
+  StartServers({"--library", kLibrary});
+  UseDatabase();
+  std::string error;
+  auto other = db::Database::Open(app_.File("Storage/terlabm.mdb"), &error);   // another workstation's save
+  ASSERT_TRUE(other) << error;
+  ASSERT_TRUE(other->Execute("BEGIN EXCLUSIVE"));
+  Seen after;
+  hl::Script s = LogInAndSearch(kDatabase);
+  s.Command(ID_ORIGINAL).Command(ID_SAVE_BIB).Answer(ui::IDYES).Expect("CMainDialog").Do(Look(after)).Close();
+  RunMain(s);
+  ASSERT_TRUE(other->Execute("ROLLBACK"));
+  ASSERT_FALSE(hl::MessageBoxes().empty());
+  EXPECT_EQ("系统异常 MAIN-086", hl::MessageBoxes().back().title);
+  EXPECT_EQ("保存临时库 - database is locked", hl::MessageBoxes().back().text);
+  EXPECT_TRUE(after.save);
+  EXPECT_TRUE(DbRows("Table_MARC").empty());
+  EXPECT_TRUE(RecordLog().empty());
+}
+
 TEST_F(HoldingsSavingTest, AFailingLogNeverHidesTheSavedRecord) {
   SeedAccount(kUnion);
   StartServers({"--library", kLibrary}, {"--fail", "error", "--fail-on", "INSERT:TavrinNiiID"});
