@@ -93,6 +93,11 @@ TEST_F(HoldingsSavingTest, AnAcceptedHoldingOpensTheSaveAndTheLogNamesIt) {
   EXPECT_FALSE(saved.save);
   EXPECT_FALSE(tabbedAfterSave.save);
   EXPECT_EQ(Iso(saved.rows), app_.Read("Storage/jpmarcsm.iso"));
+  // The holdings field closes the record with its indicators and the class number.
+  ASSERT_FALSE(saved.rows.empty());
+  EXPECT_EQ("905", saved.rows.back().tag);
+  EXPECT_EQ("  ", saved.rows.back().indicators);
+  EXPECT_EQ("@aDEMO01@d" + kClassNumber, saved.rows.back().content);
   EXPECT_EQ((std::vector<std::string>{std::string(kRecordId) + "〓书库〓" + kClassNumber + "〓ISO"}), RecordLog());
   ASSERT_FALSE(hl::MessageBoxes().empty());
   EXPECT_EQ("操作提示", hl::MessageBoxes().back().title);
