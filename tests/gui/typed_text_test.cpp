@@ -48,4 +48,11 @@ TEST(TypedText, TipMarkUpIsRemoved) {
   EXPECT_EQ("", ui::wxb::PlainTip("<br>"));
 }
 
+TEST(TypedText, EveryLineEndOfABoxIsOneBreak) {
+  EXPECT_EQ("a\nb\nc\nd", ui::wxb::BoxLineBreaks("a\r\nb\nc\rd"));
+  EXPECT_EQ("记录已正确保存入临时库\n记录号为: 1\n", ui::wxb::BoxLineBreaks("记录已正确保存入临时库\r记录号为: 1\r\n"));
+  EXPECT_EQ("\n\n\n", ui::wxb::BoxLineBreaks("\r\n\r\r\n"));
+  EXPECT_EQ("\n\n", ui::wxb::BoxLineBreaks("\n\r"));
+}
+
 }  // namespace

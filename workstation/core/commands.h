@@ -30,9 +30,16 @@ enum Command {
   ID_NII_SEARCH_SITE = 32503,
   ID_NII_STATUS_SITE = 32504,
   ID_HOLIDAYS = 32505,
+  // The field popup of the bibliographic list.
+  ID_INSERT_FIELD = 32600,
+  ID_DELETE_FIELD = 32601,
+  ID_MODIFY_FIELD = 32602,
+  ID_MOVE_FIELD_UP = 32603,
+  ID_MOVE_FIELD_DOWN = 32604,
 };
 
 inline constexpr int kMenuWorkspace = 133;
+inline constexpr int kMenuFieldEditing = 181;
 inline constexpr int kNoButton = 0;
 
 // The tool button of a command (32000-32009), or kNoButton.

@@ -9,9 +9,12 @@
 #include "workstation/plugins/plugin_call.h"
 #include "workstation/workspace/nii_handle.h"
 #include "workstation/workspace/class_bar.h"
+#include "workstation/workspace/field_editing.h"
+#include "workstation/workspace/holdings.h"
 #include "workstation/workspace/plugin_commands.h"
 #include "workstation/workspace/search_pane.h"
 #include "workstation/workspace/record_rows.h"
+#include "workstation/workspace/saving.h"
 #include "workstation/workspace/server_checks.h"
 #include "workstation/workspace/settings_reader.h"
 #include "workstation/workspace/workspace_layout.h"
@@ -51,6 +54,7 @@ Workspace::Workspace(ui::Dialog& dialog, MainState& state) : dialog_(dialog), st
     MirrorCommands();
   };
   hooks.recordLoaded = [this] {
+    fieldEditing_->ForgetCurrentRows();
     state_.commands.ResetCommandStates();
     MirrorCommands();
   };
@@ -58,8 +62,20 @@ Workspace::Workspace(ui::Dialog& dialog, MainState& state) : dialog_(dialog), st
     state_.commands.SearchFoundNothing();
     MirrorCommands();
   };
+  hooks.holdingsAnswered = [this](bool accepted) {
+    if (accepted) state_.commands.HoldingsAccepted();
+    else state_.commands.HoldingsRefused();
+    MirrorCommands();
+  };
+  hooks.bibliographicSaved = [this] {
+    state_.commands.BibliographicSaved();
+    MirrorCommands();
+  };
+  fieldEditing_ = std::make_unique<FieldEditing>(dialog_, state_);
   search_ = std::make_unique<SearchPane>(dialog_, state_, hooks);
   classBar_ = std::make_unique<ClassBar>(dialog_, state_);
+  holdings_ = std::make_unique<Holdings>(dialog_, state_, hooks);
+  saving_ = std::make_unique<Saving>(dialog_, state_, hooks);
   dialog_.Bind(IDC_TAB, ui::Notify::TabChanged, [this](const ui::Event&) { OnTabChanged(); });
   for (int id : {static_cast<int>(ID_ORIGINAL), ToolButtonOf(ID_ORIGINAL)})
     dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnOriginalCataloguing(); });

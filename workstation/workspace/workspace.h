@@ -12,7 +12,10 @@
 namespace workstation {
 
 class ClassBar;
+class FieldEditing;
+class Holdings;
 class PluginCommands;
+class Saving;
 class SearchPane;
 
 class Workspace {
@@ -59,6 +62,9 @@ class Workspace {
   std::unique_ptr<PluginCommands> pluginCommands_;
   std::unique_ptr<SearchPane> search_;
   std::unique_ptr<ClassBar> classBar_;
+  std::unique_ptr<FieldEditing> fieldEditing_;
+  std::unique_ptr<Holdings> holdings_;
+  std::unique_ptr<Saving> saving_;
   std::set<int> placed_;   // controls the layout placed
 };
 

@@ -12,6 +12,8 @@ struct WorkspaceHooks {
   std::function<void()> requestFailed;       // the message commands back; work commands stay off
   std::function<void()> recordLoaded;        // the commands of a fresh record
   std::function<void()> searchFoundNothing;  // only the search open
+  std::function<void(bool accepted)> holdingsAnswered;   // the save opens for an accepted holding
+  std::function<void()> bibliographicSaved;  // no second save of the same record
 };
 
 }  // namespace workstation

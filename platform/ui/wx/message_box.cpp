@@ -2,6 +2,7 @@
 #include <wx/sizer.h>
 
 #include "platform/ui/wx/backend.h"
+#include "platform/ui/wx/typed_text.h"
 #include "platform/ui/wx/wx_text.h"
 
 namespace ui::wxb {
@@ -44,7 +45,7 @@ int ShowWxMessageBox(wxWindow* parent, const std::string& text, const std::strin
     case MB_ICONINFORMATION: wxStyle |= wxICON_INFORMATION; break;
     default: break;
   }
-  MessageBoxDialog box(parent, ToWx(text), ToWx(title), wxStyle);
+  MessageBoxDialog box(parent, ToWx(BoxLineBreaks(text)), ToWx(title), wxStyle);
   switch (box.ShowModal()) {
     case wxID_OK: return IDOK;
     case wxID_YES: return IDYES;

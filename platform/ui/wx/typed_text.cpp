@@ -19,4 +19,18 @@ std::string NoGbkFormMessage() {
   return "输入的文字中有本系统无法保存的字符，这次输入没有被接受。";
 }
 
+std::string BoxLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out.push_back(text[i]);
+      continue;
+    }
+    out.push_back('\n');
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
+}
+
 }  // namespace ui::wxb

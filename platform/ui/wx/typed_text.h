@@ -25,6 +25,10 @@ struct Typed {
 // control's style bits, limit its byte limit (0 = none).
 Typed CheckTyped(std::string_view utf8, uint32_t style, int limit);
 
+// A message box's text with each line end (CR LF, LF or a lone CR) made one
+// LF: the toolkit draws CR LF as two breaks and a lone CR as none.
+std::string BoxLineBreaks(std::string_view text);
+
 // The message shown when input is refused for having no GBK form.
 std::string NoGbkFormMessage();
 
