@@ -5,9 +5,9 @@
 // Each step's outcome and every message box are printed.
 //   tavrin_walk APP_DIR USER PASSWORD CAPTION TITLE CLASS_NUMBER [--original]
 // CAPTION is the main window's title once the workspace is entered.
-#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
   }
   const std::string appDir = argv[1];
   const bool original = argc > 7 && std::string(argv[7]) == "--original";
-  if (chdir(appDir.c_str()) != 0) {
-    std::perror(appDir.c_str());
+  std::error_code entered;
+  std::filesystem::current_path(appDir, entered);
+  if (entered) {
+    std::fprintf(stderr, "%s: %s\n", appDir.c_str(), entered.message().c_str());
     return 1;
   }
   hl::Script s;
