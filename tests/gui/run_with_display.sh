@@ -25,7 +25,9 @@ start_xvfb() {
   mkfifo "$fifo"
   (
     flock 9
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$dir/xvfb.log" 2>&1 &
+    # The server must not hold the turn's lock (fd 9) for its whole life: a
+    # server left behind by a killed test would then stop every later start.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 9>&- >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/pid"
     # Hold the turn until this server has its number.
     while [ ! -s "$dir/number" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null; do sleep 0.05; done
@@ -45,6 +47,10 @@ stop_xvfb() {
 
 if command -v Xvfb >/dev/null 2>&1; then
   dir=$(mktemp -d)
+  xvfb=""
+  # A test stopped from outside (ctest's time-out) takes its server along.
+  trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null' EXIT
+  trap 'exit 143' TERM INT
   log="$dir/test.log"
   for attempt in 1 2 3; do
     start_xvfb
