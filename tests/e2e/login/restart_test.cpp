@@ -39,9 +39,16 @@ TEST_F(RestartTest, ADeliveredMainProgramGoesThroughTheLauncher) {
                          .Click(IDC_LOGIN),
                      [](CMainDialog& d) { EXPECT_FALSE(d.state().inWorkspace); });
   EXPECT_EQ(ui::IDOK, code);   // the main program closed itself for the launcher
-  for (int i = 0; i < 200 && !app_.Exists("started.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_TRUE(app_.Exists("started.txt"));
-  auto lines = *fs::ReadLines(app_.File("started.txt"));
+  // The started program writes its four lines one after the other.
+  std::vector<std::string> lines;
+  for (int i = 0; i < 200; ++i) {
+    auto read = fs::ReadLines(app_.File("started.txt"));
+    if (read && read->size() >= 4) {
+      lines = *read;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   ASSERT_EQ(4u, lines.size());   // three arguments and the token
   EXPECT_EQ("TAVRIN", lines[0]);
   EXPECT_EQ(app_.path(), lines[1]);

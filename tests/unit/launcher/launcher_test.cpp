@@ -3,6 +3,7 @@
 // is older than the one in place) and that it starts the main program again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
 
@@ -54,11 +55,16 @@ class Launcher : public testing::Test {
   }
   std::vector<std::string> Arguments() const { return {"TAVRIN", app_.path(), "0000007〓王小明〓"}; }
 
-  // What the started program wrote, after it had the time to write it.
+  // What the started program wrote: its three lines, once it has written
+  // them all (the file exists, empty, before its first line is in).
   std::string Started() const {
-    for (int i = 0; i < 100 && !app_.Exists("started.txt"); ++i)
+    std::string text;
+    for (int i = 0; i < 500; ++i) {
+      text = app_.Exists("started.txt") ? app_.Read("started.txt") : "";
+      if (std::count(text.begin(), text.end(), '\n') >= 3) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return app_.Exists("started.txt") ? app_.Read("started.txt") : "";
+    }
+    return text;
   }
 
   testing_support::TempAppDir app_;
