@@ -157,6 +157,23 @@ BENCHMARK(BM_WholeCall)
     ->Iterations(200000)
     ->Unit(benchmark::kMicrosecond);
 
+// The monographs loaded for each record: the subject lists are read anew
+// every time, as the main program's calls read them.
+void BM_WholeCallBooks(benchmark::State& st) {
+  const std::vector<std::string> arguments = Arguments(bench_records::FixtureRecords("BOOK"));
+  size_t i = 0;
+  for (auto _ : st) {
+    plugin::CallResult r =
+        plugin::CallPlugin(kApp, "TavrinTransBooks", arguments[i++ % arguments.size()]);
+    if (r.status != plugin::Status::Ok) {
+      st.SkipWithError(("plug-in call failed: " + r.detail).c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(r.answer);
+  }
+}
+BENCHMARK(BM_WholeCallBooks)->Unit(benchmark::kMicrosecond);
+
 void BM_WholeCallFromWorker(benchmark::State& st) {
   const std::string argument = FixtureSerialArgument();
   std::thread worker([&] { WholeCalls(st, argument); });

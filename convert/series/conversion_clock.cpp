@@ -8,8 +8,9 @@ namespace {
 std::tm SystemLocalTime() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
-  // The converters run on one thread; the copy is taken at once.
-  if (const std::tm* t = std::localtime(&now)) local = *t;
+  // localtime_r: no shared result, and the zone file is not looked at
+  // again for every call (std::localtime checks it each time).
+  localtime_r(&now, &local);
   return local;
 }
 

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,8 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs {
 
@@ -57,13 +56,75 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+int64_t Nanoseconds(const timespec& t) {
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& st) {
+  return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                   static_cast<uint64_t>(st.st_size), Nanoseconds(st.st_mtim),
+                   Nanoseconds(st.st_ctim)};
+}
+
+// Reads to the end. A buffer one byte larger than the file lets a single
+// read take the whole file and show that it ended (a short read of a
+// regular file is its end; other files are read until a read gives 0).
+bool ReadToEnd(int fd, size_t expected, bool regular, std::string& out) {
+  size_t capacity = expected + 1;
+  size_t got = 0;
+  out.resize(capacity);
+  for (;;) {
+    ssize_t n = ::read(fd, out.data() + got, capacity - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+    if (regular && got < capacity) break;
+    if (got == capacity) {
+      capacity *= 2;
+      out.resize(capacity);
+    }
+  }
+  out.resize(got);
+  return true;
+}
+
+}  // namespace
+
+std::optional<StampedFile> ReadStampedFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<StampedFile> file;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
+    StampedFile read;
+    read.stamp = StampOf(st);
+    const bool regular = S_ISREG(st.st_mode);
+    if (ReadToEnd(fd, regular ? static_cast<size_t>(st.st_size) : 0, regular, read.bytes))
+      file = std::move(read);
+  }
+  ::close(fd);
+  return file;
+}
+
+std::optional<FileStamp> Stamp(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StampOf(st);
+}
+
+int64_t WallClockNs() {
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
-  if (IsDirectory(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  auto file = ReadStampedFile(path);
+  if (!file) return std::nullopt;
+  return std::move(file->bytes);
 }
 
 static std::string Parent(const std::string& path) {
@@ -204,20 +265,24 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return !ea && !eb && ca == cb;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  auto bytes = ReadFile(path);
-  if (!bytes) return std::nullopt;
+std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start < bytes->size()) {
-    size_t end = bytes->find('\n', start);
-    if (end == std::string::npos) end = bytes->size();
-    std::string line = bytes->substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes.substr(start, stop - start));
     start = end + 1;
   }
   return lines;
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+  auto bytes = ReadFile(path);
+  if (!bytes) return std::nullopt;
+  return SplitLines(*bytes);
 }
 
 std::optional<std::tm> ModificationTime(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs {
@@ -22,6 +23,31 @@ bool IsInsideRelative(const std::string& relative, bool allowFolders);
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
+
+// What tells one version of a file from another: which file it is, its
+// size, and its last write and last change in nanoseconds (a copy put in
+// place by rename that keeps the original's modification time is still
+// another file, with a change time of its own).
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t modifiedNs = 0;
+  int64_t changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a regular file (links followed); nullopt when there is none.
+std::optional<FileStamp> Stamp(const std::string& path);
+
+struct StampedFile {
+  std::string bytes;
+  FileStamp stamp;   // taken before the bytes were read
+};
+// A regular file's bytes with its stamp, from one open, a stat of the open
+// file and (in the usual case) one read; nullopt when it cannot be read.
+std::optional<StampedFile> ReadStampedFile(const std::string& path);
+// Nanoseconds since 1970 on the clock that file times are taken from.
+int64_t WallClockNs();
 // Who may read a file written here: Default keeps the permissions of the
 // file replaced and lets a new file follow the umask; OwnerOnly makes it
 // readable and writable by its owner only (0600), whatever it replaces.
@@ -58,6 +84,8 @@ bool SameFolder(const std::string& a, const std::string& b);
 // Lines of a text file; line ends LF or CR LF removed. A last line without a
 // line end is kept.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+// The same cut of a text already read.
+std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Local broken-down time of a file's last write; nullopt when absent.
 std::optional<std::tm> ModificationTime(const std::string& path);

@@ -1,8 +1,10 @@
 // The site's word lists: Config/List(<name>).txt under the application
-// folder, GBK, one entry per line. Read once per conversion.
+// folder, GBK, one entry per line. Read once per conversion, from the
+// entries kept since the last one when the file has not changed.
 #include <algorithm>
 
 #include "convert/engine/record_text.h"
+#include "convert/engine/subjects/list_files.h"
 #include "convert/engine/subjects/subject_converter.h"
 #include "platform/fs/fs.h"
 
@@ -36,15 +38,13 @@ void CSubjectConverter::LoadLists() {
 // a long line stays one entry.
 bool CSubjectConverter::ReadListFile(std::string_view name, std::vector<std::string>& lines) {
   const std::string file = std::string(name);
-  auto read = fs::ReadLines(fs::Join(applicationDirectory_, "Config/" + file));
-  if (!read) {
+  auto entries = ReadListEntries(fs::Join(applicationDirectory_, "Config/" + file));
+  if (!entries) {
     state_.listErrors.append(file);
     state_.listErrors.push_back(kESC);
     return false;
   }
-  for (std::string& line : *read) {
-    if (!line.empty()) lines.push_back(std::move(line));
-  }
+  lines.insert(lines.end(), entries->begin(), entries->end());
   return true;
 }
 

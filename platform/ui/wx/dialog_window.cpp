@@ -76,12 +76,26 @@ void DialogWindow::Run() {
     } else {
       // Never shown: the caller's windows take no input while the work runs.
       disabler = std::make_unique<wxWindowDisabler>(true);
+      RunHiddenLoop();
+      running_ = false;
+      return;
     }
     loop_ = std::make_unique<wxGUIEventLoop>();
     if (!dialog_.ended()) loop_->Run();
     loop_.reset();
   }
   running_ = false;
+}
+
+// A nested loop that dispatches the toolkit's events (posted calls, timers,
+// the caller's windows' repaints) one at a time until the dialog ends. Not
+// the toolkit's own nested main loop: leaving that one waits for a round
+// trip to the display server, although a dialog without a window drew
+// nothing. The loop is the active one while it runs, as a running loop is.
+void DialogWindow::RunHiddenLoop() {
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  while (!dialog_.ended()) loop.Dispatch();
 }
 
 void DialogWindow::ExitLoopIfEnded() {

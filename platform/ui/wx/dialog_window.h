@@ -92,6 +92,7 @@ class DialogWindow : public WindowPeer, public ControlObserver {
   };
 
   void CreateWindow();
+  void RunHiddenLoop();
   void CreateWidget(Control& control);
   void RecreateWidget(int controlId);
   void RegainFocus(Control& control, wxWindow* widget);

@@ -2,12 +2,17 @@
 // the names of missing files.
 #include <gtest/gtest.h>
 
+#include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
+
+#include "platform/fs/fs.h"
+
 #include "subjects_test_util.h"
 #include "tests/support/gbk_print.h"
 
 namespace {
 
 using subjects_test::CrLfLines;
+using subjects_test::ListFile;
 using subjects_test::ESC;
 using subjects_test::Subjects;
 
@@ -111,6 +116,44 @@ TEST(SubjectListsTest, LongLinesAndInvalidBytes) {
   EXPECT_TRUE(s.converter.IsPlaceName("\x81"));
   const std::string field = s.Convert("G", longEntry + "--" + invalid, "R", "S");
   EXPECT_EQ(0u, field.rfind("607  @a" + longEntry, 0));
+}
+
+// Each conversion sees the lists as they are on disk now: a list edited
+// between two conversions (to the same size, at once or after it settled,
+// in place with its old modification time put back) or removed is read
+// again, never served from what an earlier conversion read.
+TEST(SubjectListsTest, EditedListsAreReadAgain) {
+  Subjects first({{"Zone-Y", std::string("AAAA\r\n")}});
+  const std::string zone = first.app.File(ListFile("Zone-Y"));
+  auto convertAgain = [&](convert::ConversionState& state) {
+    convert::CSubjectConverter converter(state);
+    converter.SetApplicationDirectory(first.app.path());
+    converter.LoadLists();
+    return std::make_pair(converter.IsPlaceName("AAAA"), converter.IsPlaceName("BBBB"));
+  };
+  convert::ConversionState state;
+  EXPECT_EQ(std::make_pair(true, false), convertAgain(state));
+
+  first.app.Write(ListFile("Zone-Y"), "BBBB\r\n");   // within the same clock tick
+  EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
+
+  // Settled (older than the file clock's coarsest tick), so kept; then
+  // edited in place with its old time put back.
+  std::tm old{};
+  old.tm_year = 2020 - 1900;
+  old.tm_mday = 1;
+  ASSERT_TRUE(fs::SetModificationTime(zone, old));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
+  EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
+  ASSERT_TRUE(fs::WriteFile(zone, "AAAA\r\n"));
+  ASSERT_TRUE(fs::SetModificationTime(zone, old));
+  EXPECT_EQ(std::make_pair(true, false), convertAgain(state));
+  EXPECT_EQ("", state.listErrors);
+
+  ASSERT_TRUE(fs::RemoveFile(zone));
+  EXPECT_EQ(std::make_pair(false, false), convertAgain(state));
+  EXPECT_EQ(std::string("List(Zone-Y).txt") + ESC, state.listErrors);
 }
 
 }  // namespace

@@ -96,6 +96,53 @@ TEST(Fs, ReadLinesAcceptsLfAndCrLfAndKeepsAnUnendedLastLine) {
   EXPECT_FALSE(fs::ReadLines(app.File("missing.txt")).has_value());
 }
 
+// Whole files of any size come back byte for byte with the stamp of what
+// was read; folders and missing files read as nothing.
+TEST(Fs, StampedReadsTakeWholeFilesAndTheirStamps) {
+  TempAppDir app;
+  const std::string big(70000, '\x81');
+  for (const std::string& bytes : {std::string(), std::string("a\r\n"), big}) {
+    app.Write("f.txt", bytes);
+    auto read = fs::ReadStampedFile(app.File("f.txt"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(bytes, read->bytes);
+    EXPECT_EQ(bytes.size(), read->stamp.size);
+    EXPECT_EQ(fs::Stamp(app.File("f.txt")), read->stamp);
+    EXPECT_EQ(bytes, fs::ReadFile(app.File("f.txt")));
+  }
+  EXPECT_FALSE(fs::ReadStampedFile(app.path()));
+  EXPECT_FALSE(fs::ReadStampedFile(app.File("missing.txt")));
+  EXPECT_FALSE(fs::Stamp(app.path()));
+  EXPECT_FALSE(fs::Stamp(app.File("missing.txt")));
+  // A file whose stat tells no size is read to its end all the same.
+  auto status = fs::ReadFile("/proc/self/status");
+  ASSERT_TRUE(status);
+  EXPECT_NE(std::string::npos, status->find("VmRSS:"));
+}
+
+// A rewrite of the same size, and a copy that keeps the original's
+// modification time, both change the stamp.
+TEST(Fs, StampsTellRewritesOfTheSameSizeApart) {
+  TempAppDir app;
+  app.Write("a.txt", "one");
+  const auto first = fs::Stamp(app.File("a.txt"));
+  ASSERT_TRUE(first);
+  std::tm old{};
+  old.tm_year = 2020 - 1900;
+  old.tm_mday = 1;
+  ASSERT_TRUE(fs::SetModificationTime(app.File("a.txt"), old));
+  const auto dated = fs::Stamp(app.File("a.txt"));
+  EXPECT_NE(first, dated);
+  app.Write("b.txt", "two");
+  ASSERT_TRUE(fs::SetModificationTime(app.File("b.txt"), old));
+  ASSERT_TRUE(fs::CopyFile(app.File("b.txt"), app.File("a.txt")));
+  const auto copied = fs::Stamp(app.File("a.txt"));
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(dated->size, copied->size);
+  EXPECT_EQ(dated->modifiedNs, copied->modifiedNs);
+  EXPECT_NE(dated, copied);
+}
+
 TEST(Fs, ListingsMatchPatternsAndJoinTakesBackslashes) {
   TempAppDir app;
   app.Write("News/News1.txt", "");
