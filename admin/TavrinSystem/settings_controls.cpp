@@ -14,7 +14,7 @@ namespace {
 
 using ui::Kind;
 
-struct Spec {
+struct ControlRow {
   Kind kind;
   int id;
   int x, y, w, h;
@@ -25,7 +25,7 @@ struct Spec {
 // Dialog units of the resource. Page controls stand inside the tab's client
 // area; every page shares it. The radios of a group follow one another, as
 // the toolkit forms a group only of neighbouring radios.
-const Spec kSpecs[] = {
+const ControlRow kControlRows[] = {
     {Kind::Tab, IDC_PAGES, 7, 7, 286, 156, "", 0},
     {Kind::Button, IDC_SAVE, 178, 170, 50, 14, "保存", 0},
     {Kind::Button, ui::IDCANCEL, 236, 170, 50, 14, "退出", 0},
@@ -134,7 +134,7 @@ std::vector<std::string> SearchKeys(const std::array<int, 7>& blanks) {
 }  // namespace
 
 void AddSettingsControls(ui::Dialog& d) {
-  for (const Spec& s : kSpecs) d.Add(s.kind, s.id, ui::FromDialogUnits(s.x, s.y, s.w, s.h), s.text, s.style);
+  for (const ControlRow& s : kControlRows) d.Add(s.kind, s.id, ui::FromDialogUnits(s.x, s.y, s.w, s.h), s.text, s.style);
   d.Item(1109).SetBuddy(1108);
   d.Item(1112).SetBuddy(1111);
   d.Item(1302).SetItems({CodedItem("BOOK", 25, "_BOOK_BOOK"), CodedItem("SERIAL", 25, "_SERIAL_SERIAL"),
@@ -157,7 +157,7 @@ void AddSettingsControls(ui::Dialog& d) {
 
 std::vector<int> SettingsControlIds() {
   std::vector<int> ids;
-  for (const Spec& s : kSpecs)
+  for (const ControlRow& s : kControlRows)
     if (s.id != ui::IDCANCEL) ids.push_back(s.id);
   return ids;
 }

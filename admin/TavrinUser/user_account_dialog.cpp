@@ -23,7 +23,7 @@ common::FrameOptions AccountOptions() {
   return options;
 }
 
-struct Spec {
+struct ControlRow {
   ui::Kind kind;
   int id;
   int x, y, w, h;
@@ -33,7 +33,7 @@ struct Spec {
 };
 
 using ui::Kind;
-const Spec kSpecs[] = {
+const ControlRow kControlRows[] = {
     {Kind::GroupBox, 1001, 7, 5, 168, 174, "基本信息", 0, 0},
     {Kind::Static, 1002, 14, 20, 40, 10, "登录帐号", 0, 0},
     {Kind::Edit, IDC_ACCOUNT, 58, 18, 110, 12, "", 0, 10},
@@ -110,7 +110,7 @@ CUserAccountDialog::CUserAccountDialog()
 }
 
 void CUserAccountDialog::AddAccountControls() {
-  for (const Spec& s : kSpecs) {
+  for (const ControlRow& s : kControlRows) {
     ui::Control& c = Add(s.kind, s.id, ui::FromDialogUnits(s.x, s.y, s.w, s.h), s.text, s.style);
     if (s.limit > 0) c.SetLimit(s.limit);
     if (s.id >= 2000) c.Hide();
