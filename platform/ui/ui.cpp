@@ -93,6 +93,22 @@ void StartWorker(std::function<void()> body) {
   }).detach();
 }
 
+void StartWorker(std::function<void()> body, std::function<void()> then) {
+  Backend* backend = &CurrentBackend();
+  backend->WorkerStarted();
+  std::thread([backend, body = std::move(body), then = std::move(then)]() mutable {
+    body();
+    body = nullptr;
+    // The thread's last act: nothing of it runs after the owner hears of its
+    // end, so an owner that waits for then may let the process go.
+    std::lock_guard<std::mutex> lock(g_installMutex);
+    if (backend == &CurrentBackend()) {
+      backend->Post(std::move(then));
+      backend->WorkerEnded();
+    }
+  }).detach();
+}
+
 void StartWorker(std::function<void()> body, Dialog& window, unsigned msg, uintptr_t wParam, intptr_t lParam) {
   Backend* backend = &CurrentBackend();
   backend->WorkerStarted();

@@ -34,6 +34,9 @@ bool OnUiThread();
 // A worker thread known to the UI layer. It is detached: the UI thread never
 // joins it, it learns of its end from the worker's last SendToUi.
 void StartWorker(std::function<void()> body);
+// The same, with then queued for the UI thread as the worker's very last act
+// (after its end is counted); then never runs when the backend was replaced.
+void StartWorker(std::function<void()> body, std::function<void()> then);
 // A worker that reports its end to a window: once body has returned and
 // everything it held is destroyed, the message is sent to window as SendToUi
 // sends it. No code of the caller runs on the worker after that, so a

@@ -81,18 +81,20 @@ void StartupWorker::Start() {
   common::ServerConfig servers = state_.servers;
   ui::Dialog* window = &window_;
   std::shared_ptr<Shared> shared = shared_;
-  ui::StartWorker([appDir, servers, window, shared] {
-    LoginScreenView view(*window, shared);
-    RunStartupUpdate(appDir, servers, view);
-    int phase = view.phase();
-    // The last call: on the UI thread, so the owner learns of the end inside
-    // its loop.
-    ui::RunOnUi([shared, window, phase] {
-      shared->running = false;
-      if (shared->waiter) shared->waiter->EndDialog(ui::IDOK);
-      else if (!shared->cancelled) window->PostMessage(ui::WM_HOST_NOTIFY, contracts::HN_PHASE, phase);
-    });
-  });
+  auto phase = std::make_shared<int>(contracts::PHASE_WORK_ENDED);
+  ui::StartWorker(
+      [appDir, servers, window, shared, phase] {
+        LoginScreenView view(*window, shared);
+        RunStartupUpdate(appDir, servers, view);
+        *phase = view.phase();
+      },
+      // On the UI thread once the thread is done with everything: the owner
+      // learns of the end inside its loop.
+      [shared, window, phase] {
+        shared->running = false;
+        if (shared->waiter) shared->waiter->EndDialog(ui::IDOK);
+        else if (!shared->cancelled) window->PostMessage(ui::WM_HOST_NOTIFY, contracts::HN_PHASE, *phase);
+      });
 }
 
 StartupWorker::~StartupWorker() {
