@@ -43,11 +43,16 @@ void Say(const char* step, const std::string& outcomeGbk) {
 
 int main(int argc, char** argv) {
   if (argc < 7) {
-    std::fprintf(stderr, "usage: tavrin_walk APP_DIR USER PASSWORD CAPTION TITLE CLASS_NUMBER [--original]\n");
+    std::fprintf(stderr,
+                 "usage: tavrin_walk APP_DIR USER PASSWORD CAPTION TITLE CLASS_NUMBER [--original] [--notice]\n");
     return 2;
   }
   const std::string appDir = argv[1];
-  const bool original = argc > 7 && std::string(argv[7]) == "--original";
+  bool original = false, notice = false;
+  for (int i = 7; i < argc; ++i) {
+    original = original || std::string(argv[i]) == "--original";
+    notice = notice || std::string(argv[i]) == "--notice";
+  }
   std::error_code entered;
   std::filesystem::current_path(appDir, entered);
   if (entered) {
@@ -56,6 +61,9 @@ int main(int argc, char** argv) {
   }
   hl::Script s;
   s.Expect("CMainDialog").Type(IDC_USERNAME, Gbk(argv[2])).Type(IDC_PASSWORD, Gbk(argv[3])).Click(IDC_LOGIN);
+  // The server's notice for the account, read and closed unticked.
+  if (notice)
+    s.Expect("CNoticeDialog").Do([](ui::Dialog& d) { Say("notice", d.GetItemText(2001)); }).Click(ui::IDCANCEL);
   s.Expect(Gbk(argv[4])).Do([](ui::Dialog& d) { Say("log-in", d.caption()); });
   s.Command(ID_SEARCH_NII).Expect("CSearchExpressionDialog").Type(keygbk::IDC_TERM1, Gbk(argv[5])).Click(ui::IDOK);
   s.Expect("CMainDialog").Do([](ui::Dialog& d) {
