@@ -70,6 +70,31 @@ TEST_F(FieldEditingTest, DoubleClicksOpenTheTagsEditorAndWriteItsAnswerBack) {
             EditorsOpened());
 }
 
+// Each coded field of the monograph opens its own editor; on the authority
+// record 106 keeps its editor and other fields (120) take the variable one.
+TEST_F(FieldEditingTest, CodedFieldsOpenTheirEditorsOnBothRecords) {
+  constexpr int k105Row = 9, k106Row = 10, kAuth106Row = 5, kAuth120Row = 6;
+  hl::Script s = LogInAndSearch(kFlags);
+  s.Do(Keep("loaded"));
+  s.DoubleClickRow(IDC_BIB_FIELDS, k105Row).Expect("CField105Dialog").Click(ui::IDCANCEL).Expect("CMainDialog");
+  s.DoubleClickRow(IDC_BIB_FIELDS, k106Row).Expect("CField106Dialog").Click(ui::IDCANCEL).Expect("CMainDialog");
+  s.SelectTab(IDC_TAB, 1).Do([this](ui::Dialog& d) { seen_["authority"] = RowsOf(d.Item(IDC_AUTH_FIELDS)); });
+  s.DoubleClickRow(IDC_AUTH_FIELDS, kAuth106Row).Expect("CField106Dialog").Click(ui::IDCANCEL).Expect("CMainDialog");
+  s.DoubleClickRow(IDC_AUTH_FIELDS, kAuth120Row).Expect("CVariableFieldDialog").Click(ui::IDCANCEL);
+  s.Expect("CMainDialog").Do(Keep("after")).Close();
+  RunMain(s);
+
+  ASSERT_EQ("105", Row("loaded", k105Row).tag);
+  ASSERT_EQ("106", Row("loaded", k106Row).tag);
+  ASSERT_EQ("106", Row("authority", kAuth106Row).tag);
+  ASSERT_EQ("120", Row("authority", kAuth120Row).tag);
+  EXPECT_EQ((std::vector<std::string>{"CField105Dialog", "CField106Dialog", "CField106Dialog", "CVariableFieldDialog"}),
+            EditorsOpened());
+  // Cancelled editors change nothing.
+  EXPECT_EQ(seen_["loaded"].size(), seen_["after"].size());
+  EXPECT_EQ(Row("loaded", k105Row).content, Row("after", k105Row).content);
+}
+
 TEST_F(FieldEditingTest, ThePopupMovesInsertsAndDeletesFields) {
   hl::Script s = LogInAndSearch(kFlags);
   s.Do(Keep("loaded"));
