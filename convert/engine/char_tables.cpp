@@ -2,6 +2,7 @@
 // escapes, the CJK and date tests, name cleaning and simplification.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
@@ -18,7 +19,37 @@ void BuildCountryCodeTable(ConversionState& state) {
   state.countryCodeTable = StandardCountryCodes();
 }
 
+namespace {
+
+// Where each two-byte code first stands in the standard table (kNoRow when
+// it does not), by its two bytes: a lookup in the standard table is one load.
+constexpr uint8_t kNoRow = 0xFF;
+const std::array<uint8_t, 65536>& StandardCountryRows() {
+  static const std::array<uint8_t, 65536> rows = [] {
+    std::array<uint8_t, 65536> r;
+    r.fill(kNoRow);
+    const auto& table = StandardCountryCodes();
+    for (size_t i = table.size(); i-- > 0;) {
+      const std::string& m = table[i].marc;
+      if (m.size() == 2)
+        r[static_cast<unsigned char>(m[0]) << 8 | static_cast<unsigned char>(m[1])] =
+            static_cast<uint8_t>(i);
+    }
+    return r;
+  }();
+  return rows;
+}
+
+}  // namespace
+
 std::string CRecordText::LookupCountryCode(std::string_view code) const {
+  const auto& standard = StandardCountryCodes();
+  if (code.size() == 2 && state_.countryCodeTable.data() == standard.data() &&
+      state_.countryCodeTable.size() == standard.size()) {
+    const uint8_t row = StandardCountryRows()[static_cast<unsigned char>(code[0]) << 8 |
+                                              static_cast<unsigned char>(code[1])];
+    return row == kNoRow ? std::string(code) : standard[row].iso;
+  }
   for (const CountryPair& pair : state_.countryCodeTable) {
     if (pair.marc == code) return pair.iso;
   }

@@ -10,18 +10,41 @@ size_t AlignToBoundary(std::string_view text, size_t pos) {
   return i;
 }
 
+namespace {
+
+// text.find(pattern, from) for a pattern of one byte or more: the patterns
+// are a few bytes long, so the bytes behind a first-byte hit are compared
+// in place rather than by a call.
+size_t PlainFind(std::string_view text, std::string_view pattern, size_t from) {
+  const size_t n = pattern.size();
+  if (from >= text.size() || n > text.size() - from) return npos;
+  const char* const base = text.data();
+  const char* const last = base + (text.size() - n);  // the last place a hit can begin
+  for (const char* p = base + from; p <= last; ++p) {
+    p = static_cast<const char*>(std::memchr(p, pattern[0], static_cast<size_t>(last - p) + 1));
+    if (!p) return npos;
+    size_t k = 1;
+    while (k < n && p[k] == pattern[k]) ++k;
+    if (k == n) return static_cast<size_t>(p - base);
+  }
+  return npos;
+}
+
+}  // namespace
+
 size_t Find(std::string_view text, std::string_view pattern, size_t from) {
   if (pattern.empty() || from >= text.size() || pattern.size() > text.size() - from)
     return npos;
   // A byte below 0x40 is never a trail byte, so wherever it stands a
   // character begins: the plain byte search is exact for such patterns.
-  if (static_cast<unsigned char>(pattern[0]) < 0x40) return text.find(pattern, from);
+  if (static_cast<unsigned char>(pattern[0]) < 0x40) return PlainFind(text, pattern, from);
   // Otherwise the plain search proposes and a walk by characters decides.
   // The walk starts at the last place known to begin a character: from, the
   // end of the walk before, or the byte behind the nearest byte below 0x40
   // (a character of its own). Each stretch is walked once.
   size_t known = from;
-  for (size_t hit = text.find(pattern, from); hit != npos; hit = text.find(pattern, known)) {
+  for (size_t hit = PlainFind(text, pattern, from); hit != npos;
+       hit = PlainFind(text, pattern, known)) {
     size_t at = known;
     for (size_t k = hit; k > known; --k) {
       if (static_cast<unsigned char>(text[k - 1]) < 0x40) {

@@ -1,6 +1,8 @@
 // Operations on the punctuation groups: parts before and after a mark,
 // replacing a mark, splitting a value into subfields, cutting a stretch.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
@@ -14,12 +16,38 @@ struct Occurrence {
   size_t length = 0;
 };
 
+// Answers whether a variant of a group may stand in a text, by a plain byte
+// search for its core (each core searched once): a hit at a character
+// boundary is a byte hit too, so a "no" is exact and spares the search.
+class VariantFilter {
+ public:
+  VariantFilter(const PunctuationGroup& group, std::string_view text)
+      : group_(group), text_(text) {}
+  bool MayOccur(size_t v) {
+    if (group_.cores.size() != group_.variants.size()) return true;
+    const size_t core = group_.cores[v];
+    const uint32_t bit = uint32_t{1} << core;
+    if (!(known_ & bit)) {
+      known_ |= bit;
+      if (text_.find(group_.variants[core]) != std::string_view::npos) present_ |= bit;
+    }
+    return (present_ & bit) != 0;
+  }
+
+ private:
+  const PunctuationGroup& group_;
+  std::string_view text_;
+  uint32_t known_ = 0, present_ = 0;
+};
+
 // The first variant in table order that occurs at all decides, wherever it
 // stands; its first occurrence from `from`.
 Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, size_t from = 0) {
-  for (const std::string& v : group.variants) {
-    size_t at = gbk::Find(text, v, from);
-    if (at != gbk::npos) return {at, v.size()};
+  VariantFilter filter(group, text);
+  for (size_t v = 0; v < group.variants.size(); ++v) {
+    if (!filter.MayOccur(v)) continue;
+    size_t at = gbk::Find(text, group.variants[v], from);
+    if (at != gbk::npos) return {at, group.variants[v].size()};
   }
   return {};
 }
@@ -51,16 +79,25 @@ std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_v
   // that holds the mark ("@d= " for "=") is not replaced again: what is
   // searched is always the rest of the original text, where each variant's
   // next occurrence is kept and only ever moves on (one pass per variant).
-  std::vector<size_t> next(group->variants.size(), 0);
-  std::vector<bool> searched(group->variants.size(), false);
+  // kUnsearched (past any place in a text) marks a variant not searched yet.
+  constexpr size_t kUnsearched = gbk::npos - 1;
+  const size_t count = group->variants.size();
+  std::array<size_t, 32> nextSmall;
+  std::vector<size_t> nextLarge;
+  size_t* next = nextSmall.data();
+  if (count > nextSmall.size()) {
+    nextLarge.resize(count);
+    next = nextLarge.data();
+  }
+  std::fill(next, next + count, kUnsearched);
+  VariantFilter filter(*group, text);
   std::string out;
   size_t position = 0;
   for (;;) {
-    size_t chosen = group->variants.size();
-    for (size_t v = 0; v < group->variants.size(); ++v) {
-      if (!searched[v] || (next[v] != gbk::npos && next[v] < position)) {
-        next[v] = gbk::Find(text, group->variants[v], position);
-        searched[v] = true;
+    size_t chosen = count;
+    for (size_t v = 0; v < count; ++v) {
+      if (next[v] == kUnsearched || (next[v] != gbk::npos && next[v] < position)) {
+        next[v] = filter.MayOccur(v) ? gbk::Find(text, group->variants[v], position) : gbk::npos;
       }
       if (next[v] != gbk::npos) {
         chosen = v;

@@ -32,7 +32,11 @@ size_t RecordIndex::Find(std::string_view key, size_t from) const {
   const unsigned char first = static_cast<unsigned char>(key[1]);
   auto begin = positions_.begin() + runStart_[first];
   auto end = positions_.begin() + runStart_[first + 1];
+  // The byte behind the first is compared first: most items of a run differ
+  // there, and the full comparison is a call.
+  const bool longKey = key.size() > 2;
   for (auto it = std::lower_bound(begin, end, from); it != end; ++it) {
+    if (longKey && (*it + 2 >= text_.size() || text_[*it + 2] != key[2])) continue;
     if (text_.compare(*it, key.size(), key) == 0) return *it;
   }
   return std::string_view::npos;
