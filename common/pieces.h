@@ -68,6 +68,11 @@ std::vector<std::string> SplitArgument(std::string_view argument, int count, Las
 // ("%s◎%s◎%s..."); the user rows join theirs with "〓".
 std::string JoinPieces(const std::vector<std::string>& fields, std::string_view separator = kPieceSep);
 
+// True when every byte is an ASCII letter or digit (an empty text is).
+bool AllLettersOrDigits(std::string_view text);
+// Every occurrence of from that starts at a character boundary replaced by to.
+std::string ReplaceAllAtBoundary(std::string text, std::string_view from, std::string_view to);
+
 // ASCII letters compared without case (header names, hex digits).
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

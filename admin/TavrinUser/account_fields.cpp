@@ -12,18 +12,10 @@ Content ContentOfRow(const std::string& row) {
   return Content(fields.begin() + 1, fields.begin() + 1 + kContentFields);
 }
 
-namespace {
-bool LettersAndDigits(const std::string& text) {
-  for (char c : text)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-  return true;
-}
-}  // namespace
-
 std::string CheckAccountName(const std::string& name) {
   if (name.empty()) return "用户名不能为空！";
   if (name.size() < 3) return "用户名长度限定为3-10个数字或字母！";
-  if (!LettersAndDigits(name)) return "用户名只能使用数字或字母！";
+  if (!common::AllLettersOrDigits(name)) return "用户名只能使用数字或字母！";
   return {};
 }
 
@@ -31,7 +23,7 @@ std::string CheckPassword(const std::string& password, const std::string& repeat
   if (password.empty()) return "密码不能为空！";
   if (password.size() < 3) return "密码长度限定为3-10个数字或字母！";
   if (password != repeat) return "两次输入密码不同！";
-  if (!LettersAndDigits(password)) return "密码只能使用数字或字母！";
+  if (!common::AllLettersOrDigits(password)) return "密码只能使用数字或字母！";
   return {};
 }
 

@@ -6,16 +6,6 @@
 namespace news {
 namespace {
 
-bool IsLetterOrDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool AllLettersOrDigits(std::string_view text) {
-  for (char c : text)
-    if (!IsLetterOrDigit(c)) return false;
-  return true;
-}
-
 // The last place where separator starts at a character boundary.
 size_t FindLastAtBoundary(std::string_view text, std::string_view separator) {
   size_t last = std::string_view::npos;
@@ -43,9 +33,9 @@ bool HasNameFrame(std::string_view name, std::string_view head) {
 
 }  // namespace
 
-bool IsVekid(std::string_view text) { return text.size() == kVekidLength && AllLettersOrDigits(text); }
+bool IsVekid(std::string_view text) { return text.size() == kVekidLength && common::AllLettersOrDigits(text); }
 
-bool IsServerId(std::string_view text) { return !text.empty() && AllLettersOrDigits(text); }
+bool IsServerId(std::string_view text) { return !text.empty() && common::AllLettersOrDigits(text); }
 
 bool IsTimeDigits(std::string_view text) {
   if (text.size() != 14) return false;

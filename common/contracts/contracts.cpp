@@ -42,6 +42,15 @@ ConvertedRecord SplitConverted(std::string_view content) {
   return {std::string(content.substr(0, fs)), std::string(content.substr(fs + 1))};
 }
 
+std::string WarningLines(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == kWarningEnd) out += "\r\n";
+    else out += c;
+  }
+  return out;
+}
+
 std::string DialogArgument(const std::string& appDir, const std::vector<std::string>& values, int screenSize,
                            int tooltips) {
   std::vector<std::string> pieces{appDir};

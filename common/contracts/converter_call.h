@@ -27,5 +27,7 @@ struct ConvertedRecord {
   std::string warnings;
 };
 ConvertedRecord SplitConverted(std::string_view content);
+// Warnings (or a message) with every ESC turned into CR LF, one per line.
+std::string WarningLines(std::string_view text);
 
 }  // namespace contracts

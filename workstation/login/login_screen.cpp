@@ -13,10 +13,7 @@ namespace {
 // Account names are letters and digits, at most 10: nothing else is sent, so
 // a pattern character can never match other accounts.
 bool ValidUserName(const std::string& name) {
-  if (name.empty() || name.size() > 10) return false;
-  for (char c : name)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  return true;
+  return !name.empty() && name.size() <= 10 && common::AllLettersOrDigits(name);
 }
 }  // namespace
 

@@ -24,15 +24,6 @@ const ConverterSite& SiteOf(ConverterKind kind) {
   };
   return sites[static_cast<int>(kind)];
 }
-
-std::string EscAsLineBreaks(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == contracts::kWarningEnd) out += "\r\n";
-    else out += c;
-  }
-  return out;
-}
 }  // namespace
 
 std::optional<std::string> Convert(ui::Dialog& owner, const std::string& appDir, ConverterKind kind,
@@ -54,7 +45,7 @@ std::optional<std::string> Convert(ui::Dialog& owner, const std::string& appDir,
     std::string message = r.answer.compare(0, common::kFailMark.size(), common::kFailMark) == 0
                               ? r.answer.substr(common::kFailMark.size())
                               : r.answer;
-    ShowFailure(owner, site.operation + EscAsLineBreaks(message), site.answerCode);
+    ShowFailure(owner, site.operation + contracts::WarningLines(message), site.answerCode);
     return std::nullopt;
   }
   std::string content = r.answer.substr(common::kDoneMark.size());

@@ -15,10 +15,6 @@ constexpr size_t kDroppedBytes = 3;
 constexpr size_t kIdStart = 7;
 constexpr size_t kIdBytes = 10;
 
-bool HoldsPieceSeparator(const std::string& text) {
-  return common::FindAtBoundary(text, common::kPieceSep) != std::string::npos;
-}
-
 void Notice(ui::Dialog& dialog, const std::string& text) {
   ui::MessageBox(&dialog, text, "操作提示", ui::MB_ICONWARNING);
 }
@@ -82,7 +78,7 @@ bool Holdings::TakeClassNumber(std::string& classNumber) {
     }
   }
   // A piece separator in a value would shift the INSERT's pieces.
-  if (HoldsPieceSeparator(classNumber)) {
+  if (HoldsPieceSeparator({classNumber})) {
     Notice(dialog_, "不能提交馆藏信息！\r\n分类号中不能含有字符“◎”！");
     return false;
   }
@@ -95,7 +91,7 @@ void Holdings::OnSubmitHoldings() {
   if (!TakeClassNumber(classNumber)) return;
   const std::string location = HoldingsLocation(state_.settings.locaSelec);
   const std::string recordId = NiiRecordId(state_.unionFields.f035);
-  if (HoldsPieceSeparator(location) || HoldsPieceSeparator(recordId)) {
+  if (HoldsPieceSeparator({location, recordId})) {
     Notice(dialog_, "不能提交馆藏信息！\r\n馆藏地点中不能含有字符“◎”！");
     return;
   }

@@ -33,18 +33,12 @@ void FillRows(ui::Control& list, const std::string& text, int bytesPerRow) {
   }
 }
 
-std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = common::FindAtBoundary(text, from); at != std::string::npos;
-       at = common::FindAtBoundary(text, from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 }  // namespace
 
 MainState::ModeFields OriginalModeFields(const MainState::ModeFields& u, const std::string& holdUnitC,
                                          const std::string& today) {
   MainState::ModeFields o;
-  o.f035 = ReplacedAll(u.f035, "@a", "@z");
+  o.f035 = common::ReplaceAllAtBoundary(u.f035, "@a", "@z");
   // The date entered on file becomes today.
   o.f100 = u.f100.substr(0, 2) + today + (u.f100.size() > 10 ? u.f100.substr(10) : std::string());
   o.f801 = "@aCN@b" + holdUnitC + "@c" + today;

@@ -23,33 +23,6 @@ namespace workstation {
 namespace {
 constexpr const char* kKeyEditor = "TavrinKeyGBK";
 
-bool HoldsPieceSeparator(const std::string& text) {
-  return common::FindAtBoundary(text, common::kPieceSep) != std::string::npos;
-}
-
-bool LettersAndDigits(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  return true;
-}
-
-std::string WithLineBreaks(const std::string& warnings) {
-  std::string out;
-  for (char c : warnings) {
-    if (c == contracts::kWarningEnd) out += "\r\n";
-    else out += c;
-  }
-  return out;
-}
-
-std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = common::FindAtBoundary(text, from); at != std::string::npos;
-       at = common::FindAtBoundary(text, from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 std::string CountText(const char* format, const std::string& value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value.c_str());
@@ -63,7 +36,7 @@ std::vector<std::string> AuthorListNames(const std::string& record) {
     if (piece.compare(0, 3, "200") != 0 && piece.compare(0, 3, "210") != 0) continue;
     size_t a = common::FindAtBoundary(piece, "@a");
     std::string name = a == std::string::npos ? std::string() : piece.substr(a + 2);
-    names.push_back(ReplacedAll(ReplacedAll(name, "@b", " "), "@f", " "));
+    names.push_back(common::ReplaceAllAtBoundary(common::ReplaceAllAtBoundary(name, "@b", " "), "@f", " "));
   }
   return names;
 }
@@ -91,8 +64,7 @@ void SearchPane::OnSearchNii() {
   if (typed.text == keygbk::kCancelled) return;
   keygbk::SearchRequest request = keygbk::FromAnswerContent(typed.text);
   // A piece separator inside a value would add pieces to the NII call.
-  if (HoldsPieceSeparator(request.database) || HoldsPieceSeparator(request.kind) ||
-      HoldsPieceSeparator(request.expression))
+  if (HoldsPieceSeparator({request.database, request.kind, request.expression}))
     return ShowFailure(dialog_, "输入检索式 - 检索式中不能含有字符“◎”。", "MAIN-041");
   state_.recordKind = request.kind;
 
@@ -160,7 +132,7 @@ void SearchPane::ShowRecordAndAuthors() {
   } else if (auto converted = Convert(dialog_, state_.folder.path(), kind, jobs.bibliographic.recordText)) {
     contracts::ConvertedRecord parts = contracts::SplitConverted(*converted);
     LoadBibRecord(dialog_, state_, parts.record, wallclock::LocalTime("%Y%m%d"));
-    state_.warnings = WithLineBreaks(parts.warnings);
+    state_.warnings = contracts::WarningLines(parts.warnings);
     dialog_.Item(IDC_BIB_WARNINGS).SetText(state_.warnings);
     hooks_.recordLoaded();
   }
@@ -198,7 +170,7 @@ void SearchPane::OnHitClick() {
 
 void SearchPane::FetchHitById(const std::string& database, const std::string& id) {
   // A record ID is letters and digits; nothing else may enter the expression.
-  if (!LettersAndDigits(id) || HoldsPieceSeparator(database) || HoldsPieceSeparator(state_.recordKind))
+  if (id.empty() || !common::AllLettersOrDigits(id) || HoldsPieceSeparator({database, state_.recordKind}))
     return ShowFailure(dialog_, "提取书目 - 记录ID错误：" + id, "MAIN-045");
   NiiClient nii(dialog_, state_);
   if (!nii.Open("MAIN-044")) return;

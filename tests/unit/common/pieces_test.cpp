@@ -187,4 +187,18 @@ TEST(JoinPieces, SeparatorBetweenFieldsOnly) {
   EXPECT_EQ(row, back);
 }
 
+TEST(AllLettersOrDigits, AsciiLettersAndDigitsOnly) {
+  EXPECT_TRUE(common::AllLettersOrDigits("BA62004518"));
+  EXPECT_TRUE(common::AllLettersOrDigits(""));
+  for (const char* bad : {"BA6200451*", "a b", "id-1", "\xB0\xA1"}) EXPECT_FALSE(common::AllLettersOrDigits(bad)) << bad;
+}
+
+TEST(ReplaceAllAtBoundary, OnlyWhereACharacterBegins) {
+  EXPECT_EQ("@z(NII)X@zY", common::ReplaceAllAtBoundary("@a(NII)X@aY", "@a", "@z"));
+  // The "@a" inside a two-byte character (trail byte 0x40) stays.
+  EXPECT_EQ("\x81@a", common::ReplaceAllAtBoundary("\x81@a", "@a", "@z"));
+  // A replacement holding the pattern is not replaced again.
+  EXPECT_EQ("@a@a", common::ReplaceAllAtBoundary("@a", "@a", "@a@a"));
+}
+
 }  // namespace
