@@ -118,11 +118,11 @@ void SearchPane::ShowSearchAnswer() {
   for (const catalog::BriefRecord& brief : answer.briefs)
     hits_.AddRow({brief.database, brief.id, std::to_string(++n), brief.titleAndResponsibility, brief.publication});
   dialog_.Item(IDC_HIT_COUNT).SetText("检中 [ " + std::to_string(n) + " ] 记录");
-  ShowRecordAndAuthors();
+  ShowRecordAndAuthors(answer);
 }
 
-void SearchPane::ShowRecordAndAuthors() {
-  catalog::ConversionList jobs = catalog::BuildConversionList(catalog::ReadNiiAnswer(state_.niiAnswer));
+void SearchPane::ShowRecordAndAuthors(const catalog::NiiAnswer& answer) {
+  catalog::ConversionList jobs = catalog::BuildConversionList(answer);
   ConverterKind kind = jobs.bibliographic.converter == catalog::kBookConverter ? ConverterKind::Book
                                                                               : ConverterKind::Serial;
   if (jobs.bibliographic.recordText.empty()) {
@@ -187,7 +187,7 @@ void SearchPane::FetchHitById(const std::string& database, const std::string& id
   }
   state_.niiAnswer = raw.substr(common::kDoneMark.size());
   ClearRecords();
-  ShowRecordAndAuthors();
+  ShowRecordAndAuthors(catalog::ReadNiiAnswer(state_.niiAnswer));
 }
 
 void SearchPane::OnAuthorClick() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/nii_answer.h"
 #include "common/frames/sort_list.h"
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
@@ -25,7 +26,8 @@ class SearchPane {
 
  private:
   void ShowSearchAnswer();
-  void ShowRecordAndAuthors();
+  // The answer read once by the caller (it may hold a large record).
+  void ShowRecordAndAuthors(const catalog::NiiAnswer& answer);
   void ClearRecords();
   void SetBarEnabled(bool on);
 
