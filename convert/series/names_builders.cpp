@@ -4,7 +4,6 @@
 // followed a heading in a statement becomes that name's role.
 #include <algorithm>
 
-#include "common/pieces.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -13,22 +12,35 @@
 namespace convert {
 namespace {
 
-std::string Item(const CRecordText& rt, std::string_view text, std::string_view tag, int n = 0) {
-  return rt.GetItem(text, kRS, tag, n);
+// GetItem(text, RS, tag, 0) as a view into the text (kEnd when absent), for
+// the small group texts the name builders read several items of.
+std::string_view ItemOf(std::string_view text, std::string_view tag) {
+  const ItemRange items(text, tag);
+  const auto first = items.begin();
+  return first == items.end() ? kEnd : *first;
 }
 
-std::string TrimLeft(std::string_view text) {
+// Blanks and white space (space, TAB, CR, LF, VT, FF) off the front, or off
+// both ends, as views: the name work trims many short pieces.
+std::string_view TrimLeft(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  return std::string(text.substr(i));
+  return text.substr(i);
+}
+
+std::string_view TrimBoth(std::string_view text) {
+  text = TrimLeft(text);
+  size_t e = text.size();
+  while (e > 0 && (text[e - 1] == ' ' || (text[e - 1] >= '\t' && text[e - 1] <= '\r'))) --e;
+  return text.substr(0, e);
 }
 
 // The fillers a role text may begin with ("and others", "etc.", "jointly"),
 // each dropped once, in this order, with the blanks behind it.
-std::string DropRoleFillers(std::string_view role) {
-  std::string t = gbk::Trim(role);
+std::string_view DropRoleFillers(std::string_view role) {
+  std::string_view t = TrimBoth(role);
   auto drop = [&t](std::string_view filler, bool trimAfter) {
-    if (t.starts_with(filler)) t.erase(0, filler.size());
+    if (t.starts_with(filler)) t.remove_prefix(filler.size());
     if (trimAfter) t = TrimLeft(t);
   };
   drop("[ほか]", true);
@@ -39,26 +51,29 @@ std::string DropRoleFillers(std::string_view role) {
   return t;
 }
 
-// The parts of text cut at ",", each trimmed, up to the first empty one.
-std::vector<std::string> CommaParts(std::string_view text) {
-  std::vector<std::string> parts;
-  for (int n = 0;; ++n) {
-    std::string part = gbk::Trim(common::GetCharField(text, ',', n));
-    if (part.empty()) break;
-    parts.push_back(std::move(part));
-  }
-  return parts;
-}
+// The parts of a text cut at ",", each trimmed, up to the first empty one,
+// as views into the text. "," is below 0x40, never a trail byte, so a plain
+// byte search finds it only where a character begins.
+class CommaParts {
+ public:
+  explicit CommaParts(std::string_view text) : rest_(text) {}
 
-// Every piece of text cut at a one-byte separator, empty ones included.
-std::vector<std::string> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  size_t begin = 0;
-  for (size_t at; (at = text.find(separator, begin)) != std::string_view::npos; begin = at + 1)
-    pieces.emplace_back(text.substr(begin, at - begin));
-  pieces.emplace_back(text.substr(begin));
-  return pieces;
-}
+  bool Next(std::string_view& part) {
+    if (done_) return false;
+    const size_t at = rest_.find(',');
+    part = TrimBoth(rest_.substr(0, at));
+    if (at == std::string_view::npos)
+      done_ = true;
+    else
+      rest_.remove_prefix(at + 1);
+    if (part.empty()) done_ = true;
+    return !part.empty();
+  }
+
+ private:
+  std::string_view rest_;
+  bool done_ = false;
+};
 
 // The running choice between the first tag (701, 711) and the second (702,
 // 712): it switches for good at the first change of role.
@@ -71,10 +86,16 @@ struct RoleCount {
 
 void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_view sourceLetter) {
   CRecordText rt(state_);
-  for (int n = 0;; ++n) {
-    std::string piece = common::GetCharField(text, ',', n);
-    if (piece.empty()) break;
-    piece = rt.SimplifyCharacters(piece);
+  // The pieces at ",", up to the first empty one; "," is below 0x40, so a
+  // byte search finds it only where a character begins.
+  std::string_view rest = text;
+  for (bool last = false; !last;) {
+    const size_t at = rest.find(',');
+    last = at == std::string_view::npos;
+    const std::string_view raw = rest.substr(0, at);
+    if (!last) rest.remove_prefix(at + 1);
+    if (raw.empty()) break;
+    std::string piece = rt.SimplifyCharacters(raw);
     // A piece of nothing but brackets or blanks names nobody; an empty name
     // would match every heading.
     if (piece.empty()) continue;
@@ -105,11 +126,16 @@ void CSeriesConverter::CollectResponsibilities() {
   // The authors of a contents work are joined by ";": each one is a name of
   // its own, the first one included.
   for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
-    std::string authors = Item(rt, group, "CWA=");
+    std::string_view authors = ItemOf(group, "CWA=");
     if (authors == kEnd) continue;
     // US never stands in a record value, nor as a GBK trail byte.
-    for (const std::string& piece : SplitAt(rt.ReplacePunctuation(authors, ";", "\x1F"), '\x1F')) {
-      std::string name = gbk::Trim(piece);
+    const std::string joined = rt.ReplacePunctuation(authors, ";", "\x1F");
+    std::string_view rest = joined;
+    for (bool last = false; !last;) {
+      const size_t at = rest.find('\x1F');
+      last = at == std::string_view::npos;
+      std::string_view name = TrimBoth(rest.substr(0, at));
+      if (!last) rest.remove_prefix(at + 1);
       if (!name.empty()) AddResponsibleNames(name, "C");
     }
   }
@@ -117,14 +143,14 @@ void CSeriesConverter::CollectResponsibilities() {
   // A name that begins with an author heading is that heading; the rest of
   // it is the role word that followed the heading in the statement.
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    std::string heading = Item(rt, group, "AHDNG=");
+    std::string_view heading = ItemOf(group, "AHDNG=");
     if (heading == kEnd) continue;
-    heading = rt.SimplifyCharacters(NormalizeNameForm(heading));
-    if (heading.empty()) continue;  // would be a prefix of every name
+    const std::string simplified = rt.SimplifyCharacters(NormalizeNameForm(heading));
+    if (simplified.empty()) continue;  // would be a prefix of every name
     for (ResponsibleName& entry : responsibleNames_) {
-      if (heading.size() < entry.name.size() && entry.name.starts_with(heading)) {
-        entry.role = entry.name.substr(heading.size());
-        entry.name = heading;
+      if (simplified.size() < entry.name.size() && entry.name.starts_with(simplified)) {
+        entry.role.assign(entry.name, simplified.size());
+        entry.name.resize(simplified.size());
       }
     }
   }
@@ -137,27 +163,48 @@ void CSeriesConverter::CollectResponsibilities() {
 
   for (ResponsibleName& entry : responsibleNames_) {
     if (entry.role.empty()) continue;
-    std::string t = DropRoleFillers(entry.role);
-    if (t != entry.role) entry.role = std::move(t);
+    // The kept text is a stretch of the role itself: it is cut out in place.
+    const std::string_view kept = DropRoleFillers(entry.role);
+    const size_t begin = static_cast<size_t>(kept.data() - entry.role.data());
+    entry.role.erase(begin + kept.size());
+    entry.role.erase(0, begin);
   }
 }
 
 std::string CSeriesConverter::NormalizeNameForm(std::string_view heading) const {
   CRecordText rt(state_);
   const bool cjk = rt.HasCjkCharacter(heading);
-  std::string text = gbk::ReplaceAll(heading, "(", ",");
-  text = gbk::ReplaceAll(text, ")", "");
+  // "(" becomes "," and ")" goes; both are below 0x40, so every such byte is
+  // a character of its own.
+  std::string text;
+  text.reserve(heading.size());
+  for (char c : heading) {
+    if (c == '(')
+      text.push_back(',');
+    else if (c != ')')
+      text.push_back(c);
+  }
   return JoinNameParts(text, cjk);
 }
 
 std::string CSeriesConverter::JoinNameParts(std::string_view text, bool cjk) const {
   CRecordText rt(state_);
-  const std::vector<std::string> parts = CommaParts(text);
-  if (parts.empty()) return {};
   const std::string_view gap = cjk ? "" : " ";
-  std::string result = parts[0];
-  for (size_t i = 1; i + 1 < parts.size(); ++i) result.append(gap).append(parts[i]);
-  if (parts.size() >= 2 && !rt.IsDateOnly(parts.back())) result.append(gap).append(parts.back());
+  // The parts are joined as they come; a last part that is only a date is
+  // cut off again behind.
+  std::string result;
+  CommaParts parts(text);
+  std::string_view part, last;
+  size_t count = 0, beforeLast = 0;
+  while (parts.Next(part)) {
+    if (count++ > 0) {
+      beforeLast = result.size();
+      result.append(gap);
+    }
+    result.append(part);
+    last = part;
+  }
+  if (count >= 2 && rt.IsDateOnly(last)) result.resize(beforeLast);
   return result;
 }
 
@@ -167,9 +214,11 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
   std::string name(nameIn);
   const bool cjk = rt.HasCjkCharacter(name);
   std::string text;
+  text.reserve(name.size() + 16);
   if (cjk) {
     text = " 0@a";
-    name = gbk::ReplaceAll(name, ".", ",");
+    // "." is below 0x40: every such byte is a character of its own.
+    std::replace(name.begin(), name.end(), '.', ',');
   } else {
     text = " 1@a";
   }
@@ -193,32 +242,51 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
     while (!qualifier.empty() && (qualifier.back() == ' ' || qualifier.back() == '\t'))
       qualifier.pop_back();
     if (rt.IsDateOnly(qualifier)) {
-      dates = qualifier;
-      if (size_t open = gbk::Find(name, "("); open != gbk::npos) name.erase(open);
+      dates = std::move(qualifier);
+      if (size_t open = name.find('('); open != std::string::npos) name.erase(open);
     }
   }
 
-  std::vector<std::string> parts = CommaParts(name);
-  if (parts.size() >= 2 && rt.IsDateOnly(parts.back())) {
-    dates = parts.back();
-    parts.pop_back();
+  // The parts go in as they come; a last part that is only a date is taken
+  // out again behind and becomes the dates.
+  CommaParts parts(name);
+  std::string_view part, last;
+  size_t count = 0, beforeLast = 0;
+  while (parts.Next(part)) {
+    if (count > 0) {
+      beforeLast = text.size();
+      if (!cjk) text.append(count == 1 ? ",@b" : ", ");
+    }
+    text.append(part);
+    last = part;
+    ++count;
   }
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0 && !cjk) text.append(i == 1 ? ",@b" : ", ");
-    text.append(parts[i]);
+  if (count >= 2 && rt.IsDateOnly(last)) {
+    dates.assign(last);
+    text.resize(beforeLast);
   }
   if (!title.empty()) text.append("@c(").append(title).append(")");
   if (!dates.empty()) {
     text.append(",@f").append(dates);
   } else {
     // An empty DATE= item gives no date: an empty $f would say nothing.
-    std::string date = Item(rt, groupText, "DATE=");
+    std::string_view date = ItemOf(groupText, "DATE=");
     if (date != kEnd && !date.empty()) text.append(",@f").append(date);
   }
-  // A fuller form of the forenames in parentheses becomes $g.
+  // A fuller form of the forenames in parentheses becomes $g: " (" becomes
+  // "@g" and every ")" goes, in one pass (both marks are below 0x40).
   if (gbk::Contains(text, "@b")) {
-    text = gbk::ReplaceAll(text, " (", "@g");
-    text = gbk::ReplaceAll(text, ")", "");
+    size_t out = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == '(') {
+        text[out++] = '@';
+        text[out++] = 'g';
+        ++i;
+      } else if (text[i] != ')') {
+        text[out++] = text[i];
+      }
+    }
+    text.resize(out);
   }
   return text;
 }
@@ -232,9 +300,9 @@ struct NameRole {
 
   void Apply(const CRecordText& rt, std::string_view group, const std::string& simplifiedName,
              std::string& fieldText, RoleCount& state) const {
-    std::string aid = Item(rt, group, "AID=");
+    std::string_view aid = ItemOf(group, "AID=");
     if (aid != kEnd) fieldText = rt.InsertSubfield(fieldText, "@3", aid, 2);
-    std::string af = Item(rt, group, "AF=");
+    std::string_view af = ItemOf(group, "AF=");
     if (af != kEnd) {
       fieldText = rt.InsertSubfield(fieldText, "@4", af, 2);
       if (af != state.previousRole) {
@@ -272,16 +340,16 @@ void CSeriesConverter::AddPersonalNameEntries() {
   const NameRole roles{responsibleNames_};
   RoleCount running;
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    std::string type = Item(rt, group, "TYPE=");
+    std::string_view type = ItemOf(group, "TYPE=");
     if (type != kEnd && type != "p") continue;
     // Without a heading the group names nobody: no field, no warning.
-    std::string heading = Item(rt, group, "AHDNG=");
+    std::string_view heading = ItemOf(group, "AHDNG=");
     if (heading == kEnd) continue;
     const std::string nameForm = NormalizeNameForm(heading);
     const std::string simplified = rt.SimplifyCharacters(nameForm);
     std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), group);
     roles.Apply(rt, group, simplified, fieldText, running);
-    std::string reading = Item(rt, group, "AHDNGR=");
+    std::string_view reading = ItemOf(group, "AHDNGR=");
     if (reading != kEnd)
       fieldText = rt.InsertSubfield(fieldText, "@A", rt.ReplacePunctuation(reading, ",", " "), 2);
     rt.InsertField(running.count <= 1 ? "701" : "702", fieldText, 0);
@@ -294,14 +362,14 @@ void CSeriesConverter::AddCorporateNameEntries() {
   const NameRole roles{responsibleNames_};
   RoleCount running;
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    std::string type = Item(rt, group, "TYPE=");
+    std::string_view type = ItemOf(group, "TYPE=");
     if (type != "c" && type != "m") continue;
-    std::string heading = Item(rt, group, "AHDNG=");
+    std::string_view heading = ItemOf(group, "AHDNG=");
     if (heading == kEnd) continue;
     const std::string nameForm = NormalizeNameForm(heading);
     const std::string simplified = rt.SimplifyCharacters(nameForm);
     std::string fieldText = rt.InsertSubfield("02", "@a", heading, 2);
-    std::string reading = Item(rt, group, "AHDNGR=");
+    std::string_view reading = ItemOf(group, "AHDNGR=");
     if (reading != kEnd) fieldText = rt.InsertSubfield(fieldText, "@A", reading, 2);
     roles.Apply(rt, group, simplified, fieldText, running);
     rt.InsertField(running.count <= 1 ? "711" : "712", fieldText, 0);
