@@ -106,9 +106,21 @@ void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_vi
   }
 }
 
+const CSeriesConverter::HeadingForms& CSeriesConverter::FormsOf(std::string_view heading) {
+  for (const HeadingForms& forms : headingForms_) {
+    if (forms.heading == heading && forms.variantTableBuilt == state_.variantTableBuilt)
+      return forms;
+  }
+  CRecordText rt(state_);
+  HeadingForms forms{std::string(heading), state_.variantTableBuilt, NormalizeNameForm(heading), {}};
+  forms.simplified = rt.SimplifyCharacters(forms.nameForm);
+  return headingForms_.emplace_back(std::move(forms));
+}
+
 void CSeriesConverter::CollectResponsibilities() {
   CRecordText rt(state_);
   responsibleNames_.clear();
+  headingForms_.clear();  // a new record's headings
 
   auto collect = [&](std::string_view field, std::string_view mark, std::string_view letter) {
     for (const std::string& value : rt.GetSubfields(field, mark, 1)) {
@@ -145,7 +157,7 @@ void CSeriesConverter::CollectResponsibilities() {
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     std::string_view heading = ItemOf(group, "AHDNG=");
     if (heading == kEnd) continue;
-    const std::string simplified = rt.SimplifyCharacters(NormalizeNameForm(heading));
+    const std::string& simplified = FormsOf(heading).simplified;
     if (simplified.empty()) continue;  // would be a prefix of every name
     for (ResponsibleName& entry : responsibleNames_) {
       if (simplified.size() < entry.name.size() && entry.name.starts_with(simplified)) {
@@ -345,8 +357,9 @@ void CSeriesConverter::AddPersonalNameEntries() {
     // Without a heading the group names nobody: no field, no warning.
     std::string_view heading = ItemOf(group, "AHDNG=");
     if (heading == kEnd) continue;
-    const std::string nameForm = NormalizeNameForm(heading);
-    const std::string simplified = rt.SimplifyCharacters(nameForm);
+    const HeadingForms& forms = FormsOf(heading);
+    const std::string& nameForm = forms.nameForm;
+    const std::string& simplified = forms.simplified;
     std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), group);
     roles.Apply(rt, group, simplified, fieldText, running);
     std::string_view reading = ItemOf(group, "AHDNGR=");
@@ -366,8 +379,9 @@ void CSeriesConverter::AddCorporateNameEntries() {
     if (type != "c" && type != "m") continue;
     std::string_view heading = ItemOf(group, "AHDNG=");
     if (heading == kEnd) continue;
-    const std::string nameForm = NormalizeNameForm(heading);
-    const std::string simplified = rt.SimplifyCharacters(nameForm);
+    const HeadingForms& forms = FormsOf(heading);
+    const std::string& nameForm = forms.nameForm;
+    const std::string& simplified = forms.simplified;
     std::string fieldText = rt.InsertSubfield("02", "@a", heading, 2);
     std::string_view reading = ItemOf(group, "AHDNGR=");
     if (reading != kEnd) fieldText = rt.InsertSubfield(fieldText, "@A", reading, 2);

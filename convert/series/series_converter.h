@@ -123,6 +123,21 @@ class CSeriesConverter {
   std::string applicationDirectory_;
   // Filled by the responsibility collection, read by the name builders.
   std::vector<ResponsibleName> responsibleNames_;
+
+ private:
+  // An author heading's name form and its simplified form. The collection
+  // and the name builders need both for the same headings, so each is made
+  // once per conversion; the simplified form also depends on whether the
+  // variant table is built, which is kept with it.
+  struct HeadingForms {
+    std::string heading;
+    bool variantTableBuilt = false;
+    std::string nameForm;
+    std::string simplified;
+  };
+  // The forms of heading, valid until the next call.
+  const HeadingForms& FormsOf(std::string_view heading);
+  std::vector<HeadingForms> headingForms_;
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";

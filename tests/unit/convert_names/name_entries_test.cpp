@@ -125,6 +125,27 @@ TEST(PersonalNameEntriesTest, GroupWithoutHeadingIsSkipped) {
   EXPECT_GBK_EQ(Warning("甲") + Warning("乙"), c.state.conversionWarnings);
 }
 
+// One converter run again over other input: the heading forms it keeps
+// between the collection and the builders follow the record and the table,
+// so heading and statement are always compared in the same form.
+TEST(PersonalNameEntriesTest, ConverterRunAgainFollowsItsInput) {
+  Converter c;
+  auto run = [&c](const std::string& work) {
+    c.state.outputRecord = Output({{"200", "1 @a题@f山田太郎編著"}});
+    c.state.workRecord = work;
+    c.state.conversionWarnings.clear();
+    c.conv.CollectResponsibilities();
+    c.conv.AddPersonalNameEntries();
+    return Fields(c.state, "701");
+  };
+  const std::string yamada = Record({}) + Person("山田, 太郎編");
+  EXPECT_EQ((std::vector<std::string>{" 0@a山田太郎編@4著"}), run(yamada));
+  c.state.variantTableBuilt = false;  // 編 stays as written on both sides
+  EXPECT_EQ((std::vector<std::string>{" 0@a山田太郎編@4著"}), run(yamada));
+  EXPECT_EQ((std::vector<std::string>{" 0@a田中一"}), run(Record({}) + Person("田中, 一")));
+  EXPECT_GBK_EQ(Warning("田中一"), c.state.conversionWarnings);
+}
+
 TEST(CorporateNameEntriesTest, BodiesAndMeetings) {
   const std::string work =
       Record({"<AL>", "TYPE=c", "AHDNG= 日本図書館協会 ", "AHDNGR=ニホン, トショカン", "AID=DA00021940",
