@@ -20,6 +20,37 @@ std::string_view ItemOf(std::string_view text, std::string_view tag) {
   return first == items.end() ? kEnd : *first;
 }
 
+// The items of an <AL> group that the name builders read, each what
+// GetItem(group, RS, tag, 0) answers (kEnd when absent), found in one walk
+// over the group's items instead of one search per tag.
+struct AuthorItems {
+  std::string_view type = kEnd, heading = kEnd, reading = kEnd, aid = kEnd, af = kEnd;
+
+  explicit AuthorItems(std::string_view group) {
+    // Every item begins behind an RS, which is never a trail byte; no tag is
+    // the beginning of another, so an item is of one tag at most.
+    unsigned found = 0;
+    for (size_t rs = group.find(kRS); rs != std::string_view::npos;) {
+      const size_t next = group.find(kRS, rs + 1);
+      const std::string_view item = group.substr(rs + 1, next - (rs + 1));
+      Take(item, "TYPE=", 1, type, found) || Take(item, "AHDNG=", 2, heading, found) ||
+          Take(item, "AHDNGR=", 4, reading, found) || Take(item, "AID=", 8, aid, found) ||
+          Take(item, "AF=", 16, af, found);
+      rs = next;
+    }
+  }
+
+ private:
+  // The first item of a tag counts, whatever it holds.
+  static bool Take(std::string_view item, std::string_view tag, unsigned bit,
+                   std::string_view& value, unsigned& found) {
+    if (!item.starts_with(tag)) return false;
+    if (!(found & bit)) value = item.substr(tag.size());
+    found |= bit;
+    return true;
+  }
+};
+
 // Blanks and white space (space, TAB, CR, LF, VT, FF) off the front, or off
 // both ends, as views: the name work trims many short pieces.
 std::string_view TrimLeft(std::string_view text) {
@@ -155,7 +186,7 @@ void CSeriesConverter::CollectResponsibilities() {
   // A name that begins with an author heading is that heading; the rest of
   // it is the role word that followed the heading in the statement.
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    std::string_view heading = ItemOf(group, "AHDNG=");
+    const std::string_view heading = AuthorItems(group).heading;
     if (heading == kEnd) continue;
     const std::string& simplified = FormsOf(heading).simplified;
     if (simplified.empty()) continue;  // would be a prefix of every name
@@ -310,11 +341,10 @@ namespace {
 struct NameRole {
   const std::vector<ResponsibleName>& names;
 
-  void Apply(const CRecordText& rt, std::string_view group, const std::string& simplifiedName,
+  void Apply(const CRecordText& rt, const AuthorItems& items, const std::string& simplifiedName,
              std::string& fieldText, RoleCount& state) const {
-    std::string_view aid = ItemOf(group, "AID=");
-    if (aid != kEnd) fieldText = rt.InsertSubfield(fieldText, "@3", aid, 2);
-    std::string_view af = ItemOf(group, "AF=");
+    if (items.aid != kEnd) fieldText = rt.InsertSubfield(fieldText, "@3", items.aid, 2);
+    const std::string_view af = items.af;
     if (af != kEnd) {
       fieldText = rt.InsertSubfield(fieldText, "@4", af, 2);
       if (af != state.previousRole) {
@@ -352,17 +382,18 @@ void CSeriesConverter::AddPersonalNameEntries() {
   const NameRole roles{responsibleNames_};
   RoleCount running;
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    std::string_view type = ItemOf(group, "TYPE=");
+    const AuthorItems items(group);
+    const std::string_view type = items.type;
     if (type != kEnd && type != "p") continue;
     // Without a heading the group names nobody: no field, no warning.
-    std::string_view heading = ItemOf(group, "AHDNG=");
+    const std::string_view heading = items.heading;
     if (heading == kEnd) continue;
     const HeadingForms& forms = FormsOf(heading);
     const std::string& nameForm = forms.nameForm;
     const std::string& simplified = forms.simplified;
     std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), group);
-    roles.Apply(rt, group, simplified, fieldText, running);
-    std::string_view reading = ItemOf(group, "AHDNGR=");
+    roles.Apply(rt, items, simplified, fieldText, running);
+    const std::string_view reading = items.reading;
     if (reading != kEnd)
       fieldText = rt.InsertSubfield(fieldText, "@A", rt.ReplacePunctuation(reading, ",", " "), 2);
     rt.InsertField(running.count <= 1 ? "701" : "702", fieldText, 0);
@@ -375,17 +406,18 @@ void CSeriesConverter::AddCorporateNameEntries() {
   const NameRole roles{responsibleNames_};
   RoleCount running;
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    std::string_view type = ItemOf(group, "TYPE=");
+    const AuthorItems items(group);
+    const std::string_view type = items.type;
     if (type != "c" && type != "m") continue;
-    std::string_view heading = ItemOf(group, "AHDNG=");
+    const std::string_view heading = items.heading;
     if (heading == kEnd) continue;
     const HeadingForms& forms = FormsOf(heading);
     const std::string& nameForm = forms.nameForm;
     const std::string& simplified = forms.simplified;
     std::string fieldText = rt.InsertSubfield("02", "@a", heading, 2);
-    std::string_view reading = ItemOf(group, "AHDNGR=");
+    const std::string_view reading = items.reading;
     if (reading != kEnd) fieldText = rt.InsertSubfield(fieldText, "@A", reading, 2);
-    roles.Apply(rt, group, simplified, fieldText, running);
+    roles.Apply(rt, items, simplified, fieldText, running);
     rt.InsertField(running.count <= 1 ? "711" : "712", fieldText, 0);
     state_.conversionWarnings.append(AddedNameWarning(nameForm)).push_back(kESC);
   }

@@ -125,6 +125,18 @@ TEST(PersonalNameEntriesTest, GroupWithoutHeadingIsSkipped) {
   EXPECT_GBK_EQ(Warning("甲") + Warning("乙"), c.state.conversionWarnings);
 }
 
+// An item given twice in a group: the first one counts.
+TEST(PersonalNameEntriesTest, FirstOfRepeatedItemsCounts) {
+  const std::string work =
+      Record({"<AL>", "TYPE=p", "AHDNG=甲", "AHDNGR=コウ", "AID=DA1", "AF=著", "TYPE=c", "AHDNG=乙",
+              "AHDNGR=オツ", "AID=DA2", "AF=编", "</AL>", "<AL>", "TYPE=c", "AHDNG=丙", "TYPE=p",
+              "</AL>"});
+  Converter c = Names(Output({}), work);
+  EXPECT_EQ((std::vector<std::string>{" 0@a甲@Aコウ@3DA1@4著"}), Fields(c.state, "701"));
+  EXPECT_EQ((std::vector<std::string>{"02@a丙"}), Fields(c.state, "711"));
+  EXPECT_GBK_EQ(Warning("甲") + Warning("丙"), c.state.conversionWarnings);
+}
+
 // One converter run again over other input: the heading forms it keeps
 // between the collection and the builders follow the record and the table,
 // so heading and statement are always compared in the same form.
