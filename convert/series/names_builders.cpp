@@ -153,8 +153,15 @@ void CSeriesConverter::CollectResponsibilities() {
   responsibleNames_.clear();
   headingForms_.clear();  // a new record's headings
 
+  // The subfields "mark" of a field, each to the next "@", as GetSubfields
+  // (field, mark, 1) finds them, read in place up to the first empty one.
   auto collect = [&](std::string_view field, std::string_view mark, std::string_view letter) {
-    for (const std::string& value : rt.GetSubfields(field, mark, 1)) {
+    for (size_t p = gbk::Find(field, mark, gbk::AlignToBoundary(field, 2)); p != gbk::npos;
+         p = gbk::Find(field, mark, p + mark.size())) {
+      const size_t begin = p + mark.size();
+      const size_t end = gbk::Find(field, "@", begin);
+      const std::string_view value =
+          field.substr(begin, end == gbk::npos ? std::string_view::npos : end - begin);
       if (value.empty()) break;
       AddResponsibleNames(value, letter);
     }
@@ -397,7 +404,7 @@ void CSeriesConverter::AddPersonalNameEntries() {
     if (reading != kEnd)
       fieldText = rt.InsertSubfield(fieldText, "@A", rt.ReplacePunctuation(reading, ",", " "), 2);
     rt.InsertField(running.count <= 1 ? "701" : "702", fieldText, 0);
-    state_.conversionWarnings.append(AddedNameWarning(nameForm)).push_back(kESC);
+    AppendAddedNameWarning(state_.conversionWarnings, nameForm);
   }
 }
 
@@ -419,7 +426,7 @@ void CSeriesConverter::AddCorporateNameEntries() {
     if (reading != kEnd) fieldText = rt.InsertSubfield(fieldText, "@A", reading, 2);
     roles.Apply(rt, items, simplified, fieldText, running);
     rt.InsertField(running.count <= 1 ? "711" : "712", fieldText, 0);
-    state_.conversionWarnings.append(AddedNameWarning(nameForm)).push_back(kESC);
+    AppendAddedNameWarning(state_.conversionWarnings, nameForm);
   }
 }
 

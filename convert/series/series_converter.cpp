@@ -70,11 +70,20 @@ void CSeriesConverter::ConvertRecord() {
   for (Builder build : BuilderOrder()) (this->*build)();
 }
 
+namespace {
+constexpr std::string_view kAddedNameOpen = "●[";
+constexpr std::string_view kAddedNameClose = "]增加责任者";
+}  // namespace
+
 std::string AddedNameWarning(std::string_view name) {
-  std::string line = "●[";
+  std::string line(kAddedNameOpen);
   line.append(name);
-  line.append("]增加责任者");
+  line.append(kAddedNameClose);
   return line;
+}
+
+void AppendAddedNameWarning(std::string& warnings, std::string_view name) {
+  warnings.append(kAddedNameOpen).append(name).append(kAddedNameClose).push_back(kESC);
 }
 
 }  // namespace convert

@@ -148,5 +148,7 @@ inline constexpr std::string_view kIssnWarning = "◆[@z?]注销或错误ISSN";
 inline constexpr std::string_view kOriginalTitleWarning = "◆[@m?]500字段子字段及语种";
 // "●[" + name + "]增加责任者"
 std::string AddedNameWarning(std::string_view name);
+// The same line and its ESC appended to warnings, without a line of its own.
+void AppendAddedNameWarning(std::string& warnings, std::string_view name);
 
 }  // namespace convert
