@@ -152,6 +152,9 @@ void CSeriesConverter::CollectResponsibilities() {
   CRecordText rt(state_);
   responsibleNames_.clear();
   headingForms_.clear();  // a new record's headings
+  // Records mostly name a few people: one allocation each for the lists.
+  responsibleNames_.reserve(8);
+  headingForms_.reserve(8);
 
   // The subfields "mark" of a field, each to the next "@", as GetSubfields
   // (field, mark, 1) finds them, read in place up to the first empty one.
@@ -261,14 +264,19 @@ std::string CSeriesConverter::JoinNameParts(std::string_view text, bool cjk) con
 std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
                                                     std::string_view groupText) const {
   CRecordText rt(state_);
-  std::string name(nameIn);
+  std::string_view name = nameIn;
   const bool cjk = rt.HasCjkCharacter(name);
   std::string text;
   text.reserve(name.size() + 16);
+  std::string commas;  // a CJK name with "." in it, "." made ","
   if (cjk) {
     text = " 0@a";
     // "." is below 0x40: every such byte is a character of its own.
-    std::replace(name.begin(), name.end(), '.', ',');
+    if (name.find('.') != std::string_view::npos) {
+      commas.assign(name);
+      std::replace(commas.begin(), commas.end(), '.', ',');
+      name = commas;
+    }
   } else {
     text = " 1@a";
   }
@@ -293,7 +301,7 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
       qualifier.pop_back();
     if (rt.IsDateOnly(qualifier)) {
       dates = std::move(qualifier);
-      if (size_t open = name.find('('); open != std::string::npos) name.erase(open);
+      name = name.substr(0, name.find('('));
     }
   }
 
