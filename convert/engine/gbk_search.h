@@ -40,5 +40,7 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
 
 // Blanks and white space (space, TAB, CR, LF, VT, FF) off both ends.
 std::string Trim(std::string_view text);
+// The same, as a view into text.
+std::string_view TrimmedView(std::string_view text);
 
 }  // namespace convert::gbk

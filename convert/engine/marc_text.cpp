@@ -1,5 +1,8 @@
 // Building and reading CNMARC record texts: fields opened by RS and a
 // 3-byte tag behind the 24-byte leader, subfields "@" + code + value.
+#include <algorithm>
+#include <functional>
+
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 
@@ -126,12 +129,20 @@ bool IsPlaceFor(std::string_view record, size_t at, std::string_view tag, int be
   return previous + 3 < record.size() && StaysInFront(record, previous, tag, before);
 }
 
+// True when view lies inside text's bytes.
+bool Overlaps(const std::string& text, std::string_view view) {
+  std::less<const char*> before;
+  return !view.empty() && !before(view.data(), text.data()) &&
+         before(view.data(), text.data() + text.size());
+}
+
+constexpr size_t kRecordReserve = 2048;
+
 }  // namespace
 
 void CRecordText::InsertField(std::string_view tag, std::string_view field, int before) {
   std::string& record = state_.outputRecord;
-  std::string item(1, kRS);
-  item.append(tag).append(field);
+  const size_t length = 1 + tag.size() + field.size();
   // The fields stand in tag order: the new one goes in front of the first
   // field behind the last one that stays in front. The builders add the
   // fields of one tag one after the other, so the place behind the last one
@@ -147,29 +158,47 @@ void CRecordText::InsertField(std::string_view tag, std::string_view field, int 
       at = i;
     }
   }
-  record.insert(at, item);
-  state_.fieldInsertHint = at + item.size();
+  if (Overlaps(record, tag) || Overlaps(record, field)) {
+    // A piece of the record itself: copied out before the record moves.
+    std::string item(1, kRS);
+    item.append(tag).append(field);
+    record.insert(at, item);
+  } else {
+    // The record grows in large steps, and the field is copied straight
+    // into the gap opened for it.
+    if (record.capacity() < record.size() + length)
+      record.reserve(std::max({record.size() + length, 2 * record.capacity(), kRecordReserve}));
+    record.insert(at, length, kRS);
+    char* gap = record.data() + at + 1;
+    std::copy(tag.begin(), tag.end(), gap);
+    std::copy(field.begin(), field.end(), gap + tag.size());
+  }
+  state_.fieldInsertHint = at + length;
 }
 
 std::string CRecordText::InsertSubfield(std::string_view field, std::string_view mark,
                                         std::string_view value, size_t start) const {
-  std::string out(field);
-  std::string sub(mark);
-  sub.append(gbk::Trim(value));
+  const std::string_view trimmed = gbk::TrimmedView(value);
+  size_t at = field.size();
   const int rank = mark.size() >= 2 ? SortValue(static_cast<unsigned char>(mark[1])) : kUnranked;
   if (rank != kUnranked && mark.size() == 2) {
     // Walk by characters; compare every subfield, the last one included. A
     // subfield without a code of its own is passed over.
-    for (size_t i = gbk::AlignToBoundary(out, start); i < out.size(); i += gbk::CharLen(out, i)) {
-      if (out[i] != '@' || i + 1 >= out.size()) continue;
-      int existing = SortValue(static_cast<unsigned char>(out[i + 1]));
+    for (size_t i = gbk::AlignToBoundary(field, start); i < field.size();
+         i += gbk::CharLen(field, i)) {
+      if (field[i] != '@' || i + 1 >= field.size()) continue;
+      int existing = SortValue(static_cast<unsigned char>(field[i + 1]));
       if (existing != kUnranked && existing > rank) {
-        out.insert(i, sub);
-        return out;
+        at = i;
+        break;
       }
     }
   }
-  out.append(sub);
+  // Built once at its final size.
+  std::string out;
+  out.reserve(field.size() + mark.size() + trimmed.size());
+  out.append(field.data(), at).append(mark).append(trimmed);
+  out.append(field.data() + at, field.size() - at);
   return out;
 }
 

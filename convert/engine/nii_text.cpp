@@ -8,6 +8,36 @@
 namespace convert {
 namespace {
 
+// A separator and a tag side by side, on the stack when they are short (as
+// every tag is): the key of an item lookup without an allocation.
+class Key {
+ public:
+  Key(char separator, std::string_view tag) {
+    size_ = tag.size() + 1;
+    char* p = size_ <= sizeof small_ ? small_ : (large_.resize(size_), large_.data());
+    p[0] = separator;
+    std::copy(tag.begin(), tag.end(), p + 1);
+    data_ = p;
+  }
+  Key(const Key&) = delete;
+  Key& operator=(const Key&) = delete;
+  std::string_view view() const { return {data_, size_}; }
+
+ private:
+  char small_[32];
+  std::string large_;
+  const char* data_;
+  size_t size_;
+};
+
+// Where key next occurs in text at or behind from: through the index of
+// the work record when text lies inside it (keys behind RS begin with a
+// byte that no trail byte equals, so its hits are character boundaries),
+// else by the character-boundary search.
+size_t FindIn(std::string_view text, std::string_view key, size_t from, const RecordIndex* index) {
+  return index ? index->FindIn(text, key, from) : gbk::Find(text, key, from);
+}
+
 // The n-th occurrence of pattern, each next search from behind the first
 // character of the hit before; npos when there are fewer than n + 1.
 size_t NthHit(std::string_view text, std::string_view pattern, int n,
@@ -15,9 +45,7 @@ size_t NthHit(std::string_view text, std::string_view pattern, int n,
   if (n < 0) return gbk::npos;
   size_t pos = 0;
   for (int count = 0;; ++count) {
-    // A pattern behind RS begins with a byte that no trail byte equals: the
-    // index (or the plain search) finds it where a character begins.
-    size_t hit = index ? index->Find(pattern, pos) : gbk::Find(text, pattern, pos);
+    size_t hit = FindIn(text, pattern, pos, index);
     if (hit == gbk::npos || count == n) return hit;
     pos = hit + gbk::CharLen(text, hit);
   }
@@ -28,31 +56,36 @@ std::string Stretch(std::string_view text, size_t begin, size_t end) {
   return std::string(text.substr(begin, end == gbk::npos ? gbk::npos : end - begin));
 }
 
+// Where a one-byte separator next stands at or behind from; a byte below
+// 0x40 is never a trail byte, so a plain byte search finds it.
+size_t FindSeparator(std::string_view text, char separator, size_t from) {
+  if (static_cast<unsigned char>(separator) < 0x40)
+    return from >= text.size() ? gbk::npos : text.find(separator, from);
+  return gbk::Find(text, std::string_view(&separator, 1), from);
+}
+
 }  // namespace
 
 std::string CRecordText::GetItem(std::string_view text, char separator, std::string_view tag,
                                  int n) const {
-  std::string key(1, separator);
-  key.append(tag);
-  size_t p = NthHit(text, key, n, separator == kRS ? IndexFor(state_, text) : nullptr);
+  const Key key(separator, tag);
+  size_t p = NthHit(text, key.view(), n, separator == kRS ? IndexWithin(state_, text) : nullptr);
   if (p == gbk::npos) return std::string(kEnd);
-  size_t begin = p + key.size();
-  size_t end = gbk::Find(text, std::string_view(&separator, 1), begin);
+  size_t begin = p + key.view().size();
+  size_t end = FindSeparator(text, separator, begin);
   return Stretch(text, begin, end);
 }
 
 std::string CRecordText::GetGroup(std::string_view text, char separator, std::string_view open,
                                   std::string_view close, int n) const {
-  std::string openKey(1, separator), closeKey(1, separator);
-  openKey.append(open);
-  closeKey.append(close);
-  const RecordIndex* index = separator == kRS ? IndexFor(state_, text) : nullptr;
-  size_t p = NthHit(text, openKey, n, index);
+  const Key openKey(separator, open), closeKey(separator, close);
+  const RecordIndex* index = separator == kRS ? IndexWithin(state_, text) : nullptr;
+  size_t p = NthHit(text, openKey.view(), n, index);
   if (p == gbk::npos) return std::string(kEnd);
   // The content starts with the RS that ends the open item and runs up to
   // the first close item behind it (or to the end without one).
-  size_t begin = p + openKey.size();
-  size_t end = index ? index->Find(closeKey, begin) : gbk::Find(text, closeKey, begin);
+  size_t begin = p + openKey.view().size();
+  size_t end = FindIn(text, closeKey.view(), begin, index);
   return Stretch(text, begin, end);
 }
 

@@ -28,15 +28,33 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
 }
 
 size_t RecordIndex::Find(std::string_view key, size_t from) const {
-  if (key.size() < 2 || key[0] != kRS) return text_.find(key, from);
+  return FindBefore(key, from, text_.size());
+}
+
+size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t from) const {
+  const size_t offset = static_cast<size_t>(text.data() - text_.data());
+  if (from > text.size()) return std::string_view::npos;
+  const size_t hit = FindBefore(key, offset + from, offset + text.size());
+  return hit == std::string_view::npos ? hit : hit - offset;
+}
+
+size_t RecordIndex::FindBefore(std::string_view key, size_t from, size_t limit) const {
+  if (key.size() < 2 || key[0] != kRS) {
+    const size_t hit = text_.substr(0, limit).find(key, from);
+    return hit;
+  }
+  if (key.size() > limit) return std::string_view::npos;
   const unsigned char first = static_cast<unsigned char>(key[1]);
-  auto begin = positions_.begin() + runStart_[first];
-  auto end = positions_.begin() + runStart_[first + 1];
+  const uint32_t* const data = positions_.data();
+  const uint32_t* const end = data + runStart_[first + 1];
+  const size_t lastStart = limit - key.size();  // a hit must end by limit
   // The byte behind the first is compared first: most items of a run differ
   // there, and the full comparison is a call.
   const bool longKey = key.size() > 2;
-  for (auto it = std::lower_bound(begin, end, from); it != end; ++it) {
-    if (longKey && (*it + 2 >= text_.size() || text_[*it + 2] != key[2])) continue;
+  for (const uint32_t* it = std::lower_bound(data + runStart_[first], end, from); it != end;
+       ++it) {
+    if (*it > lastStart) break;
+    if (longKey && text_[*it + 2] != key[2]) continue;
     if (text_.compare(*it, key.size(), key) == 0) return *it;
   }
   return std::string_view::npos;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,21 @@ class RecordIndex {
   bool Covers(std::string_view text) const {
     return text.data() == text_.data() && text.size() == text_.size();
   }
+  // True when text lies inside the indexed text (a view into it).
+  bool Spans(std::string_view text) const {
+    std::less<const char*> before;
+    return !before(text.data(), text_.data()) &&
+           !before(text_.data() + text_.size(), text.data() + text.size());
+  }
   // text.find(key, from) for the indexed text.
   size_t Find(std::string_view key, size_t from) const;
+  // text.find(key, from) for the part of the indexed text that text is: the
+  // answer counts from text's first byte.
+  size_t FindIn(std::string_view text, std::string_view key, size_t from) const;
 
  private:
+  // The first hit at or behind from that ends at or before limit.
+  size_t FindBefore(std::string_view key, size_t from, size_t limit) const;
   std::string_view text_;
   std::vector<uint32_t> positions_;     // RS positions by the byte behind, each run in text order
   std::array<uint32_t, 257> runStart_;  // where the run of each byte begins
@@ -35,6 +47,11 @@ class RecordIndex {
 // The index of a text when there is one for it, else nullptr.
 inline const RecordIndex* IndexFor(const ConversionState& state, std::string_view text) {
   return state.workIndex && state.workIndex->Covers(text) ? state.workIndex : nullptr;
+}
+
+// The index of the work record when text lies inside it, else nullptr.
+inline const RecordIndex* IndexWithin(const ConversionState& state, std::string_view text) {
+  return state.workIndex && state.workIndex->Spans(text) ? state.workIndex : nullptr;
 }
 
 // A search for key in text, through the index when there is one.
