@@ -114,16 +114,21 @@ bool CRecordText::IsDateOnly(std::string_view text) const {
       for (char c : r) removable[static_cast<unsigned char>(c)] = true;
     return removable;
   }();
+  // Digits, ".", "-", "?" and blanks alone all go (each is removed wherever
+  // it stands, and no longer removed text can hold them): a plain date.
+  bool plain = true;
   for (char c : text) {
     if (!kRemovable[static_cast<unsigned char>(c)]) return false;
+    plain = plain && ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '?' || c == ' ');
   }
+  if (plain) return true;
   std::string rest(text);
-  for (std::string_view r : kRemoved) rest = gbk::ReplaceAll(rest, r, "");
+  for (std::string_view r : kRemoved) gbk::EraseAll(rest, r);
   return rest.empty();
 }
 
 std::string CRecordText::CleanName(std::string_view text) const {
-  std::string name = gbk::ReplaceAll(gbk::Trim(text), "·", "");
+  std::string name = gbk::ReplaceAll(gbk::TrimmedView(text), "·", "");
   if (name.starts_with("[")) {
     size_t close = gbk::Find(name, "]");
     if (close != gbk::npos && close + 1 == name.size()) name = name.substr(1, close - 1);
@@ -139,19 +144,26 @@ std::string CRecordText::CleanName(std::string_view text) const {
 }
 
 std::string CRecordText::NormalizeBlanks(std::string_view text) const {
-  std::string name(text);
-  while (gbk::Contains(name, "  ")) name = gbk::ReplaceAll(name, "  ", " ");
-  name = gbk::Trim(name);
-  // A blank in front of a Chinese or Japanese character goes. A blank is one
-  // byte and never a trail byte, so the byte behind it begins a character.
-  std::string out;
-  out.reserve(name.size());
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == ' ' && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80)
-      continue;
-    out.push_back(name[i]);
+  // Each run of blanks becomes one blank. A blank is one byte and never a
+  // trail byte, so the text may be walked byte by byte.
+  std::string name;
+  name.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' && !name.empty() && name.back() == ' ') continue;
+    name.push_back(text[i]);
   }
-  return out;
+  // Trimmed; then a blank in front of a Chinese or Japanese character goes
+  // (the byte behind a blank begins a character). The kept bytes move to
+  // the front of the same text.
+  const std::string_view trimmed = gbk::TrimmedView(name);
+  const size_t b = static_cast<size_t>(trimmed.data() - name.data()), e = b + trimmed.size();
+  size_t out = 0;
+  for (size_t i = b; i < e; ++i) {
+    if (name[i] == ' ' && i + 1 < e && static_cast<unsigned char>(name[i + 1]) >= 0x80) continue;
+    name[out++] = name[i];
+  }
+  name.resize(out);
+  return name;
 }
 
 std::string CRecordText::SimplifyCharacters(std::string_view name) const {

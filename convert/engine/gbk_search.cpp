@@ -1,5 +1,6 @@
 #include "convert/engine/gbk_search.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace convert::gbk {
@@ -75,6 +76,21 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
   } while ((hit = Find(text, pattern, pos)) != npos);
   if (pos < text.size()) out.append(text.data() + pos, text.size() - pos);
   return out;
+}
+
+void EraseAll(std::string& text, std::string_view pattern) {
+  size_t hit = Find(text, pattern, 0);
+  if (hit == npos) return;
+  // The kept stretches move to the front; the search reads only the text
+  // behind the place it starts from, which the moves have not reached.
+  size_t kept = hit, pos = hit + pattern.size();
+  while ((hit = Find(text, pattern, pos)) != npos) {
+    std::copy(text.data() + pos, text.data() + hit, text.data() + kept);
+    kept += hit - pos;
+    pos = hit + pattern.size();
+  }
+  std::copy(text.data() + pos, text.data() + text.size(), text.data() + kept);
+  text.resize(kept + (text.size() - pos));
 }
 
 std::string_view TrimmedView(std::string_view text) {
