@@ -23,6 +23,14 @@ class VariantFilter {
  public:
   VariantFilter(const PunctuationGroup& group, std::string_view text)
       : group_(group), text_(text) {}
+  // Whether any variant may stand in the text: each core is searched.
+  bool AnyMayOccur() {
+    if (group_.cores.size() != group_.variants.size()) return true;
+    for (size_t v = 0; v < group_.variants.size(); ++v) {
+      if (group_.cores[v] == v && MayOccur(v)) return true;
+    }
+    return false;
+  }
   bool MayOccur(size_t v) {
     if (group_.cores.size() != group_.variants.size()) return true;
     const size_t core = group_.cores[v];
@@ -55,8 +63,10 @@ Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, si
 }  // namespace
 
 const PunctuationGroup* CRecordText::FindGroup(std::string_view key) const {
+  // The keys are a byte or two: the first byte is compared in place.
   for (const PunctuationGroup& g : state_.punctuationGroups) {
-    if (g.key == key) return &g;
+    if (g.key.size() == key.size() && (key.empty() || g.key[0] == key[0]) && g.key == key)
+      return &g;
   }
   return nullptr;
 }
@@ -75,6 +85,8 @@ std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_v
                                             std::string_view replacement) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return std::string(text);
+  VariantFilter filter(*group, text);
+  if (!filter.AnyMayOccur()) return std::string(text);
   // The search goes on behind each inserted replacement, so a replacement
   // that holds the mark ("@d= " for "=") is not replaced again: what is
   // searched is always the rest of the original text, where each variant's
@@ -90,8 +102,8 @@ std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_v
     next = nextLarge.data();
   }
   std::fill(next, next + count, kUnsearched);
-  VariantFilter filter(*group, text);
   std::string out;
+  out.reserve(text.size() + 2 * replacement.size());
   size_t position = 0;
   for (;;) {
     size_t chosen = count;

@@ -6,13 +6,24 @@
 
 namespace convert {
 
+namespace {
+
+// The run of an item by the first two bytes of its tag: items whose tags
+// share them share a run, and few others do.
+inline unsigned Bucket(char first, char second) {
+  return (static_cast<unsigned char>(first) * 31u + static_cast<unsigned char>(second)) & 0xFFu;
+}
+
+}  // namespace
+
 RecordIndex::RecordIndex(std::string_view text) : text_(text) {
-  // Counted, then placed: the runs come out in text order. An RS at the very
-  // end has no byte behind it and begins no key of two bytes or more.
+  // Counted, then placed: the runs come out in text order. An RS with fewer
+  // than two bytes behind it begins no key the runs serve (keys of two
+  // bytes are searched in the text).
   std::array<uint32_t, 257> counts{};
-  for (size_t p = text.find(kRS); p != std::string_view::npos && p + 1 < text.size();
+  for (size_t p = text.find(kRS); p != std::string_view::npos && p + 2 < text.size();
        p = text.find(kRS, p + 1))
-    ++counts[static_cast<unsigned char>(text[p + 1])];
+    ++counts[Bucket(text[p + 1], text[p + 2])];
   uint32_t total = 0;
   for (size_t b = 0; b < 256; ++b) {
     runStart_[b] = total;
@@ -20,11 +31,11 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   }
   runStart_[256] = total;
   positions_.resize(total);
-  std::array<uint32_t, 256> next{};
+  std::array<uint32_t, 256> next;
   std::copy(runStart_.begin(), runStart_.begin() + 256, next.begin());
-  for (size_t p = text.find(kRS); p != std::string_view::npos && p + 1 < text.size();
+  for (size_t p = text.find(kRS); p != std::string_view::npos && p + 2 < text.size();
        p = text.find(kRS, p + 1))
-    positions_[next[static_cast<unsigned char>(text[p + 1])]++] = static_cast<uint32_t>(p);
+    positions_[next[Bucket(text[p + 1], text[p + 2])]++] = static_cast<uint32_t>(p);
 }
 
 size_t RecordIndex::Find(std::string_view key, size_t from) const {
@@ -39,22 +50,16 @@ size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t f
 }
 
 size_t RecordIndex::FindBefore(std::string_view key, size_t from, size_t limit) const {
-  if (key.size() < 2 || key[0] != kRS) {
-    const size_t hit = text_.substr(0, limit).find(key, from);
-    return hit;
-  }
+  if (key.size() < 3 || key[0] != kRS) return text_.substr(0, limit).find(key, from);
   if (key.size() > limit) return std::string_view::npos;
-  const unsigned char first = static_cast<unsigned char>(key[1]);
-  const uint32_t* const data = positions_.data();
-  const uint32_t* const end = data + runStart_[first + 1];
+  const unsigned bucket = Bucket(key[1], key[2]);
+  const uint32_t* const end = positions_.data() + runStart_[bucket + 1];
   const size_t lastStart = limit - key.size();  // a hit must end by limit
-  // The byte behind the first is compared first: most items of a run differ
-  // there, and the full comparison is a call.
-  const bool longKey = key.size() > 2;
-  for (const uint32_t* it = std::lower_bound(data + runStart_[first], end, from); it != end;
-       ++it) {
-    if (*it > lastStart) break;
-    if (longKey && text_[*it + 2] != key[2]) continue;
+  // The two bytes behind RS are compared first: the run holds other tags
+  // too, and the full comparison is a call.
+  for (const uint32_t* it = std::lower_bound(positions_.data() + runStart_[bucket], end, from);
+       it != end && *it <= lastStart; ++it) {
+    if (text_[*it + 1] != key[1] || text_[*it + 2] != key[2]) continue;
     if (text_.compare(*it, key.size(), key) == 0) return *it;
   }
   return std::string_view::npos;

@@ -1,7 +1,8 @@
-// An index of the items of one NII record text by the byte behind each RS,
-// so that a search for an item or group key ("\x1E" "TRR=", "\x1E" "<PUB>")
-// looks only at the items that begin with the key's first byte instead of
-// comparing at every RS of the record. It answers exactly what a plain
+// An index of the items of one NII record text by the two bytes behind each
+// RS, so that a search for an item or group key ("\x1E" "TRR=", "\x1E"
+// "<PUB>") looks only at the items that begin with the key's first two bytes
+// (and the few that share their run) instead of comparing at every RS of
+// the record. It answers exactly what a plain
 // search answers. A conversion indexes its work record once (IndexScope);
 // the lookups of CRecordText and the ranges use the index for that text.
 #pragma once
@@ -40,8 +41,8 @@ class RecordIndex {
   // The first hit at or behind from that ends at or before limit.
   size_t FindBefore(std::string_view key, size_t from, size_t limit) const;
   std::string_view text_;
-  std::vector<uint32_t> positions_;     // RS positions by the byte behind, each run in text order
-  std::array<uint32_t, 257> runStart_;  // where the run of each byte begins
+  std::vector<uint32_t> positions_;     // RS positions by run, each run in text order
+  std::array<uint32_t, 257> runStart_;  // where each run begins
 };
 
 // The index of a text when there is one for it, else nullptr.
