@@ -1,10 +1,12 @@
 // Building and reading CNMARC record texts: fields opened by RS and a
 // 3-byte tag behind the 24-byte leader, subfields "@" + code + value.
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/search_key.h"
 
 namespace convert {
 namespace {
@@ -45,8 +47,8 @@ size_t SubfieldEnd(std::string_view field, size_t p, size_t markLength) {
 
 std::string CRecordText::GetField(std::string_view record, std::string_view tag, int n) const {
   if (n < 0) return {};
-  std::string key(1, kRS);
-  key.append(tag);
+  const SearchKey search(kRS, tag);
+  const std::string_view key = search.view();
   size_t pos = kLeaderLength;
   for (int count = 0;; ++count) {
     size_t hit = gbk::Find(record, key, pos);
@@ -62,8 +64,8 @@ std::string CRecordText::GetField(std::string_view record, std::string_view tag,
 
 std::vector<std::string> CRecordText::GetFields(std::string_view record,
                                                std::string_view tag) const {
-  std::string key(1, kRS);
-  key.append(tag);
+  const SearchKey search(kRS, tag);
+  const std::string_view key = search.view();
   std::vector<std::string> fields;
   for (size_t hit = gbk::Find(record, key, kLeaderLength); hit != gbk::npos;
        hit = gbk::Find(record, key, hit + key.size())) {
@@ -111,7 +113,17 @@ namespace {
 // Whether a field with this tag stays in front of a new field (a lower tag,
 // or the same tag unless the new one goes before its tag's fields).
 bool StaysInFront(std::string_view record, size_t rs, std::string_view tag, int before) {
-  int order = record.compare(rs + 1, 3, tag.substr(0, 3));
+  // The tags are three bytes: compared in place, as unsigned bytes, the
+  // shorter one in front when one holds the other.
+  const std::string_view mine = record.substr(rs + 1, 3), theirs = tag.substr(0, 3);
+  int order = 0;
+  const size_t common = std::min(mine.size(), theirs.size());
+  for (size_t i = 0; i < common && order == 0; ++i) {
+    const unsigned char a = static_cast<unsigned char>(mine[i]);
+    const unsigned char b = static_cast<unsigned char>(theirs[i]);
+    order = a < b ? -1 : a > b ? 1 : 0;
+  }
+  if (order == 0) order = mine.size() < theirs.size() ? -1 : mine.size() > theirs.size() ? 1 : 0;
   return order < 0 || (order == 0 && before != 1);
 }
 
@@ -148,12 +160,16 @@ void CRecordText::InsertField(std::string_view tag, std::string_view field, int 
   // fields of one tag one after the other, so the place behind the last one
   // added is tried first; otherwise the place is found from the end, where
   // the builders mostly add. RS never is a trail byte, so the walk may go
-  // byte by byte.
+  // from RS to RS by a byte search.
   size_t at = state_.fieldInsertHint;
   if (!IsPlaceFor(record, at, tag, before)) {
     at = record.size();
-    for (size_t i = record.size(); i-- > kLeaderLength;) {
-      if (record[i] != kRS || i + 3 >= record.size()) continue;
+    for (size_t end = record.size(); end > kLeaderLength;) {
+      const void* rs = memrchr(record.data() + kLeaderLength, kRS, end - kLeaderLength);
+      if (!rs) break;
+      const size_t i = static_cast<size_t>(static_cast<const char*>(rs) - record.data());
+      end = i;
+      if (i + 3 >= record.size()) continue;
       if (StaysInFront(record, i, tag, before)) break;
       at = i;
     }

@@ -4,31 +4,10 @@
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_index.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/search_key.h"
 
 namespace convert {
 namespace {
-
-// A separator and a tag side by side, on the stack when they are short (as
-// every tag is): the key of an item lookup without an allocation.
-class Key {
- public:
-  Key(char separator, std::string_view tag) {
-    size_ = tag.size() + 1;
-    char* p = size_ <= sizeof small_ ? small_ : (large_.resize(size_), large_.data());
-    p[0] = separator;
-    std::copy(tag.begin(), tag.end(), p + 1);
-    data_ = p;
-  }
-  Key(const Key&) = delete;
-  Key& operator=(const Key&) = delete;
-  std::string_view view() const { return {data_, size_}; }
-
- private:
-  char small_[32];
-  std::string large_;
-  const char* data_;
-  size_t size_;
-};
 
 // Where key next occurs in text at or behind from: through the index of
 // the work record when text lies inside it (keys behind RS begin with a
@@ -68,7 +47,7 @@ size_t FindSeparator(std::string_view text, char separator, size_t from) {
 
 std::string CRecordText::GetItem(std::string_view text, char separator, std::string_view tag,
                                  int n) const {
-  const Key key(separator, tag);
+  const SearchKey key(separator, tag);
   size_t p = NthHit(text, key.view(), n, separator == kRS ? IndexWithin(state_, text) : nullptr);
   if (p == gbk::npos) return std::string(kEnd);
   size_t begin = p + key.view().size();
@@ -78,7 +57,7 @@ std::string CRecordText::GetItem(std::string_view text, char separator, std::str
 
 std::string CRecordText::GetGroup(std::string_view text, char separator, std::string_view open,
                                   std::string_view close, int n) const {
-  const Key openKey(separator, open), closeKey(separator, close);
+  const SearchKey openKey(separator, open), closeKey(separator, close);
   const RecordIndex* index = separator == kRS ? IndexWithin(state_, text) : nullptr;
   size_t p = NthHit(text, openKey.view(), n, index);
   if (p == gbk::npos) return std::string(kEnd);
@@ -116,8 +95,19 @@ std::string CRecordText::GetStringField(std::string_view text, std::string_view 
 
 std::vector<std::string> CRecordText::GetStringFields(std::string_view text,
                                                      std::string_view separator) const {
+  // The first separators are found before the fields are made, so that the
+  // list is made at its size; a text with more goes on growing it.
+  constexpr size_t kFirst = 16;
+  size_t hits[kFirst];
+  size_t found = 0, begin = 0;
+  for (size_t hit; found < kFirst && (hit = gbk::Find(text, separator, begin)) != gbk::npos;
+       begin = hit + separator.size())
+    hits[found++] = hit;
   std::vector<std::string> fields;
-  size_t begin = 0;
+  fields.reserve(found + 1);
+  begin = 0;
+  for (size_t i = 0; i < found; begin = hits[i] + separator.size(), ++i)
+    fields.emplace_back(text.substr(begin, hits[i] - begin));
   for (size_t hit; (hit = gbk::Find(text, separator, begin)) != gbk::npos;
        begin = hit + separator.size())
     fields.emplace_back(text.substr(begin, hit - begin));
