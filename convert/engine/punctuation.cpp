@@ -129,19 +129,25 @@ std::string CRecordText::SplitAtPunctuation(std::string_view field, std::string_
                                             std::string_view markAfter,
                                             std::string_view markWhole, std::string_view key,
                                             size_t start) const {
-  std::string out(field);
-  std::string before = GetPunctuationPart(value, key, 1);
+  // The parts before and after the mark, as GetPunctuationPart answers them
+  // (kEnd without the mark), from one search; InsertSubfield trims them.
+  const PunctuationGroup* group = FindGroup(key);
+  const Occurrence hit = group ? FirstVariant(*group, value) : Occurrence{};
+  const std::string_view before = hit.at == gbk::npos ? kEnd : value.substr(0, hit.at);
   if (before != kEnd) {
-    if (!markBefore.empty()) out = InsertSubfield(out, markBefore, gbk::Trim(before), start);
+    std::string out(field);
+    if (!markBefore.empty()) out = InsertSubfield(out, markBefore, before, start);
     if (!markAfter.empty()) {
-      std::string after = GetPunctuationPart(value, key, 0);
-      if (after != kEnd) out = InsertSubfield(out, markAfter, gbk::Trim(after), start);
+      const std::string_view after = value.substr(hit.at + hit.length);
+      if (after != kEnd) out = InsertSubfield(out, markAfter, after, start);
     }
-  } else if (!markWhole.empty()) {
-    std::string whole = gbk::Trim(value);
-    if (!whole.empty()) out = InsertSubfield(out, markWhole, whole, start);
+    return out;
   }
-  return out;
+  if (!markWhole.empty()) {
+    const std::string_view whole = gbk::TrimmedView(value);
+    if (!whole.empty()) return InsertSubfield(field, markWhole, whole, start);
+  }
+  return std::string(field);
 }
 
 std::string CRecordText::CutAtPunctuation(std::string_view text, std::string_view key) const {

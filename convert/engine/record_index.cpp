@@ -17,13 +17,17 @@ inline unsigned Bucket(char first, char second) {
 }  // namespace
 
 RecordIndex::RecordIndex(std::string_view text) : text_(text) {
-  // Counted, then placed: the runs come out in text order. An RS with fewer
-  // than two bytes behind it begins no key the runs serve (keys of two
-  // bytes are searched in the text).
+  // Gathered in one walk, then counted and placed: the runs come out in
+  // text order. An RS with fewer than two bytes behind it begins no key the
+  // runs serve (keys of two bytes are searched in the text).
+  std::vector<uint32_t> found;
+  found.reserve(text.size() / 16 + 16);
   std::array<uint32_t, 257> counts{};
   for (size_t p = text.find(kRS); p != std::string_view::npos && p + 2 < text.size();
-       p = text.find(kRS, p + 1))
+       p = text.find(kRS, p + 1)) {
+    found.push_back(static_cast<uint32_t>(p));
     ++counts[Bucket(text[p + 1], text[p + 2])];
+  }
   uint32_t total = 0;
   for (size_t b = 0; b < 256; ++b) {
     runStart_[b] = total;
@@ -33,9 +37,7 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   positions_.resize(total);
   std::array<uint32_t, 256> next;
   std::copy(runStart_.begin(), runStart_.begin() + 256, next.begin());
-  for (size_t p = text.find(kRS); p != std::string_view::npos && p + 2 < text.size();
-       p = text.find(kRS, p + 1))
-    positions_[next[Bucket(text[p + 1], text[p + 2])]++] = static_cast<uint32_t>(p);
+  for (uint32_t p : found) positions_[next[Bucket(text[p + 1], text[p + 2])]++] = p;
 }
 
 size_t RecordIndex::Find(std::string_view key, size_t from) const {
