@@ -35,6 +35,8 @@ void CRecordText::MergeAuthorData() {
   const std::string& record = state_.workRecord;
   std::string merged;
   size_t copied = 0;
+  size_t broughtSize = 0;
+  for (const std::string& items : brought) broughtSize += items.size();
   for (size_t p = gbk::Find(record, kAid); p != gbk::npos;
        p = gbk::Find(record, kAid, p + kAid.size())) {
     size_t idAt = p + kAid.size();
@@ -44,6 +46,8 @@ void CRecordText::MergeAuthorData() {
     auto found = byId.find(record.substr(idAt, kIdLength));
     if (found == byId.end()) continue;
     const size_t insertAt = idAt + kIdLength;
+    // Room for the record and, as a rule, each author's items once.
+    if (merged.empty()) merged.reserve(record.size() + broughtSize);
     merged.append(record, copied, insertAt - copied);
     copied = insertAt;
     // Each later record goes in front of the one before, at the same place.

@@ -108,9 +108,11 @@ std::vector<std::string> CRecordText::GetStringFields(std::string_view text,
   begin = 0;
   for (size_t i = 0; i < found; begin = hits[i] + separator.size(), ++i)
     fields.emplace_back(text.substr(begin, hits[i] - begin));
-  for (size_t hit; (hit = gbk::Find(text, separator, begin)) != gbk::npos;
-       begin = hit + separator.size())
-    fields.emplace_back(text.substr(begin, hit - begin));
+  if (found == kFirst) {
+    for (size_t hit; (hit = gbk::Find(text, separator, begin)) != gbk::npos;
+         begin = hit + separator.size())
+      fields.emplace_back(text.substr(begin, hit - begin));
+  }
   fields.emplace_back(text.substr(std::min(begin, text.size())));
   return fields;
 }

@@ -1,7 +1,6 @@
 // The key of a lookup: a one-byte mark (RS, "@") and a tag side by side.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,8 @@ class SearchKey {
     size_ = tag.size() + 1;
     char* p = size_ <= sizeof small_ ? small_ : (large_.resize(size_), large_.data());
     p[0] = separator;
-    std::copy(tag.begin(), tag.end(), p + 1);
+    // Tags are a few bytes: a loop costs less than a call.
+    for (size_t i = 0; i < tag.size(); ++i) p[i + 1] = tag[i];
     data_ = p;
   }
   SearchKey(const SearchKey&) = delete;
