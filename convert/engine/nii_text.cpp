@@ -47,6 +47,18 @@ size_t FindSeparator(std::string_view text, char separator, size_t from) {
 
 std::string CRecordText::GetItem(std::string_view text, char separator, std::string_view tag,
                                  int n) const {
+  if (separator == kRS && n >= 0) {
+    if (const RecordIndex* index = IndexWithin(state_, text)) {
+      // Through the index, tag by tag, each next search from behind the RS
+      // of the hit before.
+      size_t p = index->FindItemIn(text, tag, 0);
+      for (int count = 0; p != gbk::npos && count < n; ++count)
+        p = index->FindItemIn(text, tag, p + 1);
+      if (p == gbk::npos) return std::string(kEnd);
+      const size_t begin = p + 1 + tag.size();
+      return Stretch(text, begin, FindSeparator(text, kRS, begin));
+    }
+  }
   const SearchKey key(separator, tag);
   size_t p = NthHit(text, key.view(), n, separator == kRS ? IndexWithin(state_, text) : nullptr);
   if (p == gbk::npos) return std::string(kEnd);

@@ -51,18 +51,40 @@ size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t f
   return hit == std::string_view::npos ? hit : hit - offset;
 }
 
+size_t RecordIndex::FindItemIn(std::string_view text, std::string_view tag, size_t from) const {
+  const size_t offset = static_cast<size_t>(text.data() - text_.data());
+  if (from > text.size()) return std::string_view::npos;
+  const size_t limit = offset + text.size();
+  size_t hit;
+  if (tag.size() >= 2) {
+    hit = FindTagBefore(tag, offset + from, limit);
+  } else {
+    const char key[2] = {kRS, tag.empty() ? '\0' : tag[0]};
+    hit = text_.substr(0, limit).find(std::string_view(key, 1 + tag.size()), offset + from);
+  }
+  return hit == std::string_view::npos ? hit : hit - offset;
+}
+
 size_t RecordIndex::FindBefore(std::string_view key, size_t from, size_t limit) const {
   if (key.size() < 3 || key[0] != kRS) return text_.substr(0, limit).find(key, from);
-  if (key.size() > limit) return std::string_view::npos;
-  const unsigned bucket = Bucket(key[1], key[2]);
+  return FindTagBefore(key.substr(1), from, limit);
+}
+
+size_t RecordIndex::FindTagBefore(std::string_view tag, size_t from, size_t limit) const {
+  if (tag.size() + 1 > limit) return std::string_view::npos;
+  const unsigned bucket = Bucket(tag[0], tag[1]);
+  const uint32_t* const begin = positions_.data() + runStart_[bucket];
   const uint32_t* const end = positions_.data() + runStart_[bucket + 1];
-  const size_t lastStart = limit - key.size();  // a hit must end by limit
-  // The two bytes behind RS are compared first: the run holds other tags
-  // too, and the full comparison is a call.
-  for (const uint32_t* it = std::lower_bound(positions_.data() + runStart_[bucket], end, from);
+  const size_t lastStart = limit - tag.size() - 1;  // a hit must end by limit
+  const char* const base = text_.data();
+  // The run holds other tags too: the tag is compared byte by byte behind
+  // the RS (tags are a few bytes, a loop costs less than a call).
+  for (const uint32_t* it = from == 0 ? begin : std::lower_bound(begin, end, from);
        it != end && *it <= lastStart; ++it) {
-    if (text_[*it + 1] != key[1] || text_[*it + 2] != key[2]) continue;
-    if (text_.compare(*it, key.size(), key) == 0) return *it;
+    const char* const item = base + *it + 1;
+    size_t k = 0;
+    while (k < tag.size() && item[k] == tag[k]) ++k;
+    if (k == tag.size()) return *it;
   }
   return std::string_view::npos;
 }

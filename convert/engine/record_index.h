@@ -36,10 +36,14 @@ class RecordIndex {
   // text.find(key, from) for the part of the indexed text that text is: the
   // answer counts from text's first byte.
   size_t FindIn(std::string_view text, std::string_view key, size_t from) const;
+  // FindIn for the key RS + tag, without making the key.
+  size_t FindItemIn(std::string_view text, std::string_view tag, size_t from) const;
 
  private:
   // The first hit at or behind from that ends at or before limit.
   size_t FindBefore(std::string_view key, size_t from, size_t limit) const;
+  // The same for RS + tag, where tag is two bytes or more.
+  size_t FindTagBefore(std::string_view tag, size_t from, size_t limit) const;
   std::string_view text_;
   std::vector<uint32_t> positions_;     // RS positions by run, each run in text order
   std::array<uint32_t, 257> runStart_;  // where each run begins
