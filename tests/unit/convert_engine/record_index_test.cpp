@@ -18,7 +18,7 @@ namespace {
 std::string MixedRecord(uint32_t seed) {
   static const char* const kItems[] = {"<PUB>", "</PUB>", "PUBL=東京", "PUBP=", "NOTE=a",
                                        "NOTE", "N", "<PUB>x", "ID=1", "", "\x81", "TRR=x",
-                                       "PTBTRR=y", "<TR>", "</TR>"};
+                                       "PTBTRR=y", "<TR>", "</TR>", "</", "<"};
   std::string out = "_DBNAME_=BOOK";
   uint32_t x = seed;
   for (int i = 0; i < 60; ++i) {
@@ -31,8 +31,9 @@ std::string MixedRecord(uint32_t seed) {
 }
 
 TEST(RecordIndexTest, FindsWhatThePlainSearchFinds) {
-  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1EN", "\x1E",
-                              "\x1ETRR=", "\x1E\x81", "PUBL=", "\x1E<PUB>x", "\x1EZZ="};
+  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=",  "\x1EN",  "\x1E",
+                              "\x1ETRR=",  "\x1E\x81",   "PUBL=",       "\x1EZZ=", "\x1E<PUB>x",
+                              "\x1E</",    "\x1E</T",    "\x1E<"};
   for (uint32_t seed = 1; seed <= 20; ++seed) {
     const std::string text = MixedRecord(seed);
     const convert::RecordIndex index(text);
@@ -49,7 +50,8 @@ TEST(RecordIndexTest, FindsWhatThePlainSearchFinds) {
 // wholly inside the part, as a plain search of the part does: the parts end
 // anywhere, in the middle of a key too.
 TEST(RecordIndexTest, FindsInAPartWhatThePlainSearchOfThePartFinds) {
-  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1E", "\x1ETRR=", "PUBL="};
+  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1E",
+                              "\x1ETRR=",   "PUBL=",      "\x1E</",     "\x1E</TR>"};
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     const std::string text = MixedRecord(seed);
     const convert::RecordIndex index(text);
