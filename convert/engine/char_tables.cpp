@@ -21,18 +21,20 @@ void BuildCountryCodeTable(ConversionState& state) {
 
 namespace {
 
-// Where each two-byte code first stands in the standard table (kNoRow when
-// it does not), by its two bytes: a lookup in the standard table is one load.
+// Where each code of two lower-case letters first stands in the standard
+// table (kNoRow when it does not), by its letters: a lookup is one load.
+// Other codes ("##") are looked for in the table itself.
 constexpr uint8_t kNoRow = 0xFF;
-const std::array<uint8_t, 65536>& StandardCountryRows() {
-  static const std::array<uint8_t, 65536> rows = [] {
-    std::array<uint8_t, 65536> r;
+constexpr size_t kLetters = 26;
+const std::array<uint8_t, kLetters * kLetters>& StandardCountryRows() {
+  static const std::array<uint8_t, kLetters * kLetters> rows = [] {
+    std::array<uint8_t, kLetters * kLetters> r;
     r.fill(kNoRow);
-    const auto& table = StandardCountryCodes();
+    const auto table = StandardCountryCodes();
     for (size_t i = table.size(); i-- > 0;) {
-      const std::string& m = table[i].marc;
-      if (m.size() == 2)
-        r[static_cast<unsigned char>(m[0]) << 8 | static_cast<unsigned char>(m[1])] =
+      const std::string_view m = table[i].marc;
+      if (m.size() == 2 && m[0] >= 'a' && m[0] <= 'z' && m[1] >= 'a' && m[1] <= 'z')
+        r[static_cast<size_t>(m[0] - 'a') * kLetters + static_cast<size_t>(m[1] - 'a')] =
             static_cast<uint8_t>(i);
     }
     return r;
@@ -43,15 +45,16 @@ const std::array<uint8_t, 65536>& StandardCountryRows() {
 }  // namespace
 
 std::string CRecordText::LookupCountryCode(std::string_view code) const {
-  const auto& standard = StandardCountryCodes();
-  if (code.size() == 2 && state_.countryCodeTable.data() == standard.data() &&
+  const auto standard = StandardCountryCodes();
+  if (code.size() == 2 && code[0] >= 'a' && code[0] <= 'z' && code[1] >= 'a' && code[1] <= 'z' &&
+      state_.countryCodeTable.data() == standard.data() &&
       state_.countryCodeTable.size() == standard.size()) {
-    const uint8_t row = StandardCountryRows()[static_cast<unsigned char>(code[0]) << 8 |
-                                              static_cast<unsigned char>(code[1])];
-    return row == kNoRow ? std::string(code) : standard[row].iso;
+    const uint8_t row = StandardCountryRows()[static_cast<size_t>(code[0] - 'a') * kLetters +
+                                              static_cast<size_t>(code[1] - 'a')];
+    return std::string(row == kNoRow ? code : standard[row].iso);
   }
   for (const CountryPair& pair : state_.countryCodeTable) {
-    if (pair.marc == code) return pair.iso;
+    if (pair.marc == code) return std::string(pair.iso);
   }
   return std::string(code);
 }
@@ -114,16 +117,21 @@ bool CRecordText::IsDateOnly(std::string_view text) const {
       for (char c : r) removable[static_cast<unsigned char>(c)] = true;
     return removable;
   }();
+  // Digits, ".", "-", "?" and blanks alone all go (each is removed wherever
+  // it stands, and no longer removed text can hold them): a plain date.
+  bool plain = true;
   for (char c : text) {
     if (!kRemovable[static_cast<unsigned char>(c)]) return false;
+    plain = plain && ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '?' || c == ' ');
   }
+  if (plain) return true;
   std::string rest(text);
-  for (std::string_view r : kRemoved) rest = gbk::ReplaceAll(rest, r, "");
+  for (std::string_view r : kRemoved) gbk::EraseAll(rest, r);
   return rest.empty();
 }
 
 std::string CRecordText::CleanName(std::string_view text) const {
-  std::string name = gbk::ReplaceAll(gbk::Trim(text), "·", "");
+  std::string name = gbk::ReplaceAll(gbk::TrimmedView(text), "·", "");
   if (name.starts_with("[")) {
     size_t close = gbk::Find(name, "]");
     if (close != gbk::npos && close + 1 == name.size()) name = name.substr(1, close - 1);
@@ -139,19 +147,26 @@ std::string CRecordText::CleanName(std::string_view text) const {
 }
 
 std::string CRecordText::NormalizeBlanks(std::string_view text) const {
-  std::string name(text);
-  while (gbk::Contains(name, "  ")) name = gbk::ReplaceAll(name, "  ", " ");
-  name = gbk::Trim(name);
-  // A blank in front of a Chinese or Japanese character goes. A blank is one
-  // byte and never a trail byte, so the byte behind it begins a character.
-  std::string out;
-  out.reserve(name.size());
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == ' ' && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80)
-      continue;
-    out.push_back(name[i]);
+  // Each run of blanks becomes one blank. A blank is one byte and never a
+  // trail byte, so the text may be walked byte by byte.
+  std::string name;
+  name.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' && !name.empty() && name.back() == ' ') continue;
+    name.push_back(text[i]);
   }
-  return out;
+  // Trimmed; then a blank in front of a Chinese or Japanese character goes
+  // (the byte behind a blank begins a character). The kept bytes move to
+  // the front of the same text.
+  const std::string_view trimmed = gbk::TrimmedView(name);
+  const size_t b = static_cast<size_t>(trimmed.data() - name.data()), e = b + trimmed.size();
+  size_t out = 0;
+  for (size_t i = b; i < e; ++i) {
+    if (name[i] == ' ' && i + 1 < e && static_cast<unsigned char>(name[i + 1]) >= 0x80) continue;
+    name[out++] = name[i];
+  }
+  name.resize(out);
+  return name;
 }
 
 std::string CRecordText::SimplifyCharacters(std::string_view name) const {

@@ -1,11 +1,14 @@
 #include "convert/engine/country_codes.h"
 
-namespace convert {
+#include <array>
 
-const std::vector<CountryPair>& StandardCountryCodes() {
+namespace convert {
+namespace {
+
+
   // MARC country code, ISO 3166-1 alpha-2 code. "sz" stands twice and "##"
   // three times; the first pair answers.
-  static const std::vector<CountryPair> table = {
+constexpr CountryPair kTable[] = {
       {"an", "AD"}, {"ts", "AE"}, {"af", "AF"}, {"aq", "AG"}, {"am", "AI"}, {"aa", "AL"}, {"ai", "AM"}, {"na", "AN"},
       {"ao", "AO"}, {"ay", "AQ"}, {"ag", "AR"}, {"as", "AS"}, {"au", "AT"}, {"at", "AU"}, {"aw", "AW"}, {"aj", "AZ"},
       {"bn", "BA"}, {"bb", "BB"}, {"bg", "BD"}, {"be", "BE"}, {"uv", "BF"}, {"bu", "BG"}, {"ba", "BH"}, {"bd", "BI"},
@@ -35,8 +38,10 @@ const std::vector<CountryPair>& StandardCountryCodes() {
       {"ch", "TW"}, {"tz", "TZ"}, {"un", "UA"}, {"ug", "UG"}, {"us", "US"}, {"uy", "UY"}, {"uz", "UZ"}, {"vc", "VA"},
       {"ve", "VE"}, {"vb", "VG"}, {"vm", "VN"}, {"nn", "VU"}, {"wf", "WF"}, {"ye", "YE"}, {"ot", "YT"}, {"sa", "ZA"},
       {"za", "ZM"}, {"cg", "ZR"}, {"rh", "ZW"},
-  };
-  return table;
-}
+};
+
+}  // namespace
+
+std::span<const CountryPair> StandardCountryCodes() { return kTable; }
 
 }  // namespace convert

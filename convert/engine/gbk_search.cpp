@@ -1,5 +1,6 @@
 #include "convert/engine/gbk_search.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace convert::gbk {
@@ -61,24 +62,47 @@ size_t Find(std::string_view text, std::string_view pattern, size_t from) {
 
 std::string ReplaceAll(std::string_view text, std::string_view pattern,
                        std::string_view replacement) {
+  size_t hit = Find(text, pattern, 0);
+  if (hit == npos) return std::string(text);
   std::string out;
+  // Room for the text with one replacement; most texts hold one or none.
+  out.reserve(text.size() + (replacement.size() > pattern.size()
+                                 ? replacement.size() - pattern.size() : 0));
   size_t pos = 0;
-  for (size_t hit; (hit = Find(text, pattern, pos)) != npos; pos = hit + pattern.size()) {
-    out.append(text.substr(pos, hit - pos));
+  do {
+    out.append(text.data() + pos, hit - pos);
     out.append(replacement);
-  }
-  out.append(text.substr(pos));
+    pos = hit + pattern.size();
+  } while ((hit = Find(text, pattern, pos)) != npos);
+  if (pos < text.size()) out.append(text.data() + pos, text.size() - pos);
   return out;
 }
 
-std::string Trim(std::string_view text) {
+void EraseAll(std::string& text, std::string_view pattern) {
+  size_t hit = Find(text, pattern, 0);
+  if (hit == npos) return;
+  // The kept stretches move to the front; the search reads only the text
+  // behind the place it starts from, which the moves have not reached.
+  size_t kept = hit, pos = hit + pattern.size();
+  while ((hit = Find(text, pattern, pos)) != npos) {
+    std::copy(text.data() + pos, text.data() + hit, text.data() + kept);
+    kept += hit - pos;
+    pos = hit + pattern.size();
+  }
+  std::copy(text.data() + pos, text.data() + text.size(), text.data() + kept);
+  text.resize(kept + (text.size() - pos));
+}
+
+std::string_view TrimmedView(std::string_view text) {
   auto blank = [](char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
   };
   size_t b = 0, e = text.size();
   while (b < e && blank(text[b])) ++b;
   while (e > b && blank(text[e - 1])) --e;
-  return std::string(text.substr(b, e - b));
+  return text.substr(b, e - b);
 }
+
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 }  // namespace convert::gbk

@@ -38,7 +38,12 @@ inline bool Contains(std::string_view text, std::string_view pattern) {
 std::string ReplaceAll(std::string_view text, std::string_view pattern,
                        std::string_view replacement);
 
+// ReplaceAll with an empty replacement, in place.
+void EraseAll(std::string& text, std::string_view pattern);
+
 // Blanks and white space (space, TAB, CR, LF, VT, FF) off both ends.
 std::string Trim(std::string_view text);
+// The same, as a view into text.
+std::string_view TrimmedView(std::string_view text);
 
 }  // namespace convert::gbk

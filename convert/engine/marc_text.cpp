@@ -1,7 +1,12 @@
 // Building and reading CNMARC record texts: fields opened by RS and a
 // 3-byte tag behind the 24-byte leader, subfields "@" + code + value.
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/search_key.h"
 
 namespace convert {
 namespace {
@@ -42,8 +47,8 @@ size_t SubfieldEnd(std::string_view field, size_t p, size_t markLength) {
 
 std::string CRecordText::GetField(std::string_view record, std::string_view tag, int n) const {
   if (n < 0) return {};
-  std::string key(1, kRS);
-  key.append(tag);
+  const SearchKey search(kRS, tag);
+  const std::string_view key = search.view();
   size_t pos = kLeaderLength;
   for (int count = 0;; ++count) {
     size_t hit = gbk::Find(record, key, pos);
@@ -59,8 +64,8 @@ std::string CRecordText::GetField(std::string_view record, std::string_view tag,
 
 std::vector<std::string> CRecordText::GetFields(std::string_view record,
                                                std::string_view tag) const {
-  std::string key(1, kRS);
-  key.append(tag);
+  const SearchKey search(kRS, tag);
+  const std::string_view key = search.view();
   std::vector<std::string> fields;
   for (size_t hit = gbk::Find(record, key, kLeaderLength); hit != gbk::npos;
        hit = gbk::Find(record, key, hit + key.size())) {
@@ -108,7 +113,17 @@ namespace {
 // Whether a field with this tag stays in front of a new field (a lower tag,
 // or the same tag unless the new one goes before its tag's fields).
 bool StaysInFront(std::string_view record, size_t rs, std::string_view tag, int before) {
-  int order = record.compare(rs + 1, 3, tag.substr(0, 3));
+  // The tags are three bytes: compared in place, as unsigned bytes, the
+  // shorter one in front when one holds the other.
+  const std::string_view mine = record.substr(rs + 1, 3), theirs = tag.substr(0, 3);
+  int order = 0;
+  const size_t common = std::min(mine.size(), theirs.size());
+  for (size_t i = 0; i < common && order == 0; ++i) {
+    const unsigned char a = static_cast<unsigned char>(mine[i]);
+    const unsigned char b = static_cast<unsigned char>(theirs[i]);
+    order = a < b ? -1 : a > b ? 1 : 0;
+  }
+  if (order == 0) order = mine.size() < theirs.size() ? -1 : mine.size() > theirs.size() ? 1 : 0;
   return order < 0 || (order == 0 && before != 1);
 }
 
@@ -126,50 +141,80 @@ bool IsPlaceFor(std::string_view record, size_t at, std::string_view tag, int be
   return previous + 3 < record.size() && StaysInFront(record, previous, tag, before);
 }
 
+// True when view lies inside text's bytes.
+bool Overlaps(const std::string& text, std::string_view view) {
+  std::less<const char*> before;
+  return !view.empty() && !before(view.data(), text.data()) &&
+         before(view.data(), text.data() + text.size());
+}
+
+constexpr size_t kRecordReserve = 2048;
+
 }  // namespace
 
 void CRecordText::InsertField(std::string_view tag, std::string_view field, int before) {
   std::string& record = state_.outputRecord;
-  std::string item(1, kRS);
-  item.append(tag).append(field);
+  const size_t length = 1 + tag.size() + field.size();
   // The fields stand in tag order: the new one goes in front of the first
   // field behind the last one that stays in front. The builders add the
   // fields of one tag one after the other, so the place behind the last one
   // added is tried first; otherwise the place is found from the end, where
   // the builders mostly add. RS never is a trail byte, so the walk may go
-  // byte by byte.
+  // from RS to RS by a byte search.
   size_t at = state_.fieldInsertHint;
   if (!IsPlaceFor(record, at, tag, before)) {
     at = record.size();
-    for (size_t i = record.size(); i-- > kLeaderLength;) {
-      if (record[i] != kRS || i + 3 >= record.size()) continue;
+    for (size_t end = record.size(); end > kLeaderLength;) {
+      const void* rs = memrchr(record.data() + kLeaderLength, kRS, end - kLeaderLength);
+      if (!rs) break;
+      const size_t i = static_cast<size_t>(static_cast<const char*>(rs) - record.data());
+      end = i;
+      if (i + 3 >= record.size()) continue;
       if (StaysInFront(record, i, tag, before)) break;
       at = i;
     }
   }
-  record.insert(at, item);
-  state_.fieldInsertHint = at + item.size();
+  if (Overlaps(record, tag) || Overlaps(record, field)) {
+    // A piece of the record itself: copied out before the record moves.
+    std::string item(1, kRS);
+    item.append(tag).append(field);
+    record.insert(at, item);
+  } else {
+    // The record grows in large steps, and the field is copied straight
+    // into the gap opened for it.
+    if (record.capacity() < record.size() + length)
+      record.reserve(std::max({record.size() + length, 2 * record.capacity(), kRecordReserve}));
+    record.insert(at, length, kRS);
+    char* gap = record.data() + at + 1;
+    std::copy(tag.begin(), tag.end(), gap);
+    std::copy(field.begin(), field.end(), gap + tag.size());
+  }
+  state_.fieldInsertHint = at + length;
 }
 
 std::string CRecordText::InsertSubfield(std::string_view field, std::string_view mark,
                                         std::string_view value, size_t start) const {
-  std::string out(field);
-  std::string sub(mark);
-  sub.append(gbk::Trim(value));
+  const std::string_view trimmed = gbk::TrimmedView(value);
+  size_t at = field.size();
   const int rank = mark.size() >= 2 ? SortValue(static_cast<unsigned char>(mark[1])) : kUnranked;
   if (rank != kUnranked && mark.size() == 2) {
     // Walk by characters; compare every subfield, the last one included. A
     // subfield without a code of its own is passed over.
-    for (size_t i = gbk::AlignToBoundary(out, start); i < out.size(); i += gbk::CharLen(out, i)) {
-      if (out[i] != '@' || i + 1 >= out.size()) continue;
-      int existing = SortValue(static_cast<unsigned char>(out[i + 1]));
+    for (size_t i = gbk::AlignToBoundary(field, start); i < field.size();
+         i += gbk::CharLen(field, i)) {
+      if (field[i] != '@' || i + 1 >= field.size()) continue;
+      int existing = SortValue(static_cast<unsigned char>(field[i + 1]));
       if (existing != kUnranked && existing > rank) {
-        out.insert(i, sub);
-        return out;
+        at = i;
+        break;
       }
     }
   }
-  out.append(sub);
+  // Built once at its final size.
+  std::string out;
+  out.reserve(field.size() + mark.size() + trimmed.size());
+  out.append(field.data(), at).append(mark).append(trimmed);
+  out.append(field.data() + at, field.size() - at);
   return out;
 }
 

@@ -1,5 +1,6 @@
 // Bringing the type, place and dates of each linked author record into the
 // work record, behind the AID= item that names the author.
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -16,15 +17,33 @@ void CRecordText::MergeAuthorData() {
   // order), by its ID; the records are indexed once, in their order.
   std::vector<std::string> brought;
   std::unordered_map<std::string, std::vector<size_t>> byId;
+  static constexpr std::string_view kTags[] = {"TYPE=", "PLACE=", "DATE=", "ID="};
+  constexpr size_t kTagCount = std::size(kTags);
   for (const std::string& author : state_.linkedAuthorRecords) {
-    std::string items;
-    for (std::string_view tag : {"TYPE=", "PLACE=", "DATE="}) {
-      std::string value = GetItem(author, kRS, tag, 0);
-      if (value == kEnd) continue;
-      items.push_back(kRS);
-      items.append(tag).append(value);
+    // The first item of each tag (what GetItem answers for n = 0), all in
+    // one walk over the items.
+    std::string_view values[kTagCount];
+    for (std::string_view& v : values) v = kEnd;
+    size_t left = kTagCount;
+    const std::string_view text(author);
+    for (size_t p = text.find(kRS); p != std::string_view::npos && left > 0;
+         p = text.find(kRS, p + 1)) {
+      const std::string_view item = text.substr(p + 1);
+      for (size_t k = 0; k < kTagCount; ++k) {
+        if (values[k].data() != kEnd.data() || !item.starts_with(kTags[k])) continue;
+        const std::string_view rest = item.substr(kTags[k].size());
+        values[k] = rest.substr(0, rest.find(kRS));
+        --left;
+        break;
+      }
     }
-    byId[GetItem(author, kRS, "ID=", 0)].push_back(brought.size());
+    std::string items;
+    for (size_t k = 0; k + 1 < kTagCount; ++k) {
+      if (values[k] == kEnd) continue;
+      items.push_back(kRS);
+      items.append(kTags[k]).append(values[k]);
+    }
+    byId[std::string(values[kTagCount - 1])].push_back(brought.size());
     brought.push_back(std::move(items));
   }
 
@@ -35,6 +54,8 @@ void CRecordText::MergeAuthorData() {
   const std::string& record = state_.workRecord;
   std::string merged;
   size_t copied = 0;
+  size_t broughtSize = 0;
+  for (const std::string& items : brought) broughtSize += items.size();
   for (size_t p = gbk::Find(record, kAid); p != gbk::npos;
        p = gbk::Find(record, kAid, p + kAid.size())) {
     size_t idAt = p + kAid.size();
@@ -44,6 +65,8 @@ void CRecordText::MergeAuthorData() {
     auto found = byId.find(record.substr(idAt, kIdLength));
     if (found == byId.end()) continue;
     const size_t insertAt = idAt + kIdLength;
+    // Room for the record and, as a rule, each author's items once.
+    if (merged.empty()) merged.reserve(record.size() + broughtSize);
     merged.append(record, copied, insertAt - copied);
     copied = insertAt;
     // Each later record goes in front of the one before, at the same place.

@@ -23,6 +23,14 @@ class VariantFilter {
  public:
   VariantFilter(const PunctuationGroup& group, std::string_view text)
       : group_(group), text_(text) {}
+  // Whether any variant may stand in the text: each core is searched.
+  bool AnyMayOccur() {
+    if (group_.cores.size() != group_.variants.size()) return true;
+    for (size_t v = 0; v < group_.variants.size(); ++v) {
+      if (group_.cores[v] == v && MayOccur(v)) return true;
+    }
+    return false;
+  }
   bool MayOccur(size_t v) {
     if (group_.cores.size() != group_.variants.size()) return true;
     const size_t core = group_.cores[v];
@@ -55,8 +63,10 @@ Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, si
 }  // namespace
 
 const PunctuationGroup* CRecordText::FindGroup(std::string_view key) const {
+  // The keys are a byte or two: the first byte is compared in place.
   for (const PunctuationGroup& g : state_.punctuationGroups) {
-    if (g.key == key) return &g;
+    if (g.key.size() == key.size() && (key.empty() || g.key[0] == key[0]) && g.key == key)
+      return &g;
   }
   return nullptr;
 }
@@ -75,6 +85,8 @@ std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_v
                                             std::string_view replacement) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return std::string(text);
+  VariantFilter filter(*group, text);
+  if (!filter.AnyMayOccur()) return std::string(text);
   // The search goes on behind each inserted replacement, so a replacement
   // that holds the mark ("@d= " for "=") is not replaced again: what is
   // searched is always the rest of the original text, where each variant's
@@ -90,8 +102,8 @@ std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_v
     next = nextLarge.data();
   }
   std::fill(next, next + count, kUnsearched);
-  VariantFilter filter(*group, text);
   std::string out;
+  out.reserve(text.size() + 2 * replacement.size());
   size_t position = 0;
   for (;;) {
     size_t chosen = count;
@@ -117,19 +129,25 @@ std::string CRecordText::SplitAtPunctuation(std::string_view field, std::string_
                                             std::string_view markAfter,
                                             std::string_view markWhole, std::string_view key,
                                             size_t start) const {
-  std::string out(field);
-  std::string before = GetPunctuationPart(value, key, 1);
+  // The parts before and after the mark, as GetPunctuationPart answers them
+  // (kEnd without the mark), from one search; InsertSubfield trims them.
+  const PunctuationGroup* group = FindGroup(key);
+  const Occurrence hit = group ? FirstVariant(*group, value) : Occurrence{};
+  const std::string_view before = hit.at == gbk::npos ? kEnd : value.substr(0, hit.at);
   if (before != kEnd) {
-    if (!markBefore.empty()) out = InsertSubfield(out, markBefore, gbk::Trim(before), start);
+    std::string out(field);
+    if (!markBefore.empty()) out = InsertSubfield(out, markBefore, before, start);
     if (!markAfter.empty()) {
-      std::string after = GetPunctuationPart(value, key, 0);
-      if (after != kEnd) out = InsertSubfield(out, markAfter, gbk::Trim(after), start);
+      const std::string_view after = value.substr(hit.at + hit.length);
+      if (after != kEnd) out = InsertSubfield(out, markAfter, after, start);
     }
-  } else if (!markWhole.empty()) {
-    std::string whole = gbk::Trim(value);
-    if (!whole.empty()) out = InsertSubfield(out, markWhole, whole, start);
+    return out;
   }
-  return out;
+  if (!markWhole.empty()) {
+    const std::string_view whole = gbk::TrimmedView(value);
+    if (!whole.empty()) return InsertSubfield(field, markWhole, whole, start);
+  }
+  return std::string(field);
 }
 
 std::string CRecordText::CutAtPunctuation(std::string_view text, std::string_view key) const {

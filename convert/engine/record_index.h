@@ -1,13 +1,15 @@
-// An index of the items of one NII record text by the byte behind each RS,
-// so that a search for an item or group key ("\x1E" "TRR=", "\x1E" "<PUB>")
-// looks only at the items that begin with the key's first byte instead of
-// comparing at every RS of the record. It answers exactly what a plain
+// An index of the items of one NII record text by the two bytes behind each
+// RS, so that a search for an item or group key ("\x1E" "TRR=", "\x1E"
+// "<PUB>") looks only at the items that begin with the key's first two bytes
+// (and the few that share their run) instead of comparing at every RS of
+// the record. It answers exactly what a plain
 // search answers. A conversion indexes its work record once (IndexScope);
 // the lookups of CRecordText and the ranges use the index for that text.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,18 +25,38 @@ class RecordIndex {
   bool Covers(std::string_view text) const {
     return text.data() == text_.data() && text.size() == text_.size();
   }
+  // True when text lies inside the indexed text (a view into it).
+  bool Spans(std::string_view text) const {
+    std::less<const char*> before;
+    return !before(text.data(), text_.data()) &&
+           !before(text_.data() + text_.size(), text.data() + text.size());
+  }
   // text.find(key, from) for the indexed text.
   size_t Find(std::string_view key, size_t from) const;
+  // text.find(key, from) for the part of the indexed text that text is: the
+  // answer counts from text's first byte.
+  size_t FindIn(std::string_view text, std::string_view key, size_t from) const;
+  // FindIn for the key RS + tag, without making the key.
+  size_t FindItemIn(std::string_view text, std::string_view tag, size_t from) const;
 
  private:
+  // The first hit at or behind from that ends at or before limit.
+  size_t FindBefore(std::string_view key, size_t from, size_t limit) const;
+  // The same for RS + tag, where tag is two bytes or more.
+  size_t FindTagBefore(std::string_view tag, size_t from, size_t limit) const;
   std::string_view text_;
-  std::vector<uint32_t> positions_;     // RS positions by the byte behind, each run in text order
-  std::array<uint32_t, 257> runStart_;  // where the run of each byte begins
+  std::vector<uint32_t> positions_;     // RS positions by run, each run in text order
+  std::array<uint32_t, 257> runStart_;  // where each run begins
 };
 
 // The index of a text when there is one for it, else nullptr.
 inline const RecordIndex* IndexFor(const ConversionState& state, std::string_view text) {
   return state.workIndex && state.workIndex->Covers(text) ? state.workIndex : nullptr;
+}
+
+// The index of the work record when text lies inside it, else nullptr.
+inline const RecordIndex* IndexWithin(const ConversionState& state, std::string_view text) {
+  return state.workIndex && state.workIndex->Spans(text) ? state.workIndex : nullptr;
 }
 
 // A search for key in text, through the index when there is one.

@@ -1,14 +1,14 @@
 #include "convert/engine/unicode_escapes.h"
 
-#include <cstdio>
-
 namespace convert {
 namespace {
 
+// "U" and the code in four upper-case hexadecimal digits, made by hand: the
+// table is made at every load of a plug-in.
 std::string Key(unsigned code) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "U%04X", code);
-  return buf;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return {'U', kHex[code >> 12 & 0xF], kHex[code >> 8 & 0xF], kHex[code >> 4 & 0xF],
+          kHex[code & 0xF]};
 }
 
 std::string Gbk(unsigned code) {
@@ -32,6 +32,7 @@ std::vector<UnicodeEscape> Build() {
       {"U02C9", "ˉ"}, {"U02CA", "ˊ"}, {"U02CB", "ˋ"}, {"U02D9", "˙"}, {"U25EF", "○"},
       {"U002C", "，"},
   };
+  rows.reserve(127);
   // Greek capitals and small letters (no U+03A2, no final sigma U+03C2).
   for (unsigned u = 0x391, g = 0xA6A1; u <= 0x3A9; ++u) {
     if (u != 0x3A2) rows.push_back({Key(u), Gbk(g++)});

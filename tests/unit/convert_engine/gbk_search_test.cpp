@@ -55,4 +55,19 @@ TEST(GbkFindTest, AgreesWithTheWalkByCharacters) {
   }
 }
 
+// Removing in place leaves what replacing every hit by nothing leaves,
+// the stretches between hits kept whole and a trail byte never cut.
+TEST(GbkEraseAllTest, LeavesWhatReplacingByNothingLeaves) {
+  const std::string patterns[] = {"@", "@a", "_", "園", "\x88@", "a", "\x1E", "~~", "  "};
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    const std::string text = MixedText(seed * 5, seed);
+    for (const std::string& pattern : patterns) {
+      std::string erased = text;
+      gbk::EraseAll(erased, pattern);
+      ASSERT_EQ(gbk::ReplaceAll(text, pattern, ""), erased)
+          << testing_support::Readable(pattern) << " in " << testing_support::Readable(text);
+    }
+  }
+}
+
 }  // namespace

@@ -215,7 +215,11 @@ TEST(OneWalkReadersTest, AgreeWithTheIndexedOnes) {
   ASSERT_EQ(4u, names.size());
   for (size_t n = 0; n <= names.size(); ++n)
     EXPECT_EQ(n < names.size() ? names[n] : "", t.rt.GetField(record, "701", static_cast<int>(n)));
-  for (const std::string text : {"a . b . ", " . ", "", "a", "a . . b", "園 . 桜"}) {
+  std::string many;  // more separators than the list is first made for
+  for (int i = 0; i < 40; ++i) many += std::to_string(i) + " . ";
+  for (const std::string text : {std::string("a . b . "), std::string(" . "), std::string(),
+                                 std::string("a"), std::string("a . . b"),
+                                 std::string("園 . 桜"), many, many + "end"}) {
     const std::vector<std::string> pieces = t.rt.GetStringFields(text, " . ");
     for (size_t n = 0; n <= pieces.size() + 1; ++n) {
       EXPECT_EQ(n < pieces.size() ? pieces[n] : "",

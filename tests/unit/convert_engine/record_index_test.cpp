@@ -18,7 +18,7 @@ namespace {
 std::string MixedRecord(uint32_t seed) {
   static const char* const kItems[] = {"<PUB>", "</PUB>", "PUBL=東京", "PUBP=", "NOTE=a",
                                        "NOTE", "N", "<PUB>x", "ID=1", "", "\x81", "TRR=x",
-                                       "PTBTRR=y", "<TR>", "</TR>"};
+                                       "PTBTRR=y", "<TR>", "</TR>", "</", "<"};
   std::string out = "_DBNAME_=BOOK";
   uint32_t x = seed;
   for (int i = 0; i < 60; ++i) {
@@ -31,8 +31,9 @@ std::string MixedRecord(uint32_t seed) {
 }
 
 TEST(RecordIndexTest, FindsWhatThePlainSearchFinds) {
-  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1EN", "\x1E",
-                              "\x1ETRR=", "\x1E\x81", "PUBL=", "\x1E<PUB>x", "\x1EZZ="};
+  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=",  "\x1EN",  "\x1E",
+                              "\x1ETRR=",  "\x1E\x81",   "PUBL=",       "\x1EZZ=", "\x1E<PUB>x",
+                              "\x1E</",    "\x1E</T",    "\x1E<"};
   for (uint32_t seed = 1; seed <= 20; ++seed) {
     const std::string text = MixedRecord(seed);
     const convert::RecordIndex index(text);
@@ -42,6 +43,32 @@ TEST(RecordIndexTest, FindsWhatThePlainSearchFinds) {
             << testing_support::Readable(key) << " from " << from;
       }
     }
+  }
+}
+
+// A part of the record searched through the index finds only hits that lie
+// wholly inside the part, as a plain search of the part does: the parts end
+// anywhere, in the middle of a key too.
+TEST(RecordIndexTest, FindsInAPartWhatThePlainSearchOfThePartFinds) {
+  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1E",
+                              "\x1ETRR=",   "PUBL=",      "\x1E</",     "\x1E</TR>"};
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    const std::string text = MixedRecord(seed);
+    const convert::RecordIndex index(text);
+    const std::string_view whole(text);
+    for (size_t begin = 0; begin < text.size(); begin += 7) {
+      for (size_t length : {size_t{0}, size_t{5}, size_t{23}, text.size() - begin}) {
+        const std::string_view part = whole.substr(begin, length);
+        ASSERT_TRUE(index.Spans(part));
+        for (const std::string& key : keys) {
+          for (size_t from = 0; from <= part.size() + 1; from += 3) {
+            ASSERT_EQ(part.find(key, from), index.FindIn(part, key, from))
+                << testing_support::Readable(key) << " in " << begin << "+" << length;
+          }
+        }
+      }
+    }
+    EXPECT_FALSE(index.Spans(std::string(text)));
   }
 }
 
@@ -56,6 +83,14 @@ TEST(RecordIndexTest, LookupsAgreeWithAndWithoutTheIndex) {
       for (int n = 0; n < 4; ++n) {
         out.push_back(t.rt.GetItem(t.state.workRecord, RS, "PUBL=", n));
         out.push_back(t.rt.GetGroup(t.state.workRecord, RS, "<TR>", "</TR>", n));
+      }
+      // Lookups in views into the record (the groups) stay inside them.
+      for (std::string_view g : convert::Groups(t.state, "<PUB>", "</PUB>")) {
+        for (std::string_view part : {g, g.substr(0, g.size() / 2)}) {
+          out.push_back(t.rt.GetItem(part, RS, "PUBL=", 0));
+          out.push_back(t.rt.GetItem(part, RS, "N", 1));
+          out.push_back(t.rt.GetGroup(part, RS, "<TR>", "</TR>", 0));
+        }
       }
     };
     read(plain);
