@@ -1,10 +1,12 @@
 // Small helpers the field builders share.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "convert/engine/conversion_state.h"
+#include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 
 namespace convert {
@@ -29,5 +31,24 @@ inline void AppendWarning(ConversionState& state, std::string_view line) {
 // The value made exactly width bytes long for fixed positions: cut at the
 // last whole GBK character that fits, then padded with blanks.
 std::string FitToWidth(std::string_view value, size_t width);
+
+// Calls visit(piece, n) for the " . " pieces of a title statement or reading
+// in order, up to the first empty one: the pieces GetStringFields(text,
+// " . ") answers, as views into text.
+template <typename Visit>
+void ForEachStatementPiece(std::string_view text, Visit visit) {
+  constexpr std::string_view kSeparator = " . ";
+  size_t begin = 0;
+  for (size_t n = 0;; ++n) {
+    const size_t hit = gbk::Find(text, kSeparator, begin);
+    const std::string_view piece = hit == gbk::npos
+                                       ? text.substr(std::min(begin, text.size()))
+                                       : text.substr(begin, hit - begin);
+    if (piece.empty()) return;
+    visit(piece, n);
+    if (hit == gbk::npos) return;
+    begin = hit + kSeparator.size();
+  }
+}
 
 }  // namespace convert

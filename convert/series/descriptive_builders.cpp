@@ -22,6 +22,17 @@ std::string WithItem(const CRecordText& rt, std::string field, std::string_view 
 
 }  // namespace
 
+const std::string& CSeriesConverter::ParsedTitleGroup(const std::string& group) {
+  if (!titleGroupParsed_ || group != titleGroup_) {
+    CRecordText rt(state_);
+    titleGroupParse_ =
+        ParseTitleStatement(ItemOrEmpty(rt, group, "TRD="), ItemOrEmpty(rt, group, "TRR="));
+    titleGroup_ = group;
+    titleGroupParsed_ = true;
+  }
+  return titleGroupParse_;
+}
+
 void CSeriesConverter::AddTitleField() {
   CRecordText rt(state_);
   std::string group = rt.GetGroup(state_.workRecord, kRS, "<TR>", "</TR>", 0);
@@ -30,8 +41,7 @@ void CSeriesConverter::AddTitleField() {
     rt.InsertField("200", "", 0);
     return;
   }
-  std::string field =
-      "1 " + ParseTitleStatement(ItemOrEmpty(rt, group, "TRD="), ItemOrEmpty(rt, group, "TRR="));
+  std::string field = "1 " + ParsedTitleGroup(group);
   // The reading of other title information stays out of 200 (517 keeps it).
   field = rt.DeleteSubfield(field, "@E", 0);
   rt.InsertField("200", field, 0);

@@ -121,12 +121,8 @@ void CSeriesConverter::AddOtherTitles() {
   CRecordText rt(state_);
   const std::string statement = rt.GetGroup(state_.workRecord, kRS, "<TR>", "</TR>", 0);
   if (statement != kEnd) {
-    auto itemOrEmpty = [&](std::string_view tag) {
-      std::string value = rt.GetItem(statement, kRS, tag, 0);
-      return value == kEnd ? std::string() : value;
-    };
-    // Parsed again: this parse still holds the $E that the 200 lost.
-    const std::string t = "1 " + ParseTitleStatement(itemOrEmpty("TRD="), itemOrEmpty("TRR="));
+    // The parse still holds the $E that the 200 lost.
+    const std::string t = "1 " + ParsedTitleGroup(statement);
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
       const std::vector<std::string> values = rt.GetSubfields(t, mark, 1);

@@ -123,6 +123,15 @@ class CSeriesConverter {
   std::string applicationDirectory_;
   // Filled by the responsibility collection, read by the name builders.
   std::vector<ResponsibleName> responsibleNames_;
+
+  // ParseTitleStatement of a <TR> group's statement and reading: 200 and 517
+  // both need it, so it is kept with the group it was made from.
+  const std::string& ParsedTitleGroup(const std::string& group);
+
+ private:
+  bool titleGroupParsed_ = false;
+  std::string titleGroup_;
+  std::string titleGroupParse_;
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";
