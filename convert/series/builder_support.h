@@ -22,6 +22,19 @@ inline std::string ReadItem(const CRecordText& rt, std::string_view text, std::s
   return value.empty() ? std::string(kEnd) : value;
 }
 
+// GetItem(text, RS, tag, 0) as a view into text, found through the work
+// record's index when text is the work record: the value is not copied.
+// kEnd when there is no such item.
+std::string_view FirstItem(const ConversionState& state, std::string_view text,
+                           std::string_view tag);
+
+// ReadItem as a view into text: an item whose value is empty is absent.
+inline std::string_view ItemView(const ConversionState& state, std::string_view text,
+                                 std::string_view tag) {
+  std::string_view value = FirstItem(state, text, tag);
+  return value.empty() ? kEnd : value;
+}
+
 // Appends one warning line and its ESC.
 inline void AppendWarning(ConversionState& state, std::string_view line) {
   state.conversionWarnings.append(line);
