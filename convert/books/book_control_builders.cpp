@@ -84,7 +84,7 @@ void CBookConverter::AddTextualCodedData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
   std::string text = "  @a";
-  const bool physical = rt.GetGroup(record, kRS, "<PHYS>", "</PHYS>", 0) != kEnd;
+  const bool physical = FirstGroup(state_, record, "<PHYS>", "</PHYS>") != kEnd;
   text += physical ? "y   z   " : "        ";
   text += ItemView(state_, record, "TYPE=") == "m" ? " " : "0";
   text += "00yy";

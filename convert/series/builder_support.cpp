@@ -13,6 +13,23 @@ std::string_view FirstItem(const ConversionState& state, std::string_view text,
   return first == items.end() ? kEnd : *first;
 }
 
+std::string_view FirstGroup(const ConversionState& state, std::string_view text,
+                            std::string_view open, std::string_view close) {
+  const RecordIndex* index = IndexFor(state, text);
+  std::string key(1, kRS);
+  key.append(open);
+  const size_t hit = FindKey(text, key, 0, index);
+  if (hit == std::string_view::npos) return kEnd;
+  // The content starts with the RS that ends the open item and runs up to
+  // the first close item behind it (or to the end without one).
+  const size_t begin = hit + key.size();
+  key.resize(1);
+  key.append(close);
+  const size_t end = FindKey(text, key, begin, index);
+  if (begin >= text.size() || end <= begin) return {};
+  return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
 std::string FitToWidth(std::string_view value, size_t width) {
   size_t end = 0;
   while (end < value.size()) {

@@ -28,6 +28,11 @@ inline std::string ReadItem(const CRecordText& rt, std::string_view text, std::s
 std::string_view FirstItem(const ConversionState& state, std::string_view text,
                            std::string_view tag);
 
+// GetGroup(text, RS, open, close, 0) as a view into text, found through the
+// work record's index when text is the work record. kEnd when there is none.
+std::string_view FirstGroup(const ConversionState& state, std::string_view text,
+                            std::string_view open, std::string_view close);
+
 // ReadItem as a view into text: an item whose value is empty is absent.
 inline std::string_view ItemView(const ConversionState& state, std::string_view text,
                                  std::string_view tag) {

@@ -21,7 +21,7 @@ void AppendIssn(std::string& field, std::string_view value) {
 
 void CSeriesConverter::AdjustLeaderForSeries() {
   CRecordText rt(state_);
-  std::string series = rt.GetGroup(state_.workRecord, kRS, "<PTBL>", "</PTBL>", 0);
+  std::string_view series = FirstGroup(state_, state_.workRecord, "<PTBL>", "</PTBL>");
   if (!Present(series) || !Present(ItemView(state_, series, "PTBTR="))) return;
   if (state_.outputRecord.size() > 8) state_.outputRecord[8] = ' ';
 }

@@ -23,7 +23,7 @@ void WithItem(const CRecordText& rt, const ConversionState& state, std::string& 
 
 }  // namespace
 
-const std::string& CSeriesConverter::ParsedTitleGroup(const std::string& group) {
+const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
   if (!titleGroupParsed_ || group != titleGroup_) {
     titleGroupParse_ = ParseTitleStatement(ItemOrEmpty(state_, group, "TRD="),
                                            ItemOrEmpty(state_, group, "TRR="));
@@ -35,7 +35,7 @@ const std::string& CSeriesConverter::ParsedTitleGroup(const std::string& group) 
 
 void CSeriesConverter::AddTitleField() {
   CRecordText rt(state_);
-  std::string group = rt.GetGroup(state_.workRecord, kRS, "<TR>", "</TR>", 0);
+  std::string_view group = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
   if (!Present(group)) {
     // The record always has a 200, here with no indicators and no data.
     rt.InsertField("200", "", 0);

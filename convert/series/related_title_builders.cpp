@@ -52,7 +52,7 @@ std::string WithReading(const CRecordText& rt, std::string_view text, std::strin
 
 void CSeriesConverter::AddUniformTitles() {
   CRecordText rt(state_);
-  const std::string group = rt.GetGroup(state_.workRecord, kRS, "<UTL>", "</UTL>", 0);
+  const std::string_view group = FirstGroup(state_, state_.workRecord, "<UTL>", "</UTL>");
   if (group == kEnd) return;
   std::string text = "11";
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kItems = {{
@@ -120,7 +120,7 @@ void CSeriesConverter::AddVariantTitles() {
 
 void CSeriesConverter::AddOtherTitles() {
   CRecordText rt(state_);
-  const std::string statement = rt.GetGroup(state_.workRecord, kRS, "<TR>", "</TR>", 0);
+  const std::string_view statement = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
   if (statement != kEnd) {
     // The parse still holds the $E that the 200 lost.
     const std::string t = "1 " + ParsedTitleGroup(statement);
@@ -150,7 +150,7 @@ void CSeriesConverter::AddOtherTitles() {
 
 void CSeriesConverter::AddCataloguerTitles() {
   CRecordText rt(state_);
-  const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", 0);
+  const std::string_view group = FirstGroup(state_, state_.workRecord, "<VT>", "</VT>");
   if (group == kEnd) return;
   std::string text = "1 ";
   const std::string_view title = FirstItem(state_, group, "VTD=");

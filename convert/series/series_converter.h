@@ -126,7 +126,7 @@ class CSeriesConverter {
 
   // ParseTitleStatement of a <TR> group's statement and reading: 200 and 517
   // both need it, so it is kept with the group it was made from.
-  const std::string& ParsedTitleGroup(const std::string& group);
+  const std::string& ParsedTitleGroup(std::string_view group);
 
  private:
   bool titleGroupParsed_ = false;
