@@ -50,6 +50,15 @@ inline void AppendWarning(ConversionState& state, std::string_view line) {
 // last whole GBK character that fits, then padded with blanks.
 std::string FitToWidth(std::string_view value, size_t width);
 
+// The texts one behind the other, made in one allocation.
+template <typename... Texts>
+std::string Joined(const Texts&... texts) {
+  std::string out;
+  out.reserve((std::string_view(texts).size() + ...));
+  (out.append(texts), ...);
+  return out;
+}
+
 // Calls visit(piece, n) for the " . " pieces of a title statement or reading
 // in order, up to the first empty one: the pieces GetStringFields(text,
 // " . ") answers, as views into text.
