@@ -30,6 +30,20 @@ std::string_view FirstGroup(const ConversionState& state, std::string_view text,
   return text.substr(begin, end == std::string_view::npos ? end : end - begin);
 }
 
+bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
+                        std::string_view key) {
+  for (const PunctuationGroup& group : state.punctuationGroups) {
+    if (group.key != key) continue;
+    const bool cored = group.cores.size() == group.variants.size();
+    for (size_t v = 0; v < group.variants.size(); ++v) {
+      if (cored && group.cores[v] != v) continue;
+      if (text.find(group.variants[v]) != std::string_view::npos) return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 std::string FitToWidth(std::string_view value, size_t width) {
   size_t end = 0;
   while (end < value.size()) {

@@ -50,6 +50,22 @@ inline void AppendWarning(ConversionState& state, std::string_view line) {
 // last whole GBK character that fits, then padded with blanks.
 std::string FitToWidth(std::string_view value, size_t width);
 
+// Whether a mark of the punctuation group keyed key may stand in text: false
+// only when the bytes of none of its variants occur in text, so that
+// ReplacePunctuation answers text as it is and no search of the group finds
+// anything. A variant whose core (the shorter variant its bytes hold) is
+// missing is missing too, so only the cores are searched.
+bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
+                        std::string_view key);
+
+// Blanks and white space off both ends, as gbk::Trim cuts them, as a view.
+inline std::string_view TrimmedView(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n\v\f";
+  const size_t begin = text.find_first_not_of(kBlanks);
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
+}
+
 // The texts one behind the other, made in one allocation.
 template <typename... Texts>
 std::string Joined(const Texts&... texts) {

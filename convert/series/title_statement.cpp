@@ -1,7 +1,6 @@
 // ParseTitleStatement: an ISBD title statement and its reading as CNMARC
 // title-area subfields. The texts here have no indicators, so subfields go
 // in from byte 0.
-#include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
@@ -9,10 +8,37 @@
 namespace convert {
 namespace {
 
-// ReplacePunctuation, skipped for an empty text (which it leaves empty).
-std::string Replaced(const CRecordText& rt, std::string_view text, std::string_view key,
-                     std::string_view replacement) {
-  return text.empty() ? std::string() : rt.ReplacePunctuation(text, key, replacement);
+// A piece of the statement under its punctuation replacements: a view into
+// the statement until a replacement changes it. A text that holds no mark
+// of a group is left as it is (ReplacePunctuation would answer it unchanged).
+class PieceText {
+ public:
+  PieceText(const CRecordText& rt, const ConversionState& state, std::string_view text)
+      : rt_(rt), state_(state), text_(text) {}
+  PieceText(const PieceText&) = delete;
+  PieceText& operator=(const PieceText&) = delete;
+
+  void Replace(std::string_view key, std::string_view replacement) {
+    if (!MayHoldPunctuation(state_, text_, key)) return;
+    owned_ = rt_.ReplacePunctuation(text_, key, replacement);
+    text_ = owned_;
+  }
+  std::string_view Trimmed() const { return TrimmedView(text_); }
+
+ private:
+  const CRecordText& rt_;
+  const ConversionState& state_;
+  std::string_view text_;
+  std::string owned_;
+};
+
+// Whether MoveUppercaseSubfields has anything to move: a reading subfield is
+// "@" with a capital letter behind it.
+bool HasUppercaseMark(std::string_view text) {
+  for (size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+    if (at + 1 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'Z') return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -21,35 +47,40 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
                                                   std::string_view reading) const {
   CRecordText rt(state_);
   std::string result;
+  result.reserve(statement.size() + reading.size() + 16);
   // Each " . " piece of the statement is one work: its title part before the
   // first "/", its statement of responsibility between the first and second.
   // "/" is below every trail byte, so a plain search finds it.
   ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
-    std::string title = Replaced(rt, piece.substr(0, slash), "=", "@d= ");
-    title = Replaced(rt, title, ";", "@a");
-    title = Replaced(rt, title, ":", "@e");
+    PieceText title(rt, state_, piece.substr(0, slash));
+    title.Replace("=", "@d= ");
+    title.Replace(";", "@a");
+    title.Replace(":", "@e");
     // The whole title is one subfield of the work's part.
-    std::string part = gbk::Trim(title);
-    if (!part.empty()) part.insert(0, r == 0 ? "@a" : "@c");
+    std::string part;
+    if (const std::string_view whole = title.Trimmed(); !whole.empty())
+      part.append(r == 0 ? "@a" : "@c").append(whole);
     if (slash != std::string_view::npos) {
       const size_t end = piece.find('/', slash + 1);
-      const std::string_view responsibility =
-          piece.substr(slash + 1, end == std::string_view::npos ? end : end - slash - 1);
-      const std::string statementOf = gbk::Trim(Replaced(rt, responsibility, ";", "@g"));
+      PieceText responsibility(
+          rt, state_, piece.substr(slash + 1, end == std::string_view::npos ? end : end - slash - 1));
+      responsibility.Replace(";", "@g");
       // "f" sorts behind every code of the title part.
-      if (!statementOf.empty()) part = rt.InsertSubfield(part, "@f", statementOf, 0);
+      if (const std::string_view whole = responsibility.Trimmed(); !whole.empty())
+        part = rt.InsertSubfield(part, "@f", whole, 0);
     }
     result.append(part);
   });
   // The reading: not cut at "/", no "=" treatment.
   ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
-    std::string piece = Replaced(rt, readingPiece, ";", "@A");
-    piece = Replaced(rt, piece, ":", "@E");
-    result.append(p == 0 ? "@A" : "@C").append(gbk::Trim(piece));
+    PieceText piece(rt, state_, readingPiece);
+    piece.Replace(";", "@A");
+    piece.Replace(":", "@E");
+    result.append(p == 0 ? "@A" : "@C").append(piece.Trimmed());
   });
   // Each reading moves right behind the subfield it reads.
-  return rt.MoveUppercaseSubfields(result);
+  return HasUppercaseMark(result) ? rt.MoveUppercaseSubfields(result) : result;
 }
 
 }  // namespace convert
