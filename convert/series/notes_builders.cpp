@@ -101,6 +101,12 @@ void CSeriesConverter::AddIssuedWithLinks() {
   CRecordText rt(state_);
   const std::string& record = state_.outputRecord;
   const std::string title = rt.GetField(record, "200", 0);
+  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
+  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
+  // A title of one work makes no link, and then the name fields are not read.
+  const bool furtherTitles = titles.size() > 1 && !titles[1].empty();
+  const bool furtherWorks = !parts.empty() && !parts[0].empty();
+  if (!furtherTitles && !furtherWorks) return;
 
   // Only 423 fields go in from here on: the name fields are read once.
   static constexpr std::array<std::string_view, 4> kNameTags = {"701", "702", "711", "712"};
@@ -110,7 +116,6 @@ void CSeriesConverter::AddIssuedWithLinks() {
   const std::string body = nameFields[2].empty() ? std::string() : nameFields[2].front();
 
   // Further titles proper, each with the first author.
-  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
   for (size_t n = 1; n < titles.size() && !titles[n].empty(); ++n) {
     std::string text = " 0@12001 @a" + titles[n];
     if (!person.empty())
@@ -122,7 +127,6 @@ void CSeriesConverter::AddIssuedWithLinks() {
 
   // Titles of further works, each with the name fields its statement of
   // responsibility begins with; the first tag that matches ends the search.
-  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
   for (size_t p = 0; p < parts.size() && !parts[p].empty(); ++p) {
     const std::string& part = parts[p];
     std::string text = " 0@12001 @a" + rt.GetSubfield("  @c" + part, "@c", 1, 0);
