@@ -112,7 +112,10 @@ void CAuthorityConverter::Add(std::string_view tag, std::string_view field) {
 
 // --- label and coded fields ---
 
-void CAuthorityConverter::SetLeader() { state_.outputRecord.assign(kAuthorityLabel); }
+void CAuthorityConverter::SetLeader() {
+  state_.outputRecord.assign(kAuthorityLabel);
+  ReserveOutputRecord(state_);
+}
 
 void CAuthorityConverter::SetEntityTypeCode() {
   std::string_view type = Type();

@@ -40,6 +40,12 @@ inline std::string_view ItemView(const ConversionState& state, std::string_view 
   return value.empty() ? kEnd : value;
 }
 
+// Makes room in the output record for a record about as long as the work
+// record, so that the fields go in without the text growing again and again.
+inline void ReserveOutputRecord(ConversionState& state) {
+  state.outputRecord.reserve(state.workRecord.size() * 3 / 2 + 256);
+}
+
 // Appends one warning line and its ESC.
 inline void AppendWarning(ConversionState& state, std::string_view line) {
   state.conversionWarnings.append(line);

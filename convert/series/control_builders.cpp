@@ -20,7 +20,9 @@ void AppendIssn(std::string& field, std::string_view value) {
 }  // namespace
 
 void CSeriesConverter::AdjustLeaderForSeries() {
-  CRecordText rt(state_);
+  // The first builder of both orders: room for the whole record is made
+  // once, not again and again as the fields go in.
+  ReserveOutputRecord(state_);
   std::string_view series = FirstGroup(state_, state_.workRecord, "<PTBL>", "</PTBL>");
   if (!Present(series) || !Present(ItemView(state_, series, "PTBTR="))) return;
   if (state_.outputRecord.size() > 8) state_.outputRecord[8] = ' ';
