@@ -3,6 +3,7 @@
 
 #include "convert/authority/authority_text.h"
 #include "convert/engine/record_index.h"
+#include "convert/series/builder_support.h"
 #include "convert/series/conversion_clock.h"
 
 namespace convert {
@@ -50,53 +51,58 @@ void CAuthorityConverter::ConvertRecord() {
 
 // --- reading the work record ---
 
-std::string CAuthorityConverter::Item(std::string_view tag) const {
+std::string_view CAuthorityConverter::Item(std::string_view tag) const {
   return ItemOf(state_.workRecord, tag);
 }
 
 // An item without a value counts as absent: it would otherwise make
 // references without a name and empty "@f()" or "@g()" dates.
-std::string CAuthorityConverter::ItemOf(std::string_view text, std::string_view tag) const {
-  CRecordText rt(state_);
-  std::string value = rt.GetItem(text, kRS, tag, 0);
-  return value.empty() ? std::string(kEnd) : value;
+std::string_view CAuthorityConverter::ItemOf(std::string_view text, std::string_view tag) const {
+  return ItemView(state_, text, tag);
 }
 
-std::string CAuthorityConverter::Group(std::string_view name, int n) const {
-  CRecordText rt(state_);
-  std::string open = "<" + std::string(name) + ">";
-  std::string close = "</" + std::string(name) + ">";
-  return rt.GetGroup(state_.workRecord, kRS, open, close, n);
+namespace {
+
+// "<" + name + ">", or with close "</" + name + ">".
+std::string GroupMark(std::string_view name, bool close) {
+  std::string mark(close ? "</" : "<");
+  return mark.append(name).append(">");
+}
+
+}  // namespace
+
+std::string_view CAuthorityConverter::Group(std::string_view name) const {
+  return FirstGroup(state_, state_.workRecord, GroupMark(name, false), GroupMark(name, true));
 }
 
 GroupRange CAuthorityConverter::GroupsOf(std::string_view name) const {
-  return Groups(state_, "<" + std::string(name) + ">", "</" + std::string(name) + ">");
+  return Groups(state_, GroupMark(name, false), GroupMark(name, true));
 }
 
-std::string CAuthorityConverter::Type() const { return Item("TYPE="); }
+std::string_view CAuthorityConverter::Type() const { return Item("TYPE="); }
 
-std::string CAuthorityConverter::DatabaseName() const {
+std::string_view CAuthorityConverter::DatabaseName() const {
   // The record opens with its "_DBNAME_=" item, which has no RS in front of
   // it and so is never found as an item; it is read where it stands.
   static constexpr std::string_view kTag = "_DBNAME_=";
   std::string_view record = state_.workRecord;
   if (record.substr(0, kTag.size()) == kTag) {
     std::string_view rest = record.substr(kTag.size());
-    return std::string(rest.substr(0, rest.find(kRS)));
+    return rest.substr(0, rest.find(kRS));
   }
   return Item(kTag);
 }
 
-std::string CAuthorityConverter::CorporateIndicators() const {
-  std::string type = Type();
+std::string_view CAuthorityConverter::CorporateIndicators() const {
+  std::string_view type = Type();
   if (type == "c") return "02";
   if (type == "m") return "12";
   return {};
 }
 
-std::string CAuthorityConverter::ScriptOf(std::string_view heading) const {
+std::string_view CAuthorityConverter::ScriptOf(std::string_view heading) const {
   CRecordText rt(state_);
-  return "@7" + std::string(rt.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin);
+  return rt.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin;
 }
 
 void CAuthorityConverter::Add(std::string_view tag, std::string_view field) {
@@ -106,14 +112,19 @@ void CAuthorityConverter::Add(std::string_view tag, std::string_view field) {
 
 // --- label and coded fields ---
 
-void CAuthorityConverter::SetLeader() { state_.outputRecord.assign(kAuthorityLabel); }
+void CAuthorityConverter::SetLeader() {
+  state_.outputRecord.assign(kAuthorityLabel);
+  ReserveOutputRecord(state_);
+}
 
 void CAuthorityConverter::SetEntityTypeCode() {
-  std::string type = Type();
+  std::string_view type = Type();
   state_.outputRecord[9] = (type == "c" || type == "m") ? 'b' : 'a';
 }
 
-void CAuthorityConverter::AddSystemControlNumber() { Add("035", "  @a(NII)" + Item("ID=")); }
+void CAuthorityConverter::AddSystemControlNumber() {
+  Add("035", std::string("  @a(NII)").append(Item("ID=")));
+}
 
 void CAuthorityConverter::AddGeneralProcessingData() {
   Add("100", "  @a" + FormatConversionTime(state_, "%Y%m%d") + "cmul|50      ||0");

@@ -67,20 +67,22 @@ class CAuthorityConverter {
 
  private:
   // An item of the record (anywhere in it), or of a group's text; "_END_"
-  // also for an item whose value is empty.
-  std::string Item(std::string_view tag) const;
-  std::string ItemOf(std::string_view text, std::string_view tag) const;
-  // The n-th group of that name ("HDNG" for "<HDNG>" ... "</HDNG>").
-  std::string Group(std::string_view name, int n) const;
+  // also for an item whose value is empty. A view into the text it is read
+  // from.
+  std::string_view Item(std::string_view tag) const;
+  std::string_view ItemOf(std::string_view text, std::string_view tag) const;
+  // The first group of that name ("HDNG" for "<HDNG>" ... "</HDNG>"), a view
+  // into the work record.
+  std::string_view Group(std::string_view name) const;
   // Every group of that name, in one pass.
   GroupRange GroupsOf(std::string_view name) const;
-  std::string Type() const;
+  std::string_view Type() const;
   // The database the record comes from (its leading "_DBNAME_=" item).
-  std::string DatabaseName() const;
+  std::string_view DatabaseName() const;
   // "02" for a corporate body, "12" for a meeting, else empty.
-  std::string CorporateIndicators() const;
-  // A "@7" subfield for the script of a heading.
-  std::string ScriptOf(std::string_view heading) const;
+  std::string_view CorporateIndicators() const;
+  // The script code of a heading, for its "@7" subfield.
+  std::string_view ScriptOf(std::string_view heading) const;
   void Add(std::string_view tag, std::string_view field);
 
   ConversionState& state_;

@@ -60,18 +60,43 @@ std::string RemoveSubfields(std::string_view field, std::string_view mark) {
 
 std::string RemoveDuplicateFields(std::string_view record) {
   std::string out(record.substr(0, kLabelLength));
-  std::vector<std::string> keptKeys;
-  for (const std::string& field : Fields(record)) {
-    std::string key = RemoveSubfields(field, "@7");
+  if (record.size() <= kLabelLength) return out;
+  out.reserve(record.size());
+  // A field's key is the field itself unless it holds a script subfield;
+  // the keys made without them stand one behind the other in made.
+  struct Key {
+    bool made;
+    size_t begin, size;
+  };
+  std::vector<Key> keptKeys;
+  std::string made;
+  auto keyText = [&](const Key& key) {
+    return std::string_view(key.made ? std::string_view(made) : record).substr(key.begin, key.size);
+  };
+  // The walk goes by RS bytes (never a trail byte), so a field that happens
+  // to be empty does not end it early.
+  for (size_t open = record.find(kRS, kLabelLength); open != std::string_view::npos;) {
+    const size_t next = record.find(kRS, open + 1);
+    const size_t begin = open + 1;
+    const std::string_view field =
+        record.substr(begin, (next == std::string_view::npos ? record.size() : next) - begin);
+    open = next;
+    Key key{false, begin, field.size()};
+    if (gbk::Find(field, "@7") != gbk::npos) {
+      const std::string stripped = RemoveSubfields(field, "@7");
+      key = {true, made.size(), stripped.size()};
+      made.append(stripped);
+    }
+    const std::string_view text = keyText(key);
     bool repeated = false;
-    for (const std::string& kept : keptKeys) {
-      if (kept == key) {
+    for (const Key& kept : keptKeys) {
+      if (keyText(kept) == text) {
         repeated = true;
         break;
       }
     }
     if (repeated) continue;
-    keptKeys.push_back(std::move(key));
+    keptKeys.push_back(key);
     out.push_back(kRS);
     out.append(field);
   }

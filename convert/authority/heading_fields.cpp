@@ -55,51 +55,51 @@ std::string CAuthorityConverter::FormatHeadingName(std::string_view name) const 
 
 void CAuthorityConverter::AddPersonalNameHeading() {
   if (Type() != "p") return;
-  std::string heading = Group("HDNG", 0);
+  std::string_view heading = Group("HDNG");
   if (heading == kEnd) return;
-  std::string display = ItemOf(heading, "HDNGD=");
+  std::string_view display = ItemOf(heading, "HDNGD=");
   if (display == kEnd) return;
-  Add("200", " 1" + ScriptOf(display) + FormatHeadingName(display));
+  Add("200", std::string(" 1@7").append(ScriptOf(display)).append(FormatHeadingName(display)));
 }
 
 void CAuthorityConverter::AddCorporateNameHeading() {
   CRecordText rt(state_);
-  std::string field = CorporateIndicators();
+  std::string field(CorporateIndicators());
   if (field.empty()) return;
   field.append("@7").append(kScriptCjk);
   // The name goes in without a test: a missing one leaves "_END_", which the
   // host reports.
-  field.append("@a").append(ItemOf(Group("HDNG", 0), "HDNGD="));
-  std::string numbering = ItemOf(Group("PTBL", 0), "PTBNO=");
+  field.append("@a").append(ItemOf(Group("HDNG"), "HDNGD="));
+  std::string_view numbering = ItemOf(Group("PTBL"), "PTBNO=");
   field = rt.SplitAtPunctuation(field, numbering, "@b", "", "", ",", 2);
   std::string part = rt.GetPunctuationPart(numbering, ".", 0);
   if (part != kEnd) {
     field = rt.SplitAtPunctuation(field, part, "@c", "", "@c", "||", 2);
     field = rt.SplitAtPunctuation(field, part, "", "@d", "", ";", 2);
   }
-  std::string date = Item("DATE=");
+  std::string_view date = Item("DATE=");
   if (date != kEnd) field.append("@f(").append(date).append(")");
   Add("210", field);
 }
 
 void CAuthorityConverter::AddTitleHeading() {
   if (DatabaseName() != "TITLE") return;
-  std::string heading = ItemOf(Group("HDNG", 0), "HDNG=");
+  std::string_view heading = ItemOf(Group("HDNG"), "HDNG=");
   if (heading == kEnd) return;
-  Add("230", "  @7" + std::string(kScriptCjk) + "@a" + heading + "@mjpn");
+  Add("230", std::string("  @7").append(kScriptCjk).append("@a").append(heading).append("@mjpn"));
 }
 
 void CAuthorityConverter::AddSeriesTitleHeading() {
   CRecordText rt(state_);
   if (DatabaseName() != "BOOK") return;
-  std::string series = Group("PTBL", 0);
+  std::string_view series = Group("PTBL");
   std::string field;
-  std::string title = ItemOf(series, "PTBTR=");
+  std::string_view title = ItemOf(series, "PTBTR=");
   if (title != kEnd) {
-    field = "  @7" + std::string(kScriptCjk);
+    field.assign("  @7").append(kScriptCjk);
     field = rt.SplitAtPunctuation(field, title, "@a", "", "", "/", 2);
   }
-  std::string numbering = ItemOf(series, "PTBNO=");
+  std::string_view numbering = ItemOf(series, "PTBNO=");
   if (numbering != kEnd) {
     field = rt.SplitAtPunctuation(field, numbering, "@h", "", "", ".", 2);
     std::string part = rt.GetPunctuationPart(numbering, ".", 0);

@@ -4,29 +4,25 @@
 // RemoveDuplicateFields keeps the first of each pair, so the order of the
 // builders and of their steps decides which form stays.
 #include "convert/authority/authority_converter.h"
+#include "convert/series/builder_support.h"
 
 namespace convert {
-namespace {
-
-// Present means the lookup did not answer the absence marker.
-bool Present(const std::string& value) { return value != kEnd; }
-
-}  // namespace
 
 void CAuthorityConverter::AddReadingReferences() {
   CRecordText rt(state_);
   if (Type() != "p") return;
-  std::string reading = ItemOf(Group("HDNG", 0), "HDNGR=");
+  std::string_view reading = ItemOf(Group("HDNG"), "HDNGR=");
   if (Present(reading)) {
-    std::string field = "  @7" + std::string(kScriptReading);
+    const std::string field = std::string("  @7").append(kScriptReading);
     Add("400", rt.SplitAtPunctuation(field, reading, "@a", ",@b", "@a", ",", 12));
   }
   int n = 0;  // numbered by the group, used or not
   for (std::string_view seeAlso : GroupsOf("SAF")) {
     ++n;
-    std::string value = ItemOf(seeAlso, "SAFR=");
+    std::string_view value = ItemOf(seeAlso, "SAFR=");
     if (!Present(value)) continue;
-    std::string field = " 1@7" + std::string(kScriptReading) + "/" + std::to_string(n);
+    std::string field = std::string(" 1@7").append(kScriptReading).append("/");
+    field.append(std::to_string(n));
     Add("400", rt.SplitAtPunctuation(field, value, "@a", "@b", "@a", ",", 12));
   }
 }
@@ -34,30 +30,30 @@ void CAuthorityConverter::AddReadingReferences() {
 void CAuthorityConverter::AddPersonalReferences() {
   CRecordText rt(state_);
   if (Type() != "p") return;
-  const std::string date = Item("DATE=");
+  const std::string_view date = Item("DATE=");
   // A romanised form gets the record's dates behind it.
-  auto romanised = [&](const std::string& value) {
+  auto romanised = [&](std::string_view value) {
     std::string field = rt.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2);
     if (Present(date)) field.append(",@f").append(date);
     Add("400", field);
   };
-  std::string heading = Group("HDNG", 0);
+  std::string_view heading = Group("HDNG");
   if (Present(heading)) {
-    std::string value = ItemOf(heading, "HDNGVR=");
+    std::string_view value = ItemOf(heading, "HDNGVR=");
     if (Present(value)) romanised(value);
   }
   for (std::string_view seeFrom : GroupsOf("SF")) {
-    std::string display = ItemOf(seeFrom, "SFD=");
+    std::string_view display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
       Add("400", " 1" + FormatHeadingName(rt.ReplaceListItems(display, "*", "")));
-    std::string reading = ItemOf(seeFrom, "SFR=");
+    std::string_view reading = ItemOf(seeFrom, "SFR=");
     if (Present(reading)) Add("400", " 1" + FormatHeadingName(reading));
-    std::string variant = ItemOf(seeFrom, "SFVR=");
+    std::string_view variant = ItemOf(seeFrom, "SFVR=");
     if (Present(variant)) romanised(variant);
   }
   for (std::string_view seeAlso : GroupsOf("SAF")) {
     for (std::string_view tag : {"SAFR=", "SAFVR="}) {
-      std::string value = ItemOf(seeAlso, tag);
+      std::string_view value = ItemOf(seeAlso, tag);
       if (Present(value))
         Add("400", rt.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2));
     }
@@ -66,13 +62,14 @@ void CAuthorityConverter::AddPersonalReferences() {
 
 void CAuthorityConverter::AddCorporateReadingReference() {
   CRecordText rt(state_);
-  std::string indicators = CorporateIndicators();
+  std::string_view indicators = CorporateIndicators();
   if (indicators.empty()) return;
-  std::string reading = ItemOf(Group("HDNG", 0), "HDNGR=");
+  std::string_view reading = ItemOf(Group("HDNG"), "HDNGR=");
   if (!Present(reading)) return;
-  std::string field = indicators + "@7" + std::string(kScriptReading);
+  std::string field(indicators);
+  field.append("@7").append(kScriptReading);
   field = rt.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12);
-  std::string date = Item("DATE=");
+  std::string_view date = Item("DATE=");
   if (Present(date)) field.append(",@f").append(date);
   Add("410", field);
 }
@@ -80,67 +77,68 @@ void CAuthorityConverter::AddCorporateReadingReference() {
 void CAuthorityConverter::AddCorporateReferences() {
   CRecordText rt(state_);
   if (Type() == "p") return;
-  const std::string indicators = CorporateIndicators();
-  auto add = [&](const std::string& value) {
+  const std::string_view indicators = CorporateIndicators();
+  auto add = [&](std::string_view value) {
     Add("410", rt.SplitAtPunctuation(indicators, value, "@a", "@b", "@a", ",", 2));
   };
-  std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
+  std::string_view variant = ItemOf(Group("HDNG"), "HDNGVR=");
   if (Present(variant)) add(variant);
   for (std::string_view seeFrom : GroupsOf("SF")) {
-    std::string display = ItemOf(seeFrom, "SFD=");
+    std::string_view display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
       add(rt.ReplacePunctuation(rt.ReplaceListItems(display, "*", ""), ".", "@b"));
-    std::string reading = ItemOf(seeFrom, "SFR=");
+    std::string_view reading = ItemOf(seeFrom, "SFR=");
     if (Present(reading)) add(rt.ReplacePunctuation(reading, ".", "@b"));
-    std::string romanised = ItemOf(seeFrom, "SFVR=");
+    std::string_view romanised = ItemOf(seeFrom, "SFVR=");
     if (Present(romanised)) add(romanised);
   }
   int readingNumber = 1;
   for (std::string_view seeAlso : GroupsOf("SAF")) {
-    std::string reading = ItemOf(seeAlso, "SAFR=");
+    std::string_view reading = ItemOf(seeAlso, "SAFR=");
     if (Present(reading)) {
       // Numbered by the readings used, not by the group.
-      std::string field = indicators + "@7" + std::string(kScriptReading) + "/" +
-                          std::to_string(readingNumber++);
+      std::string field(indicators);
+      field.append("@7").append(kScriptReading).append("/");
+      field.append(std::to_string(readingNumber++));
       Add("410", rt.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12));
     }
-    std::string romanised = ItemOf(seeAlso, "SAFVR=");
+    std::string_view romanised = ItemOf(seeAlso, "SAFVR=");
     if (Present(romanised)) add(romanised);
   }
 }
 
 void CAuthorityConverter::AddSeriesReadingReference() {
   if (DatabaseName() != "BOOK") return;
-  std::string series = Group("PTBL", 0);
+  std::string_view series = Group("PTBL");
   if (!Present(series)) return;
-  std::string reading = ItemOf(series, "PTBTRR=");
-  if (Present(reading)) Add("430", "  @7" + std::string(kScriptReading) + "@a" + reading + "@mjpn");
+  std::string_view reading = ItemOf(series, "PTBTRR=");
+  if (Present(reading)) Add("430", Joined("  @7", kScriptReading, "@a", reading, "@mjpn"));
 }
 
 void CAuthorityConverter::AddTitleReferences() {
   if (DatabaseName() != "TITLE") return;
-  std::string variant = ItemOf(Group("HDNG", 0), "HDNGVR=");
-  if (Present(variant)) Add("430", "  @a" + variant + "@mjpn");
+  std::string_view variant = ItemOf(Group("HDNG"), "HDNGVR=");
+  if (Present(variant)) Add("430", Joined("  @a", variant, "@mjpn"));
   for (std::string_view seeAlso : GroupsOf("SAF")) {
-    std::string reading = ItemOf(seeAlso, "SAFR=");
-    if (Present(reading)) Add("430", "  @a" + reading + "@mjpn");
+    std::string_view reading = ItemOf(seeAlso, "SAFR=");
+    if (Present(reading)) Add("430", Joined("  @a", reading, "@mjpn"));
   }
 }
 
 void CAuthorityConverter::AddSeriesReferences() {
   if (DatabaseName() != "BOOK") return;
-  std::string reading = ItemOf(Group("PTBL", 0), "PTBTRR=");
+  std::string_view reading = ItemOf(Group("PTBL"), "PTBTRR=");
   // No "@mjpn" here, so it stays beside the field of the reading builder.
-  if (Present(reading)) Add("430", "  @7" + std::string(kScriptReading) + "@a" + reading);
+  if (Present(reading)) Add("430", Joined("  @7", kScriptReading, "@a", reading));
   for (std::string_view seeFrom : GroupsOf("SF")) {
     for (std::string_view tag : {"SFD=", "SFR=", "SFVR="}) {
-      std::string value = ItemOf(seeFrom, tag);
-      if (Present(value)) Add("430", "  @a" + value + "@mjpn");
+      std::string_view value = ItemOf(seeFrom, tag);
+      if (Present(value)) Add("430", Joined("  @a", value, "@mjpn"));
     }
   }
   for (std::string_view seeAlso : GroupsOf("SAF")) {
-    std::string romanised = ItemOf(seeAlso, "SAFVR=");
-    if (Present(romanised)) Add("430", "  @a" + romanised + "@mjpn");
+    std::string_view romanised = ItemOf(seeAlso, "SAFVR=");
+    if (Present(romanised)) Add("430", Joined("  @a", romanised, "@mjpn"));
   }
 }
 
@@ -149,10 +147,10 @@ void CAuthorityConverter::AddSeriesReferences() {
 void CAuthorityConverter::AddPersonalSeeAlso() {
   CRecordText rt(state_);
   if (Type() != "p") return;
-  std::string display = ItemOf(Group("SAF", 0), "SAFD=");
+  std::string_view display = ItemOf(Group("SAF"), "SAFD=");
   if (!Present(display)) return;
   std::string field = rt.SplitAtPunctuation(" 1", display, "@a", "@b", "@a", ",", 2);
-  std::string date = Item("DATE=");
+  std::string_view date = Item("DATE=");
   if (Present(date)) field.append("@g(").append(date).append(")");
   field.append("@5z");
   Add("500", field);
@@ -160,12 +158,12 @@ void CAuthorityConverter::AddPersonalSeeAlso() {
 
 void CAuthorityConverter::AddCorporateSeeAlso() {
   if (Type() == "p") return;
-  std::string seeAlso = Group("SAF", 0);
+  std::string_view seeAlso = Group("SAF");
   if (!Present(seeAlso)) return;
-  std::string display = ItemOf(seeAlso, "SAFD=");
+  std::string_view display = ItemOf(seeAlso, "SAFD=");
   if (!Present(display)) return;
-  std::string field = CorporateIndicators() + "@5z" + ScriptOf(display) + "@a" + display;
-  std::string date = Item("DATE=");
+  std::string field = Joined(CorporateIndicators(), "@5z@7", ScriptOf(display), "@a", display);
+  std::string_view date = Item("DATE=");
   if (Present(date)) field.append("@g(").append(date).append(")");
   Add("510", field);
 }
@@ -173,7 +171,7 @@ void CAuthorityConverter::AddCorporateSeeAlso() {
 void CAuthorityConverter::AddTitleSeeAlso() {
   CRecordText rt(state_);
   if (DatabaseName() != "TITLE") return;
-  std::string display = ItemOf(Group("SAF", 0), "SAFD=");
+  std::string_view display = ItemOf(Group("SAF"), "SAFD=");
   if (!Present(display)) return;
   std::string field =
       rt.SplitAtPunctuation(CorporateIndicators(), display, "@a", "@b", "@a", ",", 2);

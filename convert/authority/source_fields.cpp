@@ -2,6 +2,7 @@
 // 830) and the series number of a book record (890).
 #include "convert/authority/authority_converter.h"
 #include "convert/engine/nii_ranges.h"
+#include "convert/series/builder_support.h"
 #include "convert/series/conversion_clock.h"
 
 namespace convert {
@@ -28,10 +29,10 @@ void CAuthorityConverter::AddOriginatingSource() {
 void CAuthorityConverter::AddSourceAndNoteFields() {
   std::string source = "  @a";
   std::string note = "  @a";
-  std::string place = Item("PLACE=");
-  if (place != kEnd) AppendPart(note, "PLACE：" + place);
-  std::string date = Item("DATE=");
-  if (date != kEnd) AppendPart(note, "DATE: " + date);
+  std::string_view place = Item("PLACE=");
+  if (place != kEnd) AppendPart(note, Joined("PLACE：", place));
+  std::string_view date = Item("DATE=");
+  if (date != kEnd) AppendPart(note, Joined("DATE: ", date));
   for (std::string_view value : Items(state_, "NOTE=")) {
     if (value.empty()) continue;
     if (StartsWith(value, "EDSRC:")) {
@@ -50,16 +51,16 @@ void CAuthorityConverter::AddSeriesNumberField() {
   CRecordText rt(state_);
   if (DatabaseName() != "BOOK") return;
   std::string field;
-  std::string numbering = ItemOf(Group("PTBL", 0), "PTBNO=");
+  std::string_view numbering = ItemOf(Group("PTBL"), "PTBNO=");
   if (numbering != kEnd) {
     std::string part = rt.GetPunctuationPart(numbering, ";", 0);
     if (part != kEnd) field = "  @a" + part;
   }
-  std::string publication = Group("PUB", 0);
-  std::string date = ItemOf(publication, "PUBDT=");
+  std::string_view publication = Group("PUB");
+  std::string_view date = ItemOf(publication, "PUBDT=");
   if (date != kEnd) field.append("@b").append(date);
   for (std::string_view tag : {"PUBP=", "PUBL="}) {
-    std::string value = ItemOf(publication, tag);
+    std::string_view value = ItemOf(publication, tag);
     if (value != kEnd) field.append("@c").append(value);
   }
   // Added also when it stayed empty.

@@ -12,18 +12,18 @@ constexpr std::string_view kYen = "￥";   // GBK A3A4
 constexpr std::string_view kYenSuffix = "円";  // GBK 83D2
 
 // The value, or the default when the item is absent or empty.
-std::string ItemOr(const CRecordText& rt, std::string_view text, std::string_view tag,
-                   std::string_view absent) {
-  std::string value = ReadItem(rt, text, tag);
-  return value == kEnd ? std::string(absent) : value;
+std::string_view ItemOr(const ConversionState& state, std::string_view tag,
+                        std::string_view absent) {
+  std::string_view value = ItemView(state, state.workRecord, tag);
+  return value == kEnd ? absent : value;
 }
 
 }  // namespace
 
 void CBookConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
-  std::string id = ReadItem(rt, state_.workRecord, "ID=");
-  if (id != kEnd) rt.InsertField("001", "03(NII)" + id, 0);
+  std::string_view id = ItemView(state_, state_.workRecord, "ID=");
+  if (id != kEnd) rt.InsertField("001", std::string("03(NII)").append(id), 0);
 }
 
 void CBookConverter::AddIsbnFields() {
@@ -31,23 +31,26 @@ void CBookConverter::AddIsbnFields() {
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string text = "  ";
     bool numbered = false;
-    std::string isbn = ReadItem(rt, group, "ISBN=");
+    std::string_view isbn = ItemView(state_, group, "ISBN=");
     if (isbn != kEnd) {
       text.append("@a").append(isbn);
       numbered = true;
     }
-    std::string cancelled = ReadItem(rt, group, "XISBN=");
+    std::string_view cancelled = ItemView(state_, group, "XISBN=");
     if (cancelled != kEnd) {
       text.append("@z").append(cancelled);
       state_.conversionWarnings.append(kIsbnWarning).push_back(kESC);
       numbered = true;
     }
-    std::string volume = ReadItem(rt, group, "VOL=");
+    std::string_view volume = ItemView(state_, group, "VOL=");
     if (volume != kEnd) text.append("@b").append(volume);
-    std::string price = ReadItem(rt, group, "PRICE=");
+    std::string_view price = ItemView(state_, group, "PRICE=");
     if (price != kEnd) {
-      if (price.starts_with(kYen)) price = price.substr(kYen.size()) + std::string(kYenSuffix);
-      text.append("@d").append(price);
+      text.append("@d");
+      if (price.starts_with(kYen))
+        text.append(price.substr(kYen.size())).append(kYenSuffix);
+      else
+        text.append(price);
       numbered = true;
     }
     if (numbered) rt.InsertField("010", text, 0);
@@ -56,21 +59,24 @@ void CBookConverter::AddIsbnFields() {
 
 void CBookConverter::AddCallNumber() {
   CRecordText rt(state_);
-  std::string callNumber = ReadItem(rt, state_.workRecord, "CALN=");
-  if (callNumber != kEnd) rt.InsertField("099", "  @a" + callNumber, 0);
+  std::string_view callNumber = ItemView(state_, state_.workRecord, "CALN=");
+  if (callNumber != kEnd) rt.InsertField("099", std::string("  @a").append(callNumber), 0);
 }
 
 void CBookConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
-  const std::string& record = state_.workRecord;
   std::string text = "  @a";
-  text += ItemOr(rt, record, "CRTDT=", FormatConversionTime(state_, "%Y%m%d"));
-  text += ItemOr(rt, record, "REPRO=", "d");
-  text += ItemOr(rt, record, "YEAR1=", "    ");
-  text += ItemOr(rt, record, "YEAR2=", "    ");
+  const std::string_view entered = ItemView(state_, state_.workRecord, "CRTDT=");
+  if (entered != kEnd)
+    text += entered;
+  else
+    text += FormatConversionTime(state_, "%Y%m%d");
+  text += ItemOr(state_, "REPRO=", "d");
+  text += ItemOr(state_, "YEAR1=", "    ");
+  text += ItemOr(state_, "YEAR2=", "    ");
   text += "km ";
   text += "y0jpny50      ";
-  text += ItemOr(rt, record, "TILL=", "da");
+  text += ItemOr(state_, "TILL=", "da");
   rt.InsertField("100", text, 0);
 }
 
@@ -78,9 +84,9 @@ void CBookConverter::AddTextualCodedData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
   std::string text = "  @a";
-  const bool physical = rt.GetGroup(record, kRS, "<PHYS>", "</PHYS>", 0) != kEnd;
+  const bool physical = FirstGroup(state_, record, "<PHYS>", "</PHYS>") != kEnd;
   text += physical ? "y   z   " : "        ";
-  text += ReadItem(rt, record, "TYPE=") == "m" ? " " : "0";
+  text += ItemView(state_, record, "TYPE=") == "m" ? " " : "0";
   text += "00yy";
   rt.InsertField("105", text, 0);
 }

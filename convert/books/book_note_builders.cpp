@@ -31,9 +31,9 @@ void CBookConverter::AddContentsNote() {
   };
   for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     open();
-    std::string title = ReadItem(rt, group, "CWT=");
+    std::string_view title = ItemView(state_, group, "CWT=");
     if (title != kEnd) text.append("@a").append(title);
-    std::string author = ReadItem(rt, group, "CWA=");
+    std::string_view author = ItemView(state_, group, "CWA=");
     if (author != kEnd) {
       text.append(" / ").append(author).append(".");
     } else {
@@ -41,7 +41,7 @@ void CBookConverter::AddContentsNote() {
     }
   }
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    std::string volume = ReadItem(rt, group, "VOL=");
+    std::string_view volume = ItemView(state_, group, "VOL=");
     if (volume == kEnd || !HasDoubleByte(volume)) continue;
     open();
     text.append("@a").append(volume).append(" ;");

@@ -1,7 +1,6 @@
 // The monograph's title rules: the original title (500), the cover title
 // among the variant titles, and the bracketed statements of responsibility
 // in the title statement.
-#include "common/pieces.h"
 #include "convert/books/book_converter.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
@@ -50,21 +49,21 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
                                                 std::string_view reading) const {
   // The serial parse with each piece's statement of responsibility (between
   // its first and second "/") bracketed statement by statement first.
-  CRecordText rt(state_);
   std::string adjusted;
-  const std::vector<std::string> pieces = rt.GetStringFields(statement, " . ");
-  for (size_t r = 0; r < pieces.size() && !pieces[r].empty(); ++r) {
-    std::string piece = pieces[r];
-    size_t slash = piece.find('/');
-    if (slash != std::string::npos) {
-      size_t next = piece.find('/', slash + 1);
-      size_t end = next == std::string::npos ? piece.size() : next;
-      std::string responsibility = BracketEachStatement(piece.substr(slash + 1, end - slash - 1));
-      piece = piece.substr(0, slash + 1) + responsibility + piece.substr(end);
-    }
+  adjusted.reserve(statement.size() + 8);
+  ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     if (r > 0) adjusted.append(" . ");
-    adjusted.append(piece);
-  }
+    const size_t slash = piece.find('/');
+    if (slash == std::string_view::npos) {
+      adjusted.append(piece);
+      return;
+    }
+    const size_t next = piece.find('/', slash + 1);
+    const size_t end = next == std::string_view::npos ? piece.size() : next;
+    adjusted.append(piece.substr(0, slash + 1));
+    adjusted.append(BracketEachStatement(piece.substr(slash + 1, end - slash - 1)));
+    adjusted.append(piece.substr(end));
+  });
   return CSeriesConverter::ParseTitleStatement(adjusted, reading);
 }
 

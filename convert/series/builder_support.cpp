@@ -1,8 +1,71 @@
 #include "convert/series/builder_support.h"
 
 #include "convert/engine/gbk_search.h"
+#include "convert/engine/nii_ranges.h"
+#include "convert/engine/record_index.h"
 
 namespace convert {
+
+std::string_view FirstItem(const ConversionState& state, std::string_view text,
+                           std::string_view tag) {
+  // The key RS + tag is made on the stack; a tag too long for it goes
+  // through the item range.
+  char buffer[32];
+  if (tag.size() >= sizeof buffer) {
+    const ItemRange items(text, tag, IndexFor(state, text));
+    const ItemRange::iterator first = items.begin();
+    return first == items.end() ? kEnd : *first;
+  }
+  buffer[0] = kRS;
+  tag.copy(buffer + 1, tag.size());
+  const std::string_view key(buffer, tag.size() + 1);
+  // RS is never a trail byte: a plain search finds the key only where a
+  // character begins.
+  const size_t hit = FindKey(text, key, 0, IndexFor(state, text));
+  if (hit == std::string_view::npos) return kEnd;
+  const size_t begin = hit + key.size();
+  if (begin >= text.size()) return {};
+  const size_t end = text.find(kRS, begin);
+  return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
+std::string_view FirstGroup(const ConversionState& state, std::string_view text,
+                            std::string_view open, std::string_view close) {
+  const RecordIndex* index = IndexFor(state, text);
+  // The keys RS + open and RS + close, made on the stack when they fit.
+  char buffer[32];
+  std::string longKey;
+  auto keyOf = [&](std::string_view item) -> std::string_view {
+    if (item.size() >= sizeof buffer) return longKey.assign(1, kRS).append(item);
+    buffer[0] = kRS;
+    item.copy(buffer + 1, item.size());
+    return {buffer, item.size() + 1};
+  };
+  std::string_view key = keyOf(open);
+  const size_t hit = FindKey(text, key, 0, index);
+  if (hit == std::string_view::npos) return kEnd;
+  // The content starts with the RS that ends the open item and runs up to
+  // the first close item behind it (or to the end without one).
+  const size_t begin = hit + key.size();
+  key = keyOf(close);
+  const size_t end = FindKey(text, key, begin, index);
+  if (begin >= text.size() || end <= begin) return {};
+  return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
+bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
+                        std::string_view key) {
+  for (const PunctuationGroup& group : state.punctuationGroups) {
+    if (group.key != key) continue;
+    const bool cored = group.cores.size() == group.variants.size();
+    for (size_t v = 0; v < group.variants.size(); ++v) {
+      if (cored && group.cores[v] != v) continue;
+      if (text.find(group.variants[v]) != std::string_view::npos) return true;
+    }
+    return false;
+  }
+  return false;
+}
 
 std::string FitToWidth(std::string_view value, size_t width) {
   size_t end = 0;

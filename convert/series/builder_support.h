@@ -1,10 +1,12 @@
 // Small helpers the field builders share.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "convert/engine/conversion_state.h"
+#include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 
 namespace convert {
@@ -20,6 +22,30 @@ inline std::string ReadItem(const CRecordText& rt, std::string_view text, std::s
   return value.empty() ? std::string(kEnd) : value;
 }
 
+// GetItem(text, RS, tag, 0) as a view into text, found through the work
+// record's index when text is the work record: the value is not copied.
+// kEnd when there is no such item.
+std::string_view FirstItem(const ConversionState& state, std::string_view text,
+                           std::string_view tag);
+
+// GetGroup(text, RS, open, close, 0) as a view into text, found through the
+// work record's index when text is the work record. kEnd when there is none.
+std::string_view FirstGroup(const ConversionState& state, std::string_view text,
+                            std::string_view open, std::string_view close);
+
+// ReadItem as a view into text: an item whose value is empty is absent.
+inline std::string_view ItemView(const ConversionState& state, std::string_view text,
+                                 std::string_view tag) {
+  std::string_view value = FirstItem(state, text, tag);
+  return value.empty() ? kEnd : value;
+}
+
+// Makes room in the output record for a record about as long as the work
+// record, so that the fields go in without the text growing again and again.
+inline void ReserveOutputRecord(ConversionState& state) {
+  state.outputRecord.reserve(state.workRecord.size() * 3 / 2 + 256);
+}
+
 // Appends one warning line and its ESC.
 inline void AppendWarning(ConversionState& state, std::string_view line) {
   state.conversionWarnings.append(line);
@@ -29,5 +55,49 @@ inline void AppendWarning(ConversionState& state, std::string_view line) {
 // The value made exactly width bytes long for fixed positions: cut at the
 // last whole GBK character that fits, then padded with blanks.
 std::string FitToWidth(std::string_view value, size_t width);
+
+// Whether a mark of the punctuation group keyed key may stand in text: false
+// only when the bytes of none of its variants occur in text, so that
+// ReplacePunctuation answers text as it is and no search of the group finds
+// anything. A variant whose core (the shorter variant its bytes hold) is
+// missing is missing too, so only the cores are searched.
+bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
+                        std::string_view key);
+
+// Blanks and white space off both ends, as gbk::Trim cuts them, as a view.
+inline std::string_view TrimmedView(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n\v\f";
+  const size_t begin = text.find_first_not_of(kBlanks);
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
+}
+
+// The texts one behind the other, made in one allocation.
+template <typename... Texts>
+std::string Joined(const Texts&... texts) {
+  std::string out;
+  out.reserve((std::string_view(texts).size() + ...));
+  (out.append(texts), ...);
+  return out;
+}
+
+// Calls visit(piece, n) for the " . " pieces of a title statement or reading
+// in order, up to the first empty one: the pieces GetStringFields(text,
+// " . ") answers, as views into text.
+template <typename Visit>
+void ForEachStatementPiece(std::string_view text, Visit visit) {
+  constexpr std::string_view kSeparator = " . ";
+  size_t begin = 0;
+  for (size_t n = 0;; ++n) {
+    const size_t hit = gbk::Find(text, kSeparator, begin);
+    const std::string_view piece = hit == gbk::npos
+                                       ? text.substr(std::min(begin, text.size()))
+                                       : text.substr(begin, hit - begin);
+    if (piece.empty()) return;
+    visit(piece, n);
+    if (hit == gbk::npos) return;
+    begin = hit + kSeparator.size();
+  }
+}
 
 }  // namespace convert

@@ -23,7 +23,7 @@ char CodeFor(std::string_view value, std::initializer_list<CodePair> table, char
 }
 
 // Position 8 of 100: the type of publication date.
-char PublicationDateType(const std::string& status, const std::string& reproduction) {
+char PublicationDateType(std::string_view status, std::string_view reproduction) {
   if (Present(status)) {
     // An unlisted status is written as "status unknown".
     return CodeFor(status, {{"c", 'a'}, {"d", 'b'}, {"u", 'c'}}, 'c');
@@ -52,14 +52,14 @@ std::string SplitLanguageCodes(std::string_view languages) {
 void CSeriesConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
   const std::string& work = state_.workRecord;
-  std::string entered = ReadItem(rt, work, "CRTDT=");
-  std::string status = ReadItem(rt, work, "PSTAT=");
-  std::string reproduction = ReadItem(rt, work, "REPRO=");
-  std::string first = ReadItem(rt, work, "YEAR1=");
-  std::string second = ReadItem(rt, work, "YEAR2=");
-  std::string last = ReadItem(rt, work, "TILL=");
+  std::string_view entered = ItemView(state_, work, "CRTDT=");
+  std::string_view status = ItemView(state_, work, "PSTAT=");
+  std::string_view reproduction = ItemView(state_, work, "REPRO=");
+  std::string_view first = ItemView(state_, work, "YEAR1=");
+  std::string_view second = ItemView(state_, work, "YEAR2=");
+  std::string_view last = ItemView(state_, work, "TILL=");
 
-  std::string data;
+  std::string data = "  @a";
   data += Present(entered) ? FitToWidth(entered, 8) : FormatConversionTime(state_, "%Y%m%d");
   data += PublicationDateType(status, reproduction);
   data += Present(first) ? FitToWidth(first, 4) : "    ";
@@ -70,13 +70,13 @@ void CSeriesConverter::AddGeneralProcessingData() {
   data += "km ";
   data += "y0jpny50      ";
   data += Present(last) ? FitToWidth(last, 2) : "da";
-  rt.InsertField("100", "  @a" + data, 0);
+  rt.InsertField("100", data, 0);
 }
 
 void CSeriesConverter::AddLanguageField() {
   CRecordText rt(state_);
-  std::string languages = ReadItem(rt, state_.workRecord, "TXTL=");
-  std::string original = ReadItem(rt, state_.workRecord, "ORGL=");
+  std::string_view languages = ItemView(state_, state_.workRecord, "TXTL=");
+  std::string_view original = ItemView(state_, state_.workRecord, "ORGL=");
   std::string field = Present(original) ? "1 " : "0 ";
   if (Present(languages)) {
     field = rt.InsertSubfield(field, "@a", SplitLanguageCodes(languages), 2);
@@ -89,13 +89,14 @@ void CSeriesConverter::AddLanguageField() {
 
 void CSeriesConverter::AddCountryField() {
   CRecordText rt(state_);
-  std::string country = ReadItem(rt, state_.workRecord, "CNTRY=");
-  if (Present(country)) rt.InsertField("102", "  @a" + rt.LookupCountryCode(country), 0);
+  std::string_view country = ItemView(state_, state_.workRecord, "CNTRY=");
+  if (Present(country))
+    rt.InsertField("102", std::string("  @a").append(rt.LookupCountryCode(country)), 0);
 }
 
 void CSeriesConverter::AddFormOfItem() {
   CRecordText rt(state_);
-  std::string form = ReadItem(rt, state_.workRecord, "GMD=");
+  std::string_view form = ItemView(state_, state_.workRecord, "GMD=");
   char code = CodeFor(form, {{"b", 'f'}, {"d", 'h'}}, 'r');
   rt.InsertField("106", std::string("  @a") + code, 0);
 }
@@ -103,9 +104,9 @@ void CSeriesConverter::AddFormOfItem() {
 void CSeriesConverter::AddSerialCodedData() {
   CRecordText rt(state_);
   const std::string& work = state_.workRecord;
-  std::string type = ReadItem(rt, work, "TYPE=");
-  std::string frequency = ReadItem(rt, work, "FREQ=");
-  std::string regularity = ReadItem(rt, work, "REGL=");
+  std::string_view type = ItemView(state_, work, "TYPE=");
+  std::string_view frequency = ItemView(state_, work, "FREQ=");
+  std::string_view regularity = ItemView(state_, work, "REGL=");
   std::string data = "  @a";
   // Type of serial: the list has no "unknown", so an unlisted type is a blank.
   data += Present(type) ? CodeFor(type, {{"p", 'a'}, {"n", 'c'}, {"m", 'b'}}, ' ') : 'z';

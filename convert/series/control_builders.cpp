@@ -10,24 +10,28 @@ namespace convert {
 namespace {
 
 // Eight bytes (an ISSN without its hyphen) get "-" in front of the fifth.
-std::string HyphenatedIssn(std::string value) {
-  if (value.size() == 8) value.insert(4, "-");
-  return value;
+void AppendIssn(std::string& field, std::string_view value) {
+  if (value.size() == 8)
+    field.append(value.substr(0, 4)).append("-").append(value.substr(4));
+  else
+    field.append(value);
 }
 
 }  // namespace
 
 void CSeriesConverter::AdjustLeaderForSeries() {
-  CRecordText rt(state_);
-  std::string series = rt.GetGroup(state_.workRecord, kRS, "<PTBL>", "</PTBL>", 0);
-  if (!Present(series) || !Present(ReadItem(rt, series, "PTBTR="))) return;
+  // The first builder of both orders: room for the whole record is made
+  // once, not again and again as the fields go in.
+  ReserveOutputRecord(state_);
+  std::string_view series = FirstGroup(state_, state_.workRecord, "<PTBL>", "</PTBL>");
+  if (!Present(series) || !Present(ItemView(state_, series, "PTBTR="))) return;
   if (state_.outputRecord.size() > 8) state_.outputRecord[8] = ' ';
 }
 
 void CSeriesConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
-  std::string id = ReadItem(rt, state_.workRecord, "ID=");
-  if (Present(id)) rt.InsertField("001", "13(NII)" + id, 0);
+  std::string_view id = ItemView(state_, state_.workRecord, "ID=");
+  if (Present(id)) rt.InsertField("001", std::string("13(NII)").append(id), 0);
 }
 
 void CSeriesConverter::AddVersionIdentifier() {
@@ -38,34 +42,34 @@ void CSeriesConverter::AddVersionIdentifier() {
 void CSeriesConverter::AddIsbnFields() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    std::string isbn = ReadItem(rt, group, "ISBN=");
-    std::string cancelled = ReadItem(rt, group, "XISBN=");
-    std::string volume = ReadItem(rt, group, "VOL=");
-    std::string price = ReadItem(rt, group, "PRICE=");
+    std::string_view isbn = ItemView(state_, group, "ISBN=");
+    std::string_view cancelled = ItemView(state_, group, "XISBN=");
+    std::string_view volume = ItemView(state_, group, "VOL=");
+    std::string_view price = ItemView(state_, group, "PRICE=");
     std::string field = "  ";
-    if (Present(isbn)) field += "@a" + isbn;
+    if (Present(isbn)) field.append("@a").append(isbn);
     if (Present(cancelled)) {
-      field += "@z" + cancelled;
+      field.append("@z").append(cancelled);
       AppendWarning(state_, kIsbnWarning);
     }
-    if (Present(volume)) field += "@b" + volume;
-    if (Present(price)) field += "@d" + price;
+    if (Present(volume)) field.append("@b").append(volume);
+    if (Present(price)) field.append("@d").append(price);
     if (Present(isbn) || Present(cancelled) || Present(price)) rt.InsertField("010", field, 0);
   }
 }
 
 void CSeriesConverter::AddIssnField() {
   CRecordText rt(state_);
-  std::string issn = ReadItem(rt, state_.workRecord, "ISSN=");
-  std::string cancelled = ReadItem(rt, state_.workRecord, "XISSN=");
-  std::string price = ReadItem(rt, state_.workRecord, "PRICE=");
+  std::string_view issn = ItemView(state_, state_.workRecord, "ISSN=");
+  std::string_view cancelled = ItemView(state_, state_.workRecord, "XISSN=");
+  std::string_view price = ItemView(state_, state_.workRecord, "PRICE=");
   std::string field = "  ";
-  if (Present(issn)) field += "@a" + HyphenatedIssn(issn);
+  if (Present(issn)) AppendIssn(field.append("@a"), issn);
   if (Present(cancelled)) {
-    field += "@z" + HyphenatedIssn(cancelled);
+    AppendIssn(field.append("@z"), cancelled);
     AppendWarning(state_, kIssnWarning);
   }
-  if (Present(price)) field += "@d" + price;
+  if (Present(price)) field.append("@d").append(price);
   if (field != "  ") rt.InsertField("011", field, 0);
 }
 
@@ -76,10 +80,10 @@ namespace {
 void AddNumberWithCountry(ConversionState& state, std::string_view tag,
                           std::string_view numberTag) {
   CRecordText rt(state);
-  std::string number = ReadItem(rt, state.workRecord, numberTag);
+  std::string_view number = ItemView(state, state.workRecord, numberTag);
   if (!Present(number)) return;
   std::string field = rt.InsertSubfield("  ", "@b", number, 2);
-  std::string country = ReadItem(rt, state.workRecord, "CNTRY=");
+  std::string_view country = ItemView(state, state.workRecord, "CNTRY=");
   if (Present(country))
     field = rt.InsertSubfield(field, "@a", rt.LookupCountryCode(country), 2);
   else
@@ -99,15 +103,19 @@ void CSeriesConverter::AddGovernmentPublicationNumber() {
 
 void CSeriesConverter::AddSystemControlNumber() {
   CRecordText rt(state_);
-  std::string id = ReadItem(rt, state_.workRecord, "ID=");
-  if (Present(id)) rt.InsertField("035", "  @a(NII)" + id, 0);
+  std::string_view id = ItemView(state_, state_.workRecord, "ID=");
+  if (Present(id)) rt.InsertField("035", std::string("  @a(NII)").append(id), 0);
 }
 
 void CSeriesConverter::AddOriginatingSource() {
   CRecordText rt(state_);
-  std::string renewed = ReadItem(rt, state_.workRecord, "RNWDT=");
-  if (!Present(renewed)) renewed = FormatConversionTime(state_, "%Y%m%d");
-  rt.InsertField("801", " 0@aJP@bNII@c" + renewed, 0);
+  std::string field = " 0@aJP@bNII@c";
+  std::string_view renewed = ItemView(state_, state_.workRecord, "RNWDT=");
+  if (Present(renewed))
+    field.append(renewed);
+  else
+    field.append(FormatConversionTime(state_, "%Y%m%d"));
+  rt.InsertField("801", field, 0);
 }
 
 }  // namespace convert

@@ -28,9 +28,58 @@ std::tm ConversionTime() {
 
 namespace {
 
+// A bounded writer: Put fails once the text would not fit.
+struct Digits {
+  char* out;
+  size_t size = 0;
+  size_t capacity;
+  bool Put(char c) {
+    if (size == capacity) return false;
+    out[size++] = c;
+    return true;
+  }
+  // value zero-padded to width, when it lies in [low, high].
+  bool Number(int value, int low, int high, int width) {
+    if (value < low || value > high || size + static_cast<size_t>(width) > capacity) return false;
+    for (int i = width - 1; i >= 0; --i, value /= 10) out[size + i] = static_cast<char>('0' + value % 10);
+    size += static_cast<size_t>(width);
+    return true;
+  }
+};
+
+// The formats the fields use (digits and plain bytes) written directly:
+// false for any other conversion, a field out of its usual range or a text
+// too long for the buffer, which strftime then deals with.
+bool FormatDigits(const std::tm& t, std::string_view format, Digits& digits) {
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '\0') return false;
+    if (format[i] != '%') {
+      if (!digits.Put(format[i])) return false;
+      continue;
+    }
+    if (++i == format.size()) return false;
+    bool written = false;
+    switch (format[i]) {
+      case 'Y': written = digits.Number(t.tm_year + 1900, 1000, 9999, 4); break;
+      case 'm': written = digits.Number(t.tm_mon + 1, 1, 12, 2); break;
+      case 'd': written = digits.Number(t.tm_mday, 1, 31, 2); break;
+      case 'H': written = digits.Number(t.tm_hour, 0, 23, 2); break;
+      case 'M': written = digits.Number(t.tm_min, 0, 59, 2); break;
+      case 'S': written = digits.Number(t.tm_sec, 0, 60, 2); break;
+      default: break;
+    }
+    if (!written) return false;
+  }
+  return true;
+}
+
 std::string Format(const std::tm& t, std::string_view format) {
-  std::string fmt(format);
   char buffer[64];
+  // strftime answers nothing for a text that does not fit its buffer with
+  // the closing NUL.
+  Digits digits{buffer, 0, sizeof buffer - 1};
+  if (FormatDigits(t, format, digits)) return std::string(buffer, digits.size);
+  std::string fmt(format);
   size_t n = std::strftime(buffer, sizeof buffer, fmt.c_str(), &t);
   return std::string(buffer, n);
 }

@@ -8,30 +8,40 @@ namespace convert {
 namespace {
 
 // An absent item counts as the empty text.
-std::string ItemOrEmpty(const CRecordText& rt, std::string_view text, std::string_view tag) {
-  std::string value = ReadItem(rt, text, tag);
-  return Present(value) ? value : std::string();
+std::string_view ItemOrEmpty(const ConversionState& state, std::string_view text,
+                             std::string_view tag) {
+  std::string_view value = ItemView(state, text, tag);
+  return Present(value) ? value : std::string_view();
 }
 
 // InsertSubfield of an item's value when the item is present.
-std::string WithItem(const CRecordText& rt, std::string field, std::string_view group,
-                     std::string_view tag, std::string_view mark) {
-  std::string value = ReadItem(rt, group, tag);
-  return Present(value) ? rt.InsertSubfield(field, mark, value, 2) : field;
+void WithItem(const CRecordText& rt, const ConversionState& state, std::string& field,
+              std::string_view group, std::string_view tag, std::string_view mark) {
+  std::string_view value = ItemView(state, group, tag);
+  if (Present(value)) field = rt.InsertSubfield(field, mark, value, 2);
 }
 
 }  // namespace
 
+const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
+  if (!titleGroupParsed_ || group != titleGroup_) {
+    titleGroupParse_ = ParseTitleStatement(ItemOrEmpty(state_, group, "TRD="),
+                                           ItemOrEmpty(state_, group, "TRR="));
+    titleGroup_ = group;
+    titleGroupParsed_ = true;
+  }
+  return titleGroupParse_;
+}
+
 void CSeriesConverter::AddTitleField() {
   CRecordText rt(state_);
-  std::string group = rt.GetGroup(state_.workRecord, kRS, "<TR>", "</TR>", 0);
+  std::string_view group = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
   if (!Present(group)) {
     // The record always has a 200, here with no indicators and no data.
     rt.InsertField("200", "", 0);
     return;
   }
-  std::string field =
-      "1 " + ParseTitleStatement(ItemOrEmpty(rt, group, "TRD="), ItemOrEmpty(rt, group, "TRR="));
+  std::string field = "1 " + ParsedTitleGroup(group);
   // The reading of other title information stays out of 200 (517 keeps it).
   field = rt.DeleteSubfield(field, "@E", 0);
   rt.InsertField("200", field, 0);
@@ -39,14 +49,14 @@ void CSeriesConverter::AddTitleField() {
 
 void CSeriesConverter::AddEditionField() {
   CRecordText rt(state_);
-  std::string edition = ReadItem(rt, state_.workRecord, "ED=");
-  if (Present(edition)) rt.InsertField("205", "  @a" + edition, 0);
+  std::string_view edition = ItemView(state_, state_.workRecord, "ED=");
+  if (Present(edition)) rt.InsertField("205", std::string("  @a").append(edition), 0);
 }
 
 void CSeriesConverter::AddNumberingField() {
   CRecordText rt(state_);
-  std::string numbering = ReadItem(rt, state_.workRecord, "VLYR=");
-  if (Present(numbering)) rt.InsertField("207", " 0@a" + numbering, 0);
+  std::string_view numbering = ItemView(state_, state_.workRecord, "VLYR=");
+  if (Present(numbering)) rt.InsertField("207", std::string(" 0@a").append(numbering), 0);
 }
 
 void CSeriesConverter::AddPublicationField() {
@@ -54,12 +64,12 @@ void CSeriesConverter::AddPublicationField() {
   std::string accumulated;
   for (std::string_view group : Groups(state_, "<PUB>", "</PUB>")) {
     std::string part;
-    part = WithItem(rt, part, group, "PUBP=", "@a");
-    part = WithItem(rt, part, group, "PUBL=", "@c");
-    part = WithItem(rt, part, group, "PUBDT=", "@d");
+    WithItem(rt, state_, part, group, "PUBP=", "@a");
+    WithItem(rt, state_, part, group, "PUBL=", "@c");
+    WithItem(rt, state_, part, group, "PUBDT=", "@d");
     if (part.empty()) continue;
     // The groups are joined by "; " behind the last value of the one before.
-    accumulated += (accumulated.empty() ? "  " : "; ") + part;
+    accumulated.append(accumulated.empty() ? "  " : "; ").append(part);
   }
   rt.InsertField("210", accumulated, 0);
 }
@@ -68,10 +78,10 @@ void CSeriesConverter::AddPhysicalDescription() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<PHYS>", "</PHYS>")) {
     std::string field = "  ";
-    field = WithItem(rt, field, group, "PHYSP=", "@a");
-    field = WithItem(rt, field, group, "PHYSI=", "@c");
-    field = WithItem(rt, field, group, "PHYSS=", "@d");
-    field = WithItem(rt, field, group, "PHYSA=", "@e");
+    WithItem(rt, state_, field, group, "PHYSP=", "@a");
+    WithItem(rt, state_, field, group, "PHYSI=", "@c");
+    WithItem(rt, state_, field, group, "PHYSS=", "@d");
+    WithItem(rt, state_, field, group, "PHYSA=", "@e");
     rt.InsertField("215", field, 0);
   }
 }
@@ -79,11 +89,11 @@ void CSeriesConverter::AddPhysicalDescription() {
 void CSeriesConverter::AddSeriesField() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<PTBL>", "</PTBL>")) {
-    std::string field = "2 " + ParseTitleStatement(ItemOrEmpty(rt, group, "PTBTR="),
-                                                   ItemOrEmpty(rt, group, "PTBTRR="));
-    std::string number = ReadItem(rt, group, "PTBNO=");
-    if (Present(number)) {
-      number = rt.CutAtPunctuation(number, "||");
+    std::string field = "2 " + ParseTitleStatement(ItemOrEmpty(state_, group, "PTBTR="),
+                                                   ItemOrEmpty(state_, group, "PTBTRR="));
+    const std::string_view numberItem = ItemView(state_, group, "PTBNO=");
+    if (Present(numberItem)) {
+      std::string number = rt.CutAtPunctuation(numberItem, "||");
       number = rt.ReplacePunctuation(number, ";", "@v");
       number = rt.ReplaceListItems(number, " . ", "@i");
       number = rt.ReplaceListItems(number, " / ", "@f");

@@ -9,6 +9,7 @@
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
 
 namespace convert {
@@ -50,9 +51,9 @@ void CSeriesConverter::AddContentsNote() {
   CRecordText rt(state_);
   std::string text = "1 ";
   for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
-    std::string title = rt.GetItem(group, kRS, "CWT=", 0);
+    std::string_view title = FirstItem(state_, group, "CWT=");
     if (title != kEnd) text.append("@a").append(title);
-    std::string authors = rt.GetItem(group, kRS, "CWA=", 0);
+    std::string_view authors = FirstItem(state_, group, "CWA=");
     if (authors != kEnd)
       text.append(" / ").append(authors).append(".");
     else
@@ -61,7 +62,7 @@ void CSeriesConverter::AddContentsNote() {
   // Volume designations in Chinese or Japanese characters name parts of the
   // serial; those of single-byte characters are numbers only.
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    std::string volume = rt.GetItem(group, kRS, "VOL=", 0);
+    std::string_view volume = FirstItem(state_, group, "VOL=");
     if (volume != kEnd && HasDoubleByte(volume)) text.append("@a").append(volume).append(" ;");
   }
   if (text.ends_with(" ;")) text.resize(text.size() - 2);
@@ -74,14 +75,14 @@ void CSeriesConverter::AddSerialLinks() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<BHNT>", "</BHNT>")) {
     // A group of no known kind has no tag to go under.
-    const std::string_view tag = LinkTagOf(rt.GetItem(group, kRS, "BHK=", 0));
+    const std::string_view tag = LinkTagOf(FirstItem(state_, group, "BHK="));
     if (tag.empty()) continue;
-    std::string id = rt.GetItem(group, kRS, "BHBID=", 0);
+    std::string_view id = FirstItem(state_, group, "BHBID=");
     if (id == kEnd) continue;
-    std::string text = " 1@1035  @a(NII)" + id;
-    std::string title = rt.GetItem(group, kRS, "BHTR=", 0);
-    if (title != kEnd) {
-      title = rt.ReplaceListItems(title, " . ", "@i");
+    std::string text = std::string(" 1@1035  @a(NII)").append(id);
+    const std::string_view titleItem = FirstItem(state_, group, "BHTR=");
+    if (titleItem != kEnd) {
+      std::string title = rt.ReplaceListItems(titleItem, " . ", "@i");
       title = rt.ReplaceListItems(title, " / ", "@f");
       text.append("@12001 @a").append(title);
     }
@@ -100,6 +101,12 @@ void CSeriesConverter::AddIssuedWithLinks() {
   CRecordText rt(state_);
   const std::string& record = state_.outputRecord;
   const std::string title = rt.GetField(record, "200", 0);
+  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
+  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
+  // A title of one work makes no link, and then the name fields are not read.
+  const bool furtherTitles = titles.size() > 1 && !titles[1].empty();
+  const bool furtherWorks = !parts.empty() && !parts[0].empty();
+  if (!furtherTitles && !furtherWorks) return;
 
   // Only 423 fields go in from here on: the name fields are read once.
   static constexpr std::array<std::string_view, 4> kNameTags = {"701", "702", "711", "712"};
@@ -109,7 +116,6 @@ void CSeriesConverter::AddIssuedWithLinks() {
   const std::string body = nameFields[2].empty() ? std::string() : nameFields[2].front();
 
   // Further titles proper, each with the first author.
-  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
   for (size_t n = 1; n < titles.size() && !titles[n].empty(); ++n) {
     std::string text = " 0@12001 @a" + titles[n];
     if (!person.empty())
@@ -121,7 +127,6 @@ void CSeriesConverter::AddIssuedWithLinks() {
 
   // Titles of further works, each with the name fields its statement of
   // responsibility begins with; the first tag that matches ends the search.
-  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
   for (size_t p = 0; p < parts.size() && !parts[p].empty(); ++p) {
     const std::string& part = parts[p];
     std::string text = " 0@12001 @a" + rt.GetSubfield("  @c" + part, "@c", 1, 0);

@@ -8,6 +8,7 @@
 
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
 
 namespace convert {
@@ -51,13 +52,13 @@ std::string WithReading(const CRecordText& rt, std::string_view text, std::strin
 
 void CSeriesConverter::AddUniformTitles() {
   CRecordText rt(state_);
-  const std::string group = rt.GetGroup(state_.workRecord, kRS, "<UTL>", "</UTL>", 0);
+  const std::string_view group = FirstGroup(state_, state_.workRecord, "<UTL>", "</UTL>");
   if (group == kEnd) return;
   std::string text = "11";
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kItems = {{
       {"UTHDNG=", "@a"}, {"UTHDNGR=", "@A"}, {"UTID=", "@3"}, {"UTINFO=", "@n"}}};
   for (const auto& [tag, mark] : kItems) {
-    std::string value = rt.GetItem(group, kRS, tag, 0);
+    std::string_view value = FirstItem(state_, group, tag);
     if (value != kEnd) text = rt.InsertSubfield(text, mark, value, 2);
   }
   rt.InsertField("500", text, 0);
@@ -65,11 +66,11 @@ void CSeriesConverter::AddUniformTitles() {
 
 void CSeriesConverter::AddOriginalTitle() {
   CRecordText rt(state_);
-  if (rt.GetItem(state_.workRecord, kRS, "ORGL=", 0) == kEnd) return;
+  if (FirstItem(state_, state_.workRecord, "ORGL=") == kEnd) return;
   for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
-    if (rt.GetItem(group, kRS, "VTK=", 0) != "OR") continue;
+    if (FirstItem(state_, group, "VTK=") != "OR") continue;
     std::string text = "1 ";
-    std::string title = rt.GetItem(group, kRS, "VTD=", 0);
+    std::string_view title = FirstItem(state_, group, "VTD=");
     if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
     rt.InsertField("500", text + "@mJapanese", 0);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
@@ -95,12 +96,12 @@ void CSeriesConverter::AddVariantTitles() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     std::string text = "1 ";
-    const std::string title = rt.GetItem(group, kRS, "VTD=", 0);
+    const std::string_view title = FirstItem(state_, group, "VTD=");
     if (title != kEnd)
       text = rt.InsertSubfield(text, "@a", rt.ReplacePunctuation(title, ":", "@e"), 2);
-    const std::string reading = rt.GetItem(group, kRS, "VTR=", 0);
+    const std::string_view reading = FirstItem(state_, group, "VTR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
-    const std::string kindCode = rt.GetItem(group, kRS, "VTK=", 0);
+    const std::string_view kindCode = FirstItem(state_, group, "VTK=");
     std::string_view tag, kindLabel;
     if (const VariantKind* kind = VariantKindOf(kindCode)) {
       tag = kind->tag;
@@ -113,20 +114,16 @@ void CSeriesConverter::AddVariantTitles() {
     // nothing to name.
     if (kindLabel.empty() || title == kEnd) continue;
     std::string label(kindLabel);
-    rt.InsertField("300", rt.InsertSubfield("  ", "@a", label + title, 2), 0);
+    rt.InsertField("300", rt.InsertSubfield("  ", "@a", label.append(title), 2), 0);
   }
 }
 
 void CSeriesConverter::AddOtherTitles() {
   CRecordText rt(state_);
-  const std::string statement = rt.GetGroup(state_.workRecord, kRS, "<TR>", "</TR>", 0);
+  const std::string_view statement = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
   if (statement != kEnd) {
-    auto itemOrEmpty = [&](std::string_view tag) {
-      std::string value = rt.GetItem(statement, kRS, tag, 0);
-      return value == kEnd ? std::string() : value;
-    };
-    // Parsed again: this parse still holds the $E that the 200 lost.
-    const std::string t = "1 " + ParseTitleStatement(itemOrEmpty("TRD="), itemOrEmpty("TRR="));
+    // The parse still holds the $E that the 200 lost.
+    const std::string t = "1 " + ParsedTitleGroup(statement);
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
       const std::vector<std::string> values = rt.GetSubfields(t, mark, 1);
@@ -141,11 +138,11 @@ void CSeriesConverter::AddOtherTitles() {
 
   for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     std::string text = "1 ";
-    const std::string title = rt.GetItem(group, kRS, "CWT=", 0);
+    const std::string_view title = FirstItem(state_, group, "CWT=");
     if (title != kEnd)
       text = rt.SplitAtPunctuation(text, rt.ReplacePunctuation(title, ":", "@e"), "@a", "@e",
                                    "@a", ":", 2);
-    const std::string reading = rt.GetItem(group, kRS, "CWR=", 0);
+    const std::string_view reading = FirstItem(state_, group, "CWR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
     rt.InsertField("517", text, 0);
   }
@@ -153,12 +150,12 @@ void CSeriesConverter::AddOtherTitles() {
 
 void CSeriesConverter::AddCataloguerTitles() {
   CRecordText rt(state_);
-  const std::string group = rt.GetGroup(state_.workRecord, kRS, "<VT>", "</VT>", 0);
+  const std::string_view group = FirstGroup(state_, state_.workRecord, "<VT>", "</VT>");
   if (group == kEnd) return;
   std::string text = "1 ";
-  const std::string title = rt.GetItem(group, kRS, "VTD=", 0);
+  const std::string_view title = FirstItem(state_, group, "VTD=");
   if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
-  const std::string kind = rt.GetItem(group, kRS, "VTK=", 0);
+  const std::string_view kind = FirstItem(state_, group, "VTK=");
   if (kind == "RM") rt.InsertField("540", text, 0);
   if (kind == "TL") rt.InsertField("541", text, 0);
 }

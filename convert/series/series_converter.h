@@ -124,6 +124,10 @@ class CSeriesConverter {
   // Filled by the responsibility collection, read by the name builders.
   std::vector<ResponsibleName> responsibleNames_;
 
+  // ParseTitleStatement of a <TR> group's statement and reading: 200 and 517
+  // both need it, so it is kept with the group it was made from.
+  const std::string& ParsedTitleGroup(std::string_view group);
+
  private:
   // An author heading's name form and its simplified form. The collection
   // and the name builders need both for the same headings, so each is made
@@ -138,6 +142,9 @@ class CSeriesConverter {
   // The forms of heading, valid until the next call.
   const HeadingForms& FormsOf(std::string_view heading);
   std::vector<HeadingForms> headingForms_;
+  bool titleGroupParsed_ = false;
+  std::string titleGroup_;
+  std::string titleGroupParse_;
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";

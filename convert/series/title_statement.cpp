@@ -1,42 +1,86 @@
 // ParseTitleStatement: an ISBD title statement and its reading as CNMARC
 // title-area subfields. The texts here have no indicators, so subfields go
 // in from byte 0.
-#include "common/pieces.h"
 #include "convert/engine/record_text.h"
+#include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
 
 namespace convert {
+namespace {
+
+// A piece of the statement under its punctuation replacements: a view into
+// the statement until a replacement changes it. A text that holds no mark
+// of a group is left as it is (ReplacePunctuation would answer it unchanged).
+class PieceText {
+ public:
+  PieceText(const CRecordText& rt, const ConversionState& state, std::string_view text)
+      : rt_(rt), state_(state), text_(text) {}
+  PieceText(const PieceText&) = delete;
+  PieceText& operator=(const PieceText&) = delete;
+
+  void Replace(std::string_view key, std::string_view replacement) {
+    if (!MayHoldPunctuation(state_, text_, key)) return;
+    owned_ = rt_.ReplacePunctuation(text_, key, replacement);
+    text_ = owned_;
+  }
+  std::string_view Trimmed() const { return TrimmedView(text_); }
+
+ private:
+  const CRecordText& rt_;
+  const ConversionState& state_;
+  std::string_view text_;
+  std::string owned_;
+};
+
+// Whether MoveUppercaseSubfields has anything to move: a reading subfield is
+// "@" with a capital letter behind it.
+bool HasUppercaseMark(std::string_view text) {
+  for (size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+    if (at + 1 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'Z') return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
                                                   std::string_view reading) const {
   CRecordText rt(state_);
   std::string result;
+  result.reserve(statement.size() + reading.size() + 16);
   // Each " . " piece of the statement is one work: its title part before the
   // first "/", its statement of responsibility between the first and second.
-  const std::vector<std::string> pieces = rt.GetStringFields(statement, " . ");
-  for (size_t r = 0; r < pieces.size() && !pieces[r].empty(); ++r) {
-    const std::string& piece = pieces[r];
-    std::string title = common::GetCharField(piece, '/', 0);
-    title = rt.ReplacePunctuation(title, "=", "@d= ");
-    title = rt.ReplacePunctuation(title, ";", "@a");
-    title = rt.ReplacePunctuation(title, ":", "@e");
-    // "~" names no punctuation group, so the whole title is taken.
-    std::string part = rt.SplitAtPunctuation("", title, "", "", r == 0 ? "@a" : "@c", "~", 0);
-    std::string responsibility = common::GetCharField(piece, '/', 1);
-    responsibility = rt.ReplacePunctuation(responsibility, ";", "@g");
-    // "f" sorts behind every code of the title part.
-    part = rt.SplitAtPunctuation(part, responsibility, "", "", "@f", "", 0);
-    result += part;
-  }
+  // "/" is below every trail byte, so a plain search finds it.
+  ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
+    const size_t slash = piece.find('/');
+    PieceText title(rt, state_, piece.substr(0, slash));
+    title.Replace("=", "@d= ");
+    title.Replace(";", "@a");
+    title.Replace(":", "@e");
+    // The whole title is one subfield of the work's part.
+    std::string part;
+    if (const std::string_view whole = title.Trimmed(); !whole.empty())
+      part.append(r == 0 ? "@a" : "@c").append(whole);
+    if (slash != std::string_view::npos) {
+      const size_t end = piece.find('/', slash + 1);
+      PieceText responsibility(
+          rt, state_, piece.substr(slash + 1, end == std::string_view::npos ? end : end - slash - 1));
+      responsibility.Replace(";", "@g");
+      // "f" sorts behind every code of the title part.
+      if (const std::string_view whole = responsibility.Trimmed(); !whole.empty())
+        part = rt.InsertSubfield(part, "@f", whole, 0);
+    }
+    result.append(part);
+  });
   // The reading: not cut at "/", no "=" treatment.
-  const std::vector<std::string> readings = rt.GetStringFields(reading, " . ");
-  for (size_t p = 0; p < readings.size() && !readings[p].empty(); ++p) {
-    std::string piece = rt.ReplacePunctuation(readings[p], ";", "@A");
-    piece = rt.ReplacePunctuation(piece, ":", "@E");
-    result += rt.InsertSubfield("", p == 0 ? "@A" : "@C", piece, 0);
-  }
+  ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
+    PieceText piece(rt, state_, readingPiece);
+    piece.Replace(";", "@A");
+    piece.Replace(":", "@E");
+    result.append(p == 0 ? "@A" : "@C").append(piece.Trimmed());
+  });
   // Each reading moves right behind the subfield it reads.
-  return rt.MoveUppercaseSubfields(result);
+  return HasUppercaseMark(result) ? rt.MoveUppercaseSubfields(result) : result;
 }
 
 }  // namespace convert

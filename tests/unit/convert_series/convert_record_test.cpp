@@ -168,4 +168,23 @@ TEST(ConvertRecordTest, TheClockIsReadOncePerConversion) {
   EXPECT_EQ((std::vector<std::string>{" 0@aJP@bNII@c20240305"}), FieldsOf(state.outputRecord, "801"));
 }
 
+// A converter used for a second record reads that record's title group:
+// nothing parsed for the first one stands in for it.
+TEST(ConvertRecordTest, ASecondRecordGetsItsOwnTitleFields) {
+  const std::string first = Record({"<TR>", "TRD=A : B . C", "TRR=RA : RB", "</TR>"});
+  const std::string second = Record({"<TR>", "TRD=X : Y", "</TR>"});
+  convert::ScopedConversionClock clock(FixedTime());
+  convert::ConversionState state;
+  convert::BuildVariantTable(state);
+  CSeriesConverter converter(state, "/app");
+  state.workRecord = first;
+  converter.ConvertRecord();
+  state.workRecord = second;
+  converter.ConvertRecord();
+  const std::vector<Field> fields = Fields(state.outputRecord);
+  EXPECT_EQ(Convert(second), fields);
+  EXPECT_EQ((std::vector<std::string>{"1 @aX@eY"}), FieldsOf(state.outputRecord, "200"));
+  EXPECT_EQ((std::vector<std::string>{"1 @aY"}), FieldsOf(state.outputRecord, "517"));
+}
+
 }  // namespace
