@@ -141,9 +141,10 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
 
 std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
   std::string t(text);
-  for (size_t k = 0; k < replacementSources_.size(); ++k) {
-    if (!replacementSources_[k].empty())
-      t = gbk::ReplaceAll(t, replacementSources_[k], replacementTargets_[k]);
+  if (!replacements_) return t;
+  const ReplacementPairs& pairs = *replacements_;
+  for (size_t k = 0; k < pairs.sources.size(); ++k) {
+    if (!pairs.sources[k].empty()) t = gbk::ReplaceAll(t, pairs.sources[k], pairs.targets[k]);
   }
   return t;
 }
