@@ -10,6 +10,34 @@ namespace convert {
 namespace {
 
 using subject_text::ReplaceWhileFound;
+using subject_text::ReplaceWhileFoundIn;
+
+// The one-byte character a double-byte sign, digit or Latin letter folds to,
+// or 0. The folding table's lead bytes are few, so it is spread into one row
+// of trail bytes for each.
+char HalfWidthOf(char lead, char trail) {
+  struct Rows {
+    int used = 0;
+    unsigned char leads[8] = {};   // the table has three
+    char folded[8][256] = {};
+  };
+  static const Rows rows = [] {
+    Rows r;
+    for (const auto& [key, c] : HalfWidthTable()) {
+      const unsigned char l = static_cast<unsigned char>(key >> 8);
+      int row = 0;
+      while (row < r.used && r.leads[row] != l) ++row;
+      if (row == r.used) r.leads[r.used++] = l;
+      r.folded[row][key & 0xFF] = c;
+    }
+    return r;
+  }();
+  const unsigned char l = static_cast<unsigned char>(lead);
+  for (int row = 0; row < rows.used; ++row) {
+    if (rows.leads[row] == l) return rows.folded[row][static_cast<unsigned char>(trail)];
+  }
+  return 0;
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
@@ -109,28 +137,26 @@ std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
 }
 
 std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
-  const std::string trimmed = gbk::Trim(text);
-  const auto& table = HalfWidthTable();
+  const std::string_view trimmed = subject_text::TrimmedView(text);
   std::string t;
+  t.reserve(trimmed.size());
   for (size_t i = 0; i < trimmed.size();) {
     const size_t len = gbk::CharLen(trimmed, i);
     if (len == 2) {
-      const uint16_t key = static_cast<uint16_t>(static_cast<unsigned char>(trimmed[i]) << 8 |
-                                                 static_cast<unsigned char>(trimmed[i + 1]));
-      auto hit = table.find(key);
-      if (hit != table.end()) {
-        t.push_back(hit->second);
+      if (const char folded = HalfWidthOf(trimmed[i], trimmed[i + 1])) {
+        t.push_back(folded);
         i += 2;
         continue;
       }
     }
-    t.append(trimmed, i, len);
+    t.append(trimmed.substr(i, len));
     i += len;
   }
-  t = ReplaceWhileFound(t, "-- ", "--");
-  t = ReplaceWhileFound(t, " --", "--");
-  t = gbk::ReplaceAll(t, "~", "-");
+  ReplaceWhileFoundIn(t, "-- ", "--");
+  ReplaceWhileFoundIn(t, " --", "--");
+  subject_text::ReplaceAllIn(t, "~", "-");
   // A long-vowel mark between two ASCII digits is a range dash (1990ー2000).
+  if (t.find(kLongVowel) == std::string::npos) return t;
   for (size_t i = 0; i < t.size(); i += gbk::CharLen(t, i)) {
     if (i > 0 && t.compare(i, kLongVowel.size(), kLongVowel) == 0 && IsDigit(t[i - 1]) &&
         i + 2 < t.size() && IsDigit(t[i + 2]))
@@ -144,19 +170,19 @@ std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
   if (!replacements_) return t;
   const ReplacementPairs& pairs = *replacements_;
   for (size_t k = 0; k < pairs.sources.size(); ++k) {
-    if (!pairs.sources[k].empty()) t = gbk::ReplaceAll(t, pairs.sources[k], pairs.targets[k]);
+    if (!pairs.sources[k].empty()) subject_text::ReplaceAllIn(t, pairs.sources[k], pairs.targets[k]);
   }
   return t;
 }
 
 std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
   std::string t(text);
-  t = ReplaceWhileFound(t, "ーー", kSubdivisionMark);
-  t = ReplaceWhileFound(t, "---", kSubdivisionMark);
-  t = ReplaceWhileFound(t, "--", kSubdivisionMark);
-  t = ReplaceWhileFound(t, "____", kSubdivisionMark);
-  t = ReplaceWhileFound(t, " __", kSubdivisionMark);
-  t = ReplaceWhileFound(t, "__ ", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "---", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "--", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "____", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, " __", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "__ ", kSubdivisionMark);
   // Inside parentheses "__" is a range dash, not a subdivision: (1868__1912).
   // Parentheses are below 0x40, so the byte walk sees only whole characters.
   size_t open = std::string::npos;
@@ -164,11 +190,11 @@ std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
     if (t[i] == '(') {
       open = i + 1;
     } else if (t[i] == ')' && open != std::string::npos) {
-      std::string inner = t.substr(open, i - open);
+      const std::string_view inner = std::string_view(t).substr(open, i - open);
       if (gbk::Contains(inner, kSubdivisionMark)) {
-        inner = gbk::ReplaceAll(inner, kSubdivisionMark, "-");
-        t.replace(open, i - open, inner);
-        i = open + inner.size();
+        const std::string dashed = gbk::ReplaceAll(inner, kSubdivisionMark, "-");
+        t.replace(open, i - open, dashed);
+        i = open + dashed.size();
       }
       open = std::string::npos;  // a ")" closes its "(" once
     }

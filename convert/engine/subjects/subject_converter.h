@@ -114,7 +114,7 @@ class CSubjectConverter {
   // nothing when none stands there.
   std::optional<std::string> CutParenthesisedQualifier(const std::string& piece, size_t open,
                                                        size_t& resume);
-  bool CutRulerQualifier(const std::string& qualifier);
+  bool CutRulerQualifier(std::string_view qualifier);
   std::optional<std::string> CutDateAfterComma(const std::string& piece, size_t comma);
   std::optional<std::string> CutDateAtEnd(const std::string& piece, size_t at);
   // One piece of ExtractFullerForm.
