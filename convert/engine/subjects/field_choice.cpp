@@ -77,7 +77,8 @@ void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_vi
   auto personal = [&] {
     if (nameScript_ == 2) {
       tag = "600 0";
-      e = gbk::ReplaceAll(gbk::ReplaceAll(e, ", ", ""), ",", "");
+      ReplaceAllIn(e, ", ", "");
+      ReplaceAllIn(e, ",", "");
     } else {
       tag = "600 1";
       const size_t comma = e.find(',');
@@ -116,7 +117,7 @@ void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_vi
     e = gbk::ReplaceAll(e, "(家)", "家");
     tag = "602  ";
   }
-  e = gbk::ReplaceAll(e, "||", "@A");
+  ReplaceAllIn(e, "||", "@A");
   if (gbk::Contains(e, "(氏)")) {
     e = gbk::ReplaceAll(e, "(氏)", "氏");
     tag = "602  ";

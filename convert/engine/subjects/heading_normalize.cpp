@@ -12,32 +12,6 @@ namespace {
 using subject_text::ReplaceWhileFound;
 using subject_text::ReplaceWhileFoundIn;
 
-// The one-byte character a double-byte sign, digit or Latin letter folds to,
-// or 0. The folding table's lead bytes are few, so it is spread into one row
-// of trail bytes for each.
-char HalfWidthOf(char lead, char trail) {
-  struct Rows {
-    int used = 0;
-    unsigned char leads[8] = {};   // the table has three
-    char folded[8][256] = {};
-  };
-  static const Rows rows = [] {
-    Rows r;
-    for (const auto& [key, c] : HalfWidthTable()) {
-      const unsigned char l = static_cast<unsigned char>(key >> 8);
-      int row = 0;
-      while (row < r.used && r.leads[row] != l) ++row;
-      if (row == r.used) r.leads[r.used++] = l;
-      r.folded[row][key & 0xFF] = c;
-    }
-    return r;
-  }();
-  const unsigned char l = static_cast<unsigned char>(lead);
-  for (int row = 0; row < rows.used; ++row) {
-    if (rows.leads[row] == l) return rows.folded[row][static_cast<unsigned char>(trail)];
-  }
-  return 0;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
