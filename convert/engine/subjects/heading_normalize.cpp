@@ -114,20 +114,29 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
   const std::string_view trimmed = subject_text::TrimmedView(text);
   std::string t;
   t.reserve(trimmed.size());
+  // The stretches between folded characters are copied whole; a byte below
+  // 0x81 is a character of its own and never folds.
+  size_t copied = 0;
   for (size_t i = 0; i < trimmed.size();) {
+    if (static_cast<unsigned char>(trimmed[i]) < 0x81) {
+      ++i;
+      continue;
+    }
     const size_t len = gbk::CharLen(trimmed, i);
     if (len == 2) {
       if (const char folded = HalfWidthOf(trimmed[i], trimmed[i + 1])) {
+        t.append(trimmed.substr(copied, i - copied));
         t.push_back(folded);
-        i += 2;
-        continue;
+        copied = i + 2;
       }
     }
-    t.append(trimmed.substr(i, len));
     i += len;
   }
-  ReplaceWhileFoundIn(t, "-- ", "--");
-  ReplaceWhileFoundIn(t, " --", "--");
+  t.append(trimmed.substr(copied));
+  if (t.find('-') != std::string::npos) {
+    ReplaceWhileFoundIn(t, "-- ", "--");
+    ReplaceWhileFoundIn(t, " --", "--");
+  }
   subject_text::ReplaceAllIn(t, "~", "-");
   // A long-vowel mark between two ASCII digits is a range dash (1990ー2000).
   if (t.find(kLongVowel) == std::string::npos) return t;
@@ -151,6 +160,9 @@ std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
 
 std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
   std::string t(text);
+  // Every pattern below holds "-", "_" or ー, and only "__" is written.
+  if (t.find_first_of("-_") == std::string::npos && t.find(kLongVowel) == std::string::npos)
+    return t;
   ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
   ReplaceWhileFoundIn(t, "---", kSubdivisionMark);
   ReplaceWhileFoundIn(t, "--", kSubdivisionMark);
