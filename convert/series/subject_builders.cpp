@@ -1,6 +1,8 @@
 // The subject and classification block: one 6xx field per <SH> group, the
 // classification numbers of other schemes (675 UDC, 676 Dewey, 680 LCC, 686
 // NDC, NLM, NDL) and the Chinese Library Classification numbers (690).
+#include <optional>
+
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
@@ -27,49 +29,55 @@ bool SupersededBy(std::string_view x, std::string_view y) {
 
 // The lists are read once, at the first group, and serve every group; a
 // list that could not be read is named again for each further group, as if
-// each had read the lists itself.
+// each had read the lists itself. A record without groups makes no
+// converter at all.
 void CSeriesConverter::AddSubjectFields() {
   CRecordText rt(state_);
-  CSubjectConverter subjects(state_);
-  subjects.SetApplicationDirectory(applicationDirectory_);
-  bool loaded = false;
+  std::optional<CSubjectConverter> subjects;
   std::string loadErrors;
   for (std::string_view group : Groups(state_, "<SH>", "</SH>")) {
     const std::string kind = rt.GetItem(group, kRS, "SHK=", 0);
     const std::string heading = rt.GetItem(group, kRS, "SHD=", 0);
     const std::string reading = rt.GetItem(group, kRS, "SHR=", 0);
     const std::string system = rt.GetItem(group, kRS, "SHT=", 0);
-    if (!loaded) {
+    if (!subjects) {
+      subjects.emplace(state_);
+      subjects->SetApplicationDirectory(applicationDirectory_);
       const size_t before = state_.listErrors.size();
-      subjects.LoadLists();
+      subjects->LoadLists();
       loadErrors = state_.listErrors.substr(before);
-      loaded = true;
     } else {
       state_.listErrors.append(loadErrors);
     }
-    const std::string field = subjects.ConvertSubjectHeading(kind, heading, reading, system);
+    const std::string field = subjects->ConvertSubjectHeading(kind, heading, reading, system);
     if (field.size() < 3) continue;
-    rt.InsertField(field.substr(0, 3), field.substr(3), 0);
+    const std::string_view whole = field;
+    rt.InsertField(whole.substr(0, 3), whole.substr(3), 0);
   }
 }
 
 void CSeriesConverter::AddClassificationFields() {
   CRecordText rt(state_);
-  std::vector<std::string> groups;
+  // Each group's number as a field text ("  " and its $a) with its scheme.
+  struct Classification {
+    std::string text;
+    std::string scheme;
+  };
+  std::vector<Classification> groups;
   for (std::string_view group : Groups(state_, "<CLS>", "</CLS>")) {
-    groups.emplace_back(group);
+    Classification c{"  ", {}};
+    const std::string number = rt.GetItem(group, kRS, "CLSD=", 0);
+    if (Present(number)) c.text = rt.InsertSubfield(c.text, "@a", number, 2);
+    c.scheme = rt.GetItem(group, kRS, "CLSK=", 0);
+    groups.push_back(std::move(c));
   }
 
   // NDC numbers first, a number dropped when a later group has it in a
   // greater edition.
   std::vector<std::string> ndc;
-  for (const std::string& group : groups) {
-    std::string text = "  ";
-    const std::string number = rt.GetItem(group, kRS, "CLSD=", 0);
-    if (Present(number)) text = rt.InsertSubfield(text, "@a", number, 2);
-    const std::string scheme = rt.GetItem(group, kRS, "CLSK=", 0);
-    if (Present(scheme) && BeginsWith(scheme, "NDC")) {
-      ndc.push_back(rt.InsertSubfield(text, "@2", scheme, 2));
+  for (const Classification& c : groups) {
+    if (Present(c.scheme) && BeginsWith(c.scheme, "NDC")) {
+      ndc.push_back(rt.InsertSubfield(c.text, "@2", c.scheme, 2));
     }
   }
   for (size_t i = 0; i < ndc.size(); ++i) {
@@ -78,20 +86,17 @@ void CSeriesConverter::AddClassificationFields() {
     if (!dropped) rt.InsertField("686", ndc[i], 0);
   }
 
-  for (const std::string& group : groups) {
-    std::string text = "  ";
-    const std::string number = rt.GetItem(group, kRS, "CLSD=", 0);
-    if (Present(number)) text = rt.InsertSubfield(text, "@a", number, 2);
-    const std::string scheme = rt.GetItem(group, kRS, "CLSK=", 0);
+  for (const Classification& c : groups) {
+    const std::string& scheme = c.scheme;
     if (!Present(scheme)) continue;
     if (scheme == "UDC") {
-      rt.InsertField("675", rt.InsertSubfield(text, "@v", scheme, 2), 0);
+      rt.InsertField("675", rt.InsertSubfield(c.text, "@v", scheme, 2), 0);
     } else if (BeginsWith(scheme, "DC")) {
-      rt.InsertField("676", rt.InsertSubfield(text, "@v", scheme, 2), 0);
+      rt.InsertField("676", rt.InsertSubfield(c.text, "@v", scheme, 2), 0);
     } else if (scheme == "LCC") {
-      rt.InsertField("680", rt.InsertSubfield(text, "@v", scheme, 2), 0);
+      rt.InsertField("680", rt.InsertSubfield(c.text, "@v", scheme, 2), 0);
     } else if (scheme == "NLM" || BeginsWith(scheme, "NDL")) {
-      rt.InsertField("686", rt.InsertSubfield(text, "@2", scheme, 2), 0);
+      rt.InsertField("686", rt.InsertSubfield(c.text, "@2", scheme, 2), 0);
     }
   }
 }

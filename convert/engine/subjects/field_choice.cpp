@@ -63,15 +63,22 @@ bool CSubjectConverter::CutListedPart(std::string& text,
 
 void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_view kind) {
   datesFlag_ = false;
-  std::string e = TrimRight(GetTerminatedField(std::string(text) + std::string(kSubdivisionMark),
-                                               kSubdivisionMark, 0));
+  std::string terminated;
+  terminated.reserve(text.size() + kSubdivisionMark.size());
+  terminated.append(text).append(kSubdivisionMark);
+  // The entry element: piece 0, nothing when no mark ends it (a lone lead
+  // byte at the end takes the first byte of the mark).
+  const size_t end = gbk::Find(terminated, kSubdivisionMark);
+  std::string e(end == gbk::npos ? std::string_view()
+                                 : TrimmedRightView(std::string_view(terminated).substr(0, end)));
   if (!e.empty() && e.back() == '(') e.pop_back();
 
   std::string tag;
   auto personal = [&] {
     if (nameScript_ == 2) {
       tag = "600 0";
-      e = gbk::ReplaceAll(gbk::ReplaceAll(e, ", ", ""), ",", "");
+      ReplaceAllIn(e, ", ", "");
+      ReplaceAllIn(e, ",", "");
     } else {
       tag = "600 1";
       const size_t comma = e.find(',');
@@ -110,7 +117,7 @@ void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_vi
     e = gbk::ReplaceAll(e, "(家)", "家");
     tag = "602  ";
   }
-  e = gbk::ReplaceAll(e, "||", "@A");
+  ReplaceAllIn(e, "||", "@A");
   if (gbk::Contains(e, "(氏)")) {
     e = gbk::ReplaceAll(e, "(氏)", "氏");
     tag = "602  ";
@@ -148,9 +155,7 @@ void CSubjectConverter::CodeSubdivisions(std::string_view text) {
 }
 
 bool CSubjectConverter::IsYear(std::string_view text) const {
-  const std::string rest =
-      DeleteEach(text, {"?", "A.D.", "B.C.", "AD", "BC", ",", "，", "-", "ー", " "});
-  return DeleteDigits(rest).empty();
+  return OnlyDigitsWithout(text, {"?", "A.D.", "B.C.", "AD", "BC", ",", "，", "-", "ー", " "});
 }
 
 void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::string_view system) {
@@ -163,12 +168,12 @@ void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::stri
       break;
     }
   }
-  r = gbk::ReplaceAll(r, ", ", " ");
+  ReplaceAllIn(r, ", ", " ");
   if (!parenthesisFlag_) {
     const size_t open = r.find('(');
     if (open != std::string::npos) r.resize(open);
   }
-  r = TrimRight(r);
+  r.resize(TrimmedRightView(r).size());
 
   // Codes in alphabetical order, entries of one code in the order found;
   // $j (form terms) is collected but never written.
@@ -176,16 +181,19 @@ void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::stri
     if (code == 'j') continue;
     for (const std::string& entry : subfields_) {
       if (entry.size() < 2 || entry[1] != code) continue;
-      std::string value = TrimRight(entry);
-      if (code == 'f' || code == 'z') value = gbk::ReplaceAll(value, "ー", "-");
-      fieldText_.append(value);
+      const std::string_view value = TrimmedRightView(entry);
+      if (code == 'f' || code == 'z') {
+        fieldText_.append(gbk::ReplaceAll(value, "ー", "-"));
+      } else {
+        fieldText_.append(value);
+      }
       if (code == 'a' && nameScript_ == 2 && r != kEnd) {
         if (datesFlag_) fieldText_.push_back(',');
         fieldText_.append("@A").append(r);
       }
     }
   }
-  const std::string s = TrimRight(system);
+  const std::string_view s = TrimmedRightView(system);
   if (!s.empty()) fieldText_.append("@2").append(s);
 }
 

@@ -10,6 +10,8 @@ namespace convert {
 namespace {
 
 using subject_text::ReplaceWhileFound;
+using subject_text::ReplaceWhileFoundIn;
+
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
@@ -109,28 +111,35 @@ std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
 }
 
 std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
-  const std::string trimmed = gbk::Trim(text);
-  const auto& table = HalfWidthTable();
+  const std::string_view trimmed = subject_text::TrimmedView(text);
   std::string t;
+  t.reserve(trimmed.size());
+  // The stretches between folded characters are copied whole; a byte below
+  // 0x81 is a character of its own and never folds.
+  size_t copied = 0;
   for (size_t i = 0; i < trimmed.size();) {
+    if (static_cast<unsigned char>(trimmed[i]) < 0x81) {
+      ++i;
+      continue;
+    }
     const size_t len = gbk::CharLen(trimmed, i);
     if (len == 2) {
-      const uint16_t key = static_cast<uint16_t>(static_cast<unsigned char>(trimmed[i]) << 8 |
-                                                 static_cast<unsigned char>(trimmed[i + 1]));
-      auto hit = table.find(key);
-      if (hit != table.end()) {
-        t.push_back(hit->second);
-        i += 2;
-        continue;
+      if (const char folded = HalfWidthOf(trimmed[i], trimmed[i + 1])) {
+        t.append(trimmed.substr(copied, i - copied));
+        t.push_back(folded);
+        copied = i + 2;
       }
     }
-    t.append(trimmed, i, len);
     i += len;
   }
-  t = ReplaceWhileFound(t, "-- ", "--");
-  t = ReplaceWhileFound(t, " --", "--");
-  t = gbk::ReplaceAll(t, "~", "-");
+  t.append(trimmed.substr(copied));
+  if (t.find('-') != std::string::npos) {
+    ReplaceWhileFoundIn(t, "-- ", "--");
+    ReplaceWhileFoundIn(t, " --", "--");
+  }
+  subject_text::ReplaceAllIn(t, "~", "-");
   // A long-vowel mark between two ASCII digits is a range dash (1990ー2000).
+  if (t.find(kLongVowel) == std::string::npos) return t;
   for (size_t i = 0; i < t.size(); i += gbk::CharLen(t, i)) {
     if (i > 0 && t.compare(i, kLongVowel.size(), kLongVowel) == 0 && IsDigit(t[i - 1]) &&
         i + 2 < t.size() && IsDigit(t[i + 2]))
@@ -141,21 +150,25 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
 
 std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
   std::string t(text);
-  for (size_t k = 0; k < replacementSources_.size(); ++k) {
-    if (!replacementSources_[k].empty())
-      t = gbk::ReplaceAll(t, replacementSources_[k], replacementTargets_[k]);
+  if (!replacements_) return t;
+  const ReplacementPairs& pairs = *replacements_;
+  for (size_t k = 0; k < pairs.sources.size(); ++k) {
+    if (!pairs.sources[k].empty()) subject_text::ReplaceAllIn(t, pairs.sources[k], pairs.targets[k]);
   }
   return t;
 }
 
 std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
   std::string t(text);
-  t = ReplaceWhileFound(t, "ーー", kSubdivisionMark);
-  t = ReplaceWhileFound(t, "---", kSubdivisionMark);
-  t = ReplaceWhileFound(t, "--", kSubdivisionMark);
-  t = ReplaceWhileFound(t, "____", kSubdivisionMark);
-  t = ReplaceWhileFound(t, " __", kSubdivisionMark);
-  t = ReplaceWhileFound(t, "__ ", kSubdivisionMark);
+  // Every pattern below holds "-", "_" or ー, and only "__" is written.
+  if (t.find_first_of("-_") == std::string::npos && t.find(kLongVowel) == std::string::npos)
+    return t;
+  ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "---", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "--", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "____", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, " __", kSubdivisionMark);
+  ReplaceWhileFoundIn(t, "__ ", kSubdivisionMark);
   // Inside parentheses "__" is a range dash, not a subdivision: (1868__1912).
   // Parentheses are below 0x40, so the byte walk sees only whole characters.
   size_t open = std::string::npos;
@@ -163,11 +176,11 @@ std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
     if (t[i] == '(') {
       open = i + 1;
     } else if (t[i] == ')' && open != std::string::npos) {
-      std::string inner = t.substr(open, i - open);
+      const std::string_view inner = std::string_view(t).substr(open, i - open);
       if (gbk::Contains(inner, kSubdivisionMark)) {
-        inner = gbk::ReplaceAll(inner, kSubdivisionMark, "-");
-        t.replace(open, i - open, inner);
-        i = open + inner.size();
+        const std::string dashed = gbk::ReplaceAll(inner, kSubdivisionMark, "-");
+        t.replace(open, i - open, dashed);
+        i = open + dashed.size();
       }
       open = std::string::npos;  // a ")" closes its "(" once
     }

@@ -2,7 +2,9 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
+#include "platform/fs/folder_watch.h"
 #include "platform/fs/fs.h"
 
 namespace convert {
@@ -15,6 +17,13 @@ constexpr int64_t kSettledNs = 2'000'000'000;
 // Seven lists per application folder; more folders than this in one
 // process start the cache afresh.
 constexpr size_t kMostFiles = 64;
+constexpr size_t kMostFolders = kMostFiles / 7;
+// A folder that cannot be watched is tried again this much later.
+constexpr int64_t kWatchRetryNs = 1'000'000'000;
+// Making a watch and closing it when the library is unloaded costs more than
+// the stamps of one conversion: a library loaded for one conversion (as the
+// program does) reads by stamps only; a watch is made at the second look.
+constexpr int kLooksBeforeWatching = 2;
 
 struct KeptList {
   fs::FileStamp stamp;
@@ -51,6 +60,61 @@ std::shared_ptr<const ListEntries> ReadListEntries(const std::string& path) {
     if (kept.size() >= kMostFiles) kept.clear();
     kept[path] = KeptList{file->stamp, entries};
   }
+  return entries;
+}
+
+// While the watch is on, known holds what each file named there gave when
+// it was read after the watch last saw a change: every change since would
+// have been seen, so it still holds. Files the watch does not cover (links,
+// files with other names elsewhere) are never put there.
+struct WatchedListFolder {
+  std::unique_ptr<fs::FolderWatch> watch;
+  int64_t retryAfterNs = 0;
+  int looks = 0;
+  std::vector<std::pair<std::string, std::shared_ptr<const ListEntries>>> known;
+
+  bool Watching() const { return watch && watch->Watching(); }
+};
+
+namespace {
+
+std::mutex foldersMutex;
+// Destroyed when the library is unloaded, which closes the watches.
+std::unordered_map<std::string, std::shared_ptr<WatchedListFolder>> folders;
+
+}  // namespace
+
+ListFolderLook::ListFolderLook(const std::string& folder) : folder_(folder) {
+  std::lock_guard<std::mutex> lock(foldersMutex);
+  auto it = folders.find(folder);
+  if (it == folders.end()) {
+    if (folders.size() >= kMostFolders) folders.clear();
+    it = folders.emplace(folder, std::make_shared<WatchedListFolder>()).first;
+  }
+  watched_ = it->second;
+  WatchedListFolder& w = *watched_;
+  if (w.looks < kLooksBeforeWatching) ++w.looks;
+  if (w.watch && w.watch->Quiet()) return;
+  w.known.clear();
+  if (w.Watching() || w.looks < kLooksBeforeWatching) return;
+  // The watch is made before any file is read, so it covers what is read.
+  const int64_t now = fs::WallClockNs();
+  if (now < w.retryAfterNs) return;
+  w.watch = std::make_unique<fs::FolderWatch>(folder);
+  if (!w.watch->Watching()) w.retryAfterNs = now + kWatchRetryNs;
+}
+
+std::shared_ptr<const ListEntries> ListFolderLook::Read(std::string_view name) {
+  std::lock_guard<std::mutex> lock(foldersMutex);
+  WatchedListFolder& w = *watched_;
+  const bool watching = w.Watching();
+  if (watching) {
+    for (const auto& [knownName, entries] : w.known)
+      if (knownName == name) return entries;
+  }
+  const std::string path = fs::Join(folder_, std::string(name));
+  auto entries = ReadListEntries(path);
+  if (watching && fs::WatchCovers(path)) w.known.emplace_back(name, entries);
   return entries;
 }
 

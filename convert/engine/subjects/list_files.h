@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace convert {
@@ -15,5 +16,23 @@ using ListEntries = std::vector<std::string>;
 // The non-empty lines of a list file, line ends (LF or CR LF) removed;
 // nullptr when the file cannot be read.
 std::shared_ptr<const ListEntries> ReadListEntries(const std::string& path);
+
+struct WatchedListFolder;
+
+// One conversion's look at the list files of one folder. The folder's
+// change watch is asked once, when the look begins: while it has seen
+// nothing since, the entries read before are served as they are, without
+// touching the files. After any change, or where no watch can be had, each
+// file is read as ReadListEntries reads it.
+class ListFolderLook {
+ public:
+  explicit ListFolderLook(const std::string& folder);
+  // The entries of <folder>/<name>; nullptr when it cannot be read.
+  std::shared_ptr<const ListEntries> Read(std::string_view name);
+
+ private:
+  std::string folder_;
+  std::shared_ptr<WatchedListFolder> watched_;
+};
 
 }  // namespace convert

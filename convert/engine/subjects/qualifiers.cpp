@@ -26,12 +26,20 @@ constexpr size_t kShortestQualifier = 3;
 }  // namespace
 
 std::vector<std::string> CSubjectConverter::TrimmedPieces(std::string_view text) const {
-  const std::string terminated = std::string(text) + std::string(kSubdivisionMark);
+  // Every piece ends with a mark, the last one too; the marks are searched
+  // in the terminated text, as a mark may begin in the text's last bytes.
+  std::string terminated;
+  terminated.reserve(text.size() + kSubdivisionMark.size());
+  terminated.append(text).append(kSubdivisionMark);
   std::vector<std::string> pieces;
-  for (int n = 0;; ++n) {
-    std::string piece = gbk::Trim(GetTerminatedField(terminated, kSubdivisionMark, n));
+  for (size_t start = 0;;) {
+    const size_t end = gbk::Find(terminated, kSubdivisionMark, start);
+    if (end == gbk::npos) break;
+    const std::string_view piece =
+        TrimmedView(std::string_view(terminated).substr(start, end - start));
     if (piece.empty()) break;
-    pieces.push_back(std::move(piece));
+    pieces.emplace_back(piece);
+    start = end + kSubdivisionMark.size();
   }
   return pieces;
 }
@@ -91,39 +99,38 @@ std::optional<std::string> CSubjectConverter::CutParenthesisedQualifier(const st
                                                                         size_t& resume) {
   const size_t close = p.find(')', open + 1);
   if (close == std::string::npos) return std::nullopt;
-  const std::string t = p.substr(open + 1, close - open - 1);
-  const std::string before = p.substr(0, open);
+  const std::string_view t = std::string_view(p).substr(open + 1, close - open - 1);
+  const std::string_view before = std::string_view(p).substr(0, open);
   if (gbk::Contains(t, "時代")) {
     AddSubfield('z', gbk::Trim(WithoutParentheses(t)));
-    return before;
+    return std::string(before);
   }
   if (!HasAsciiDigit(t)) return std::nullopt;
   if (gbk::Contains(t, "B.C.") || gbk::Contains(t, "时代")) {
     const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(t)));
     if (v.size() < kShortestQualifier) return p;
     AddSubfield('z', v);
-    return before;
+    return std::string(before);
   }
   if (gbk::Contains(t, "代目")) {
     AddSubfield('d', "(" + gbk::Trim(WithoutParentheses(t)) + ")");
-    return before;
+    return std::string(before);
   }
-  if (CutRulerQualifier(t)) return before;
-  const std::string rest = DeleteDigits(
-      DeleteEach(t, {"ca.", "B.C.", "世紀", "清", "明", "元", "ー", ",", " ", "-", ")", "?"}));
-  if (!rest.empty()) {
+  if (CutRulerQualifier(t)) return std::string(before);
+  if (!OnlyDigitsWithout(t,
+                         {"ca.", "B.C.", "世紀", "清", "明", "元", "ー", ",", " ", "-", ")", "?"})) {
     resume = close + 1;
     return std::nullopt;
   }
   const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(t, {")"})));
   if (v.size() < kShortestQualifier) return p;
   AddSubfield('z', v);
-  return before + p.substr(close + 1);
+  return std::string(before).append(p, close + 1);
 }
 
 // A ruler's number and title: "(ルイ14世)" gives $d "(ルイ14)" and $z "世". A
 // century "世紀" is a date, not a ruler. False when t names no ruler.
-bool CSubjectConverter::CutRulerQualifier(const std::string& t) {
+bool CSubjectConverter::CutRulerQualifier(std::string_view t) {
   std::string_view ruler;
   if (gbk::Contains(t, "皇帝")) {
     ruler = "皇帝";
@@ -143,10 +150,9 @@ bool CSubjectConverter::CutRulerQualifier(const std::string& t) {
 // A date behind the "," at comma that runs to the end of the piece.
 std::optional<std::string> CSubjectConverter::CutDateAfterComma(const std::string& p,
                                                                 size_t comma) {
-  const std::string r = p.substr(comma + 1);
+  const std::string_view r = std::string_view(p).substr(comma + 1);
   if (!HasAsciiDigit(r) ||
-      !DeleteDigits(DeleteEach(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", ")", "?"}))
-           .empty())
+      !OnlyDigitsWithout(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", ")", "?"}))
     return std::nullopt;
   const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(r, {")"})));
   if (v.size() < kShortestQualifier) return p;
@@ -158,11 +164,9 @@ std::optional<std::string> CSubjectConverter::CutDateAfterComma(const std::strin
 std::optional<std::string> CSubjectConverter::CutDateAtEnd(const std::string& p, size_t at) {
   if (!StartsAt(p, at, "ca.") && !StartsAt(p, at, "B.C.") && !IsDigit(p[at]))
     return std::nullopt;
-  const std::string r = p.substr(at);
+  const std::string_view r = std::string_view(p).substr(at);
   if (!HasAsciiDigit(r) ||
-      !DeleteDigits(
-           DeleteEach(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", "(", ")", "?"}))
-           .empty())
+      !OnlyDigitsWithout(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", "(", ")", "?"}))
     return std::nullopt;
   const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(r)));
   if (v.size() < kShortestQualifier) return p;

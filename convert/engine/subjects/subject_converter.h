@@ -13,16 +13,24 @@
 // derive and replace only that step.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "convert/engine/conversion_state.h"
+#include "convert/engine/subjects/list_files.h"
 
 namespace convert {
 
 inline constexpr std::string_view kSubdivisionMark = "__";
+
+// The from-texts of the replacement list with the text each becomes.
+struct ReplacementPairs {
+  std::vector<std::string> sources;
+  std::vector<std::string> targets;
+};
 
 class CSubjectConverter {
  public:
@@ -91,10 +99,11 @@ class CSubjectConverter {
   bool ParenthesisFlag() const { return parenthesisFlag_; }
 
  protected:
-  // The lines of Config/List(<name>).txt without their line ends; false
-  // (and the file named in the list errors) when it cannot be read.
-  bool ReadListFile(std::string_view name, std::vector<std::string>& lines);
-  void LoadSingleList(std::string_view name, std::vector<std::string>& list);
+  // The lines of Config/List(<name>).txt without their line ends, shared
+  // with the library's kept copy; nullptr (and the file named in the list
+  // errors) when it cannot be read.
+  std::shared_ptr<const ListEntries> ReadListFile(std::string_view name);
+  void LoadSingleList(std::string_view name, std::shared_ptr<const ListEntries>& list);
   // The pieces of a working heading from piece 0 on, each trimmed, up to the
   // first piece that is empty.
   std::vector<std::string> TrimmedPieces(std::string_view text) const;
@@ -105,7 +114,7 @@ class CSubjectConverter {
   // nothing when none stands there.
   std::optional<std::string> CutParenthesisedQualifier(const std::string& piece, size_t open,
                                                        size_t& resume);
-  bool CutRulerQualifier(const std::string& qualifier);
+  bool CutRulerQualifier(std::string_view qualifier);
   std::optional<std::string> CutDateAfterComma(const std::string& piece, size_t comma);
   std::optional<std::string> CutDateAtEnd(const std::string& piece, size_t at);
   // One piece of ExtractFullerForm.
@@ -119,16 +128,19 @@ class CSubjectConverter {
 
   ConversionState& state_;
   std::string applicationDirectory_;
-  std::vector<std::string> periodList_;
-  std::vector<std::string> placeList_;
-  std::vector<std::string> formList_;
-  std::vector<std::string> familyList_;
-  std::vector<std::string> personList_;
-  std::vector<std::string> corporateList_;
-  std::vector<std::string> titleSubjectList_;  // no file fills it
-  std::vector<std::string> topicalList_;       // no file fills it
-  std::vector<std::string> replacementSources_;
-  std::vector<std::string> replacementTargets_;
+  // This conversion's look at Config/, begun by LoadLists (or by the first
+  // list read without it).
+  std::optional<ListFolderLook> listFolder_;
+  // Absent lists (unreadable files) list nothing.
+  std::shared_ptr<const ListEntries> periodList_;
+  std::shared_ptr<const ListEntries> placeList_;
+  std::shared_ptr<const ListEntries> formList_;
+  std::shared_ptr<const ListEntries> familyList_;
+  std::shared_ptr<const ListEntries> personList_;
+  std::shared_ptr<const ListEntries> corporateList_;
+  std::shared_ptr<const ListEntries> titleSubjectList_;  // no file fills it
+  std::shared_ptr<const ListEntries> topicalList_;       // no file fills it
+  std::shared_ptr<const ReplacementPairs> replacements_;
   std::string fieldText_;
   std::vector<std::string> subfields_;
   int nameScript_ = 0;

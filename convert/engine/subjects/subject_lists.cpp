@@ -1,7 +1,8 @@
 // The site's word lists: Config/List(<name>).txt under the application
-// folder, GBK, one entry per line. Read once per conversion, from the
-// entries kept since the last one when the file has not changed.
+// folder, GBK, one entry per line. Looked at once per conversion; the
+// entries kept since the last one serve while the files have not changed.
 #include <algorithm>
+#include <mutex>
 
 #include "convert/engine/record_text.h"
 #include "convert/engine/subjects/list_files.h"
@@ -11,8 +12,43 @@
 namespace convert {
 namespace {
 
-bool Listed(const std::vector<std::string>& list, std::string_view text) {
-  return std::find(list.begin(), list.end(), text) != list.end();
+bool Listed(const std::shared_ptr<const ListEntries>& list, std::string_view text) {
+  return list && std::find(list->begin(), list->end(), text) != list->end();
+}
+
+// Each line: from-text TAB to-text [TAB ignored]; a line without TAB deletes
+// its text wherever it occurs. TAB is below 0x40, never inside a character.
+std::shared_ptr<const ReplacementPairs> PairsOf(const ListEntries& lines) {
+  auto pairs = std::make_shared<ReplacementPairs>();
+  for (const std::string& line : lines) {
+    size_t tab = line.find('\t');
+    if (tab == std::string::npos) {
+      pairs->sources.push_back(line);
+      pairs->targets.emplace_back();
+      continue;
+    }
+    size_t second = line.find('\t', tab + 1);
+    pairs->sources.push_back(line.substr(0, tab));
+    pairs->targets.push_back(line.substr(
+        tab + 1, second == std::string::npos ? std::string::npos : second - tab - 1));
+  }
+  return pairs;
+}
+
+// The pairs of the entries the library keeps are cut once, not per
+// conversion; entries read afresh are other objects and are cut again.
+std::mutex pairsMutex;
+std::shared_ptr<const ListEntries> pairedEntries;
+std::shared_ptr<const ReplacementPairs> keptPairs;
+
+std::shared_ptr<const ReplacementPairs> SharedPairsOf(
+    const std::shared_ptr<const ListEntries>& entries) {
+  std::lock_guard<std::mutex> lock(pairsMutex);
+  if (entries != pairedEntries) {
+    keptPairs = PairsOf(*entries);
+    pairedEntries = entries;
+  }
+  return keptPairs;
 }
 
 }  // namespace
@@ -23,7 +59,9 @@ void CSubjectConverter::SetApplicationDirectory(std::string_view directory) {
   applicationDirectory_.assign(directory);
 }
 
+// One look at Config/ serves all seven lists of the conversion.
 void CSubjectConverter::LoadLists() {
+  listFolder_.emplace(fs::Join(applicationDirectory_, "Config"));
   LoadFormList();
   LoadYearList();
   LoadPlaceList();
@@ -36,20 +74,19 @@ void CSubjectConverter::LoadLists() {
 // Line ends (LF or CR LF) are dropped, empty lines skipped; blanks and TABs
 // are part of an entry. A last line without a line end is an entry too, and
 // a long line stays one entry.
-bool CSubjectConverter::ReadListFile(std::string_view name, std::vector<std::string>& lines) {
-  const std::string file = std::string(name);
-  auto entries = ReadListEntries(fs::Join(applicationDirectory_, "Config/" + file));
+std::shared_ptr<const ListEntries> CSubjectConverter::ReadListFile(std::string_view name) {
+  if (!listFolder_) listFolder_.emplace(fs::Join(applicationDirectory_, "Config"));
+  auto entries = listFolder_->Read(name);
   if (!entries) {
-    state_.listErrors.append(file);
+    state_.listErrors.append(name);
     state_.listErrors.push_back(kESC);
-    return false;
   }
-  lines.insert(lines.end(), entries->begin(), entries->end());
-  return true;
+  return entries;
 }
 
-void CSubjectConverter::LoadSingleList(std::string_view name, std::vector<std::string>& list) {
-  ReadListFile(name, list);
+void CSubjectConverter::LoadSingleList(std::string_view name,
+                                       std::shared_ptr<const ListEntries>& list) {
+  list = ReadListFile(name);
 }
 
 void CSubjectConverter::LoadYearList() { LoadSingleList("List(Year-Z).txt", periodList_); }
@@ -61,23 +98,9 @@ void CSubjectConverter::LoadCorporateList() {
   LoadSingleList("List(Unit-A).txt", corporateList_);
 }
 
-// Each line: from-text TAB to-text [TAB ignored]; a line without TAB deletes
-// its text wherever it occurs. TAB is below 0x40, never inside a character.
 void CSubjectConverter::LoadReplacementList() {
-  std::vector<std::string> lines;
-  if (!ReadListFile("List(Write-Format).txt", lines)) return;
-  for (const std::string& line : lines) {
-    size_t tab = line.find('\t');
-    if (tab == std::string::npos) {
-      replacementSources_.push_back(line);
-      replacementTargets_.emplace_back();
-      continue;
-    }
-    size_t second = line.find('\t', tab + 1);
-    replacementSources_.push_back(line.substr(0, tab));
-    replacementTargets_.push_back(line.substr(
-        tab + 1, second == std::string::npos ? std::string::npos : second - tab - 1));
-  }
+  auto lines = ReadListFile("List(Write-Format).txt");
+  if (lines) replacements_ = SharedPairsOf(lines);
 }
 
 bool CSubjectConverter::IsPersonName(std::string_view text) const {

@@ -13,8 +13,20 @@ namespace convert::subject_text {
 // the loop always ends.
 std::string ReplaceWhileFound(std::string_view text, std::string_view pattern,
                               std::string_view replacement);
+// The same in place; a text without the pattern is left untouched.
+void ReplaceWhileFoundIn(std::string& text, std::string_view pattern,
+                         std::string_view replacement);
+// Every occurrence replaced as gbk::ReplaceAll does, in place.
+void ReplaceAllIn(std::string& text, std::string_view pattern, std::string_view replacement);
 // Deletes every occurrence of each pattern, one pattern after the other.
 std::string DeleteEach(std::string_view text, std::initializer_list<std::string_view> patterns);
+// True when the text consists of ASCII digits only once each pattern is
+// deleted, one after the other (an empty text too).
+bool OnlyDigitsWithout(std::string_view text, std::initializer_list<std::string_view> patterns);
+// The text without blanks and white space at its start, at its end, or
+// both (the blanks of gbk::Trim).
+std::string_view TrimmedView(std::string_view text);
+std::string_view TrimmedRightView(std::string_view text);
 // Deletes the ASCII digits.
 std::string DeleteDigits(std::string_view text);
 bool HasAsciiDigit(std::string_view text);

@@ -2,12 +2,10 @@
 // letters with the one-byte character each becomes (77 entries).
 #pragma once
 
-#include <cstdint>
-#include <map>
-
 namespace convert {
 
-// Key: lead byte * 256 + trail byte.
-const std::map<uint16_t, char>& HalfWidthTable();
+// The one-byte character the double-byte character lead, trail folds to;
+// 0 when it is not in the table.
+char HalfWidthOf(char lead, char trail);
 
 }  // namespace convert

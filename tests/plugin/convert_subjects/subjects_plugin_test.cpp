@@ -3,9 +3,11 @@
 // with either line end, decide the fields.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/fs/fs.h"
 #include "platform/plugin/plugin.h"
 #include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
@@ -96,6 +98,65 @@ TEST(SubjectsPluginTest, ListLineEndsAndTheFieldsTheyDecide) {
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_GBK_EQ(expected[i], actual[i]);
 }
 
+
+// One load of the library converts many records; each sees the lists as
+// they are at its start: edited, replaced by rename, deleted, made again.
+TEST(SubjectsPluginTest, ListChangesSeenWithinOneLoad) {
+  testing_support::TempAppDir app;
+  for (const std::string name : kLists) app.Write(ListFile(name), "");
+  std::unique_ptr<plugin::Library> library = plugin::Library::Load(app.path(), "TavrinTransSeries");
+  ASSERT_TRUE(library);
+  auto fieldOf = [&] {
+    const std::string answer =
+        library->CallDialog(app.path() + "◎" + SerialWith({"東京"})).answer;
+    if (answer.rfind("$QRN$C=", 0) != 0) return answer;
+    const std::vector<std::string> fields = SubjectFields(answer.substr(7));
+    return fields.size() == 1 ? fields[0] : answer;
+  };
+  const std::string place = "607  @a東京@AR@2BSH";
+  const std::string topic = "6060 @a東京@AR@2BSH";
+  const std::string zone = app.File(ListFile("Zone-Y"));
+  struct Step {
+    const char* what;
+    bool (*change)(const std::string& zone);
+    const std::string& field;
+  };
+  const Step steps[] = {
+      {"as written", [](const std::string&) { return true; }, topic},
+      {"edited", [](const std::string& z) { return fs::WriteFile(z, "東京\r\n"); }, place},
+      {"replaced", [](const std::string& z) { return fs::WriteFileAtomic(z, "大阪\r\n"); }, topic},
+      {"appended", [](const std::string& z) { return fs::AppendFile(z, "東京\r\n"); }, place},
+      {"emptied", [](const std::string& z) { return fs::WriteFile(z, ""); }, topic},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_TRUE(step.change(zone));
+    for (int again = 0; again < 3; ++again) EXPECT_GBK_EQ(step.field, fieldOf());
+  }
+  ASSERT_TRUE(fs::RemoveFile(zone));
+  EXPECT_EQ("$QRN$W=List(Zone-Y).txt" + std::string(1, ESC), fieldOf());
+  EXPECT_EQ("$QRN$W=List(Zone-Y).txt" + std::string(1, ESC), fieldOf());
+  app.Write(ListFile("Zone-Y"), "東京");
+  EXPECT_GBK_EQ(place, fieldOf());
+}
+
+// Whatever the library opens to follow the lists is given back when it is
+// unloaded, however often it is loaded.
+TEST(SubjectsPluginTest, NoDescriptorOutlivesTheLibrary) {
+  testing_support::TempAppDir app;
+  for (const std::string name : kLists) app.Write(ListFile(name), "");
+  auto openDescriptors = [] { return fs::List("/proc/self/fd").size(); };
+  const size_t before = openDescriptors();
+  for (int cycle = 0; cycle < 40; ++cycle) {
+    std::unique_ptr<plugin::Library> library =
+        plugin::Library::Load(app.path(), "TavrinTransSeries");
+    ASSERT_TRUE(library);
+    for (int call = 0; call < 3; ++call)
+      ASSERT_EQ(0u, library->CallDialog(app.path() + "◎" + SerialWith({"A"})).answer.rfind(
+                        "$QRN$C=", 0));
+  }
+  EXPECT_EQ(before, openDescriptors());
+}
 
 // An <SH> group without SHT= writes "@2_END_", which the converter reports.
 TEST(SubjectsPluginTest, AbsentSystemIsReported) {

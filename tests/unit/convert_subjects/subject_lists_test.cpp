@@ -2,6 +2,9 @@
 // the names of missing files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
 
 #include "platform/fs/fs.h"
@@ -120,8 +123,10 @@ TEST(SubjectListsTest, LongLinesAndInvalidBytes) {
 
 // Each conversion sees the lists as they are on disk now: a list edited
 // between two conversions (to the same size, at once or after it settled,
-// in place with its old modification time put back) or removed is read
-// again, never served from what an earlier conversion read.
+// in place with its old modification time put back), removed, made again,
+// replaced by rename, made a link to a file that is then edited, or the
+// whole application folder put aside for another is read again, never
+// served from what an earlier conversion read.
 TEST(SubjectListsTest, EditedListsAreReadAgain) {
   Subjects first({{"Zone-Y", std::string("AAAA\r\n")}});
   const std::string zone = first.app.File(ListFile("Zone-Y"));
@@ -154,6 +159,33 @@ TEST(SubjectListsTest, EditedListsAreReadAgain) {
   ASSERT_TRUE(fs::RemoveFile(zone));
   EXPECT_EQ(std::make_pair(false, false), convertAgain(state));
   EXPECT_EQ(std::string("List(Zone-Y).txt") + ESC, state.listErrors);
+  EXPECT_EQ(std::make_pair(false, false), convertAgain(state));
+
+  state.listErrors.clear();
+  ASSERT_TRUE(fs::WriteFile(zone, "BBBB\r\n"));
+  EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
+  ASSERT_TRUE(fs::WriteFileAtomic(zone, "AAAA\r\n"));
+  EXPECT_EQ(std::make_pair(true, false), convertAgain(state));
+  EXPECT_EQ(std::make_pair(true, false), convertAgain(state));
+
+  // Another application folder in the same place, with its own lists.
+  const std::string aside = first.app.path() + "-aside";
+  ASSERT_TRUE(fs::RenameFile(first.app.path(), aside));
+  for (const char* name : subjects_test::kListNames)
+    first.app.Write(ListFile(name), std::string(name) == "Zone-Y" ? "BBBB\r\n" : "");
+  EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
+  std::filesystem::remove_all(aside);
+  EXPECT_EQ("", state.listErrors);
+
+  const std::string elsewhere = first.app.File("Storage/zone.txt");
+  ASSERT_TRUE(fs::WriteFile(elsewhere, "AAAA\r\n"));
+  ASSERT_TRUE(fs::RemoveFile(zone));
+  ASSERT_EQ(0, ::symlink(elsewhere.c_str(), zone.c_str()));
+  EXPECT_EQ(std::make_pair(true, false), convertAgain(state));
+  EXPECT_EQ(std::make_pair(true, false), convertAgain(state));
+  ASSERT_TRUE(fs::WriteFile(elsewhere, "BBBB\r\n"));
+  EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
+  EXPECT_EQ("", state.listErrors);
 }
 
 }  // namespace
