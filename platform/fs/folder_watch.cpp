@@ -79,23 +79,30 @@ bool FreeOfLinks(const std::string& lexical) {
 FolderWatch::FolderWatch(const std::string& dir) {
   std::vector<std::string> names;
   if (!PlainSteps(dir, names)) return;
-  fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fd_ < 0) return;
   std::string path = "/";
   for (const std::string& name : names) {
-    const int wd = ::inotify_add_watch(fd_, path.c_str(), kStepEvents);
+    if (path.size() > 1) path.push_back('/');
+    path.append(name);
+  }
+  // Checked before the watches are made (closing a watch can wait for the
+  // kernel) and again once they are in place: a link put on the way after
+  // that is an event.
+  if (!FreeOfLinks(path) || IsRemoteOrUserSpace(path)) return;
+  fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd_ < 0) return;
+  std::string step = "/";
+  for (const std::string& name : names) {
+    const int wd = ::inotify_add_watch(fd_, step.c_str(), kStepEvents);
     if (wd < 0) {
       Stop();
       return;
     }
     steps_.emplace_back(wd, name);
-    if (path.size() > 1) path.push_back('/');
-    path.append(name);
+    if (step.size() > 1) step.push_back('/');
+    step.append(name);
   }
   folderWd_ = ::inotify_add_watch(fd_, path.c_str(), kFolderEvents);
-  // Checked once the watches are in place: a link or another folder put on
-  // the way after this is an event.
-  if (folderWd_ < 0 || !FreeOfLinks(path) || IsRemoteOrUserSpace(path)) Stop();
+  if (folderWd_ < 0 || !FreeOfLinks(path)) Stop();
 }
 
 FolderWatch::~FolderWatch() { Stop(); }

@@ -1,5 +1,7 @@
 // The second half of the heading conversion: the field and indicators for
 // the entry element, the code of each subdivision, and the written field.
+#include <cstdint>
+
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 #include "convert/engine/subjects/subject_converter.h"
@@ -177,8 +179,12 @@ void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::stri
 
   // Codes in alphabetical order, entries of one code in the order found;
   // $j (form terms) is collected but never written.
+  uint32_t present = 0;
+  for (const std::string& entry : subfields_) {
+    if (entry.size() >= 2 && entry[1] >= 'a' && entry[1] <= 'z') present |= 1u << (entry[1] - 'a');
+  }
   for (char code = 'a'; code <= 'z'; ++code) {
-    if (code == 'j') continue;
+    if (code == 'j' || (present & (1u << (code - 'a'))) == 0) continue;
     for (const std::string& entry : subfields_) {
       if (entry.size() < 2 || entry[1] != code) continue;
       const std::string_view value = TrimmedRightView(entry);

@@ -160,12 +160,14 @@ std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
 
 std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
   std::string t(text);
-  // Every pattern below holds "-", "_" or ー, and only "__" is written.
-  if (t.find_first_of("-_") == std::string::npos && t.find(kLongVowel) == std::string::npos)
-    return t;
-  ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
-  ReplaceWhileFoundIn(t, "---", kSubdivisionMark);
-  ReplaceWhileFoundIn(t, "--", kSubdivisionMark);
+  // A pattern is looked for only where its bytes occur; the replacements
+  // write nothing but "_", and the parentheses matter only around a "__".
+  if (t.find("ーー") != std::string::npos) ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
+  if (t.find('-') != std::string::npos) {
+    ReplaceWhileFoundIn(t, "---", kSubdivisionMark);
+    ReplaceWhileFoundIn(t, "--", kSubdivisionMark);
+  }
+  if (t.find('_') == std::string::npos) return t;
   ReplaceWhileFoundIn(t, "____", kSubdivisionMark);
   ReplaceWhileFoundIn(t, " __", kSubdivisionMark);
   ReplaceWhileFoundIn(t, "__ ", kSubdivisionMark);

@@ -1,5 +1,6 @@
 #include "convert/engine/subjects/list_files.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -18,8 +19,10 @@ constexpr int64_t kSettledNs = 2'000'000'000;
 // process start the cache afresh.
 constexpr size_t kMostFiles = 64;
 constexpr size_t kMostFolders = kMostFiles / 7;
-// A folder that cannot be watched is tried again this much later.
-constexpr int64_t kWatchRetryNs = 1'000'000'000;
+// A folder that cannot be watched is tried again a second later, then
+// after twice as long each time, up to about a minute.
+constexpr int64_t kFirstRetryNs = 1'000'000'000;
+constexpr int64_t kLongestRetryNs = 64'000'000'000;
 // Making a watch and closing it when the library is unloaded costs more than
 // the stamps of one conversion: a library loaded for one conversion (as the
 // program does) reads by stamps only; a watch is made at the second look.
@@ -70,6 +73,7 @@ std::shared_ptr<const ListEntries> ReadListEntries(const std::string& path) {
 struct WatchedListFolder {
   std::unique_ptr<fs::FolderWatch> watch;
   int64_t retryAfterNs = 0;
+  int64_t retryNs = kFirstRetryNs;
   int looks = 0;
   std::vector<std::pair<std::string, std::shared_ptr<const ListEntries>>> known;
 
@@ -101,7 +105,12 @@ ListFolderLook::ListFolderLook(const std::string& folder) : folder_(folder) {
   const int64_t now = fs::WallClockNs();
   if (now < w.retryAfterNs) return;
   w.watch = std::make_unique<fs::FolderWatch>(folder);
-  if (!w.watch->Watching()) w.retryAfterNs = now + kWatchRetryNs;
+  if (w.watch->Watching()) {
+    w.retryNs = kFirstRetryNs;
+  } else {
+    w.retryAfterNs = now + w.retryNs;
+    w.retryNs = std::min(2 * w.retryNs, kLongestRetryNs);
+  }
 }
 
 std::shared_ptr<const ListEntries> ListFolderLook::Read(std::string_view name) {
