@@ -62,7 +62,7 @@ std::string CRecordText::LookupCountryCode(std::string_view code) const {
 std::string CRecordText::ReplaceUnicodeEscapes(std::string_view text) const {
   static constexpr std::string_view kDiamond = "◆";
   static constexpr size_t kEscapeLength = 9;  // "◆", "U" + 4 digits, 2 closing bytes
-  const auto& rows = StandardUnicodeEscapes();
+  const auto rows = StandardUnicodeEscapes();
   std::string out;
   out.reserve(text.size());
   size_t copied = 0;  // text before this is in out
