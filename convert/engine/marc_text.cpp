@@ -136,8 +136,10 @@ bool IsPlaceFor(std::string_view record, size_t at, std::string_view tag, int be
       (record[at] != kRS || at + 3 >= record.size() || StaysInFront(record, at, tag, before)))
     return false;
   if (at == kLeaderLength) return true;
-  size_t previous = record.rfind(kRS, at - 1);
-  if (previous == std::string_view::npos || previous < kLeaderLength) return false;
+  const void* rs = memrchr(record.data(), kRS, at);
+  if (!rs) return false;
+  const size_t previous = static_cast<size_t>(static_cast<const char*>(rs) - record.data());
+  if (previous < kLeaderLength) return false;
   return previous + 3 < record.size() && StaysInFront(record, previous, tag, before);
 }
 
