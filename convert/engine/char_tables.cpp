@@ -19,39 +19,12 @@ void BuildCountryCodeTable(ConversionState& state) {
   state.countryCodeTable = StandardCountryCodes();
 }
 
-namespace {
-
-// Where each code of two lower-case letters first stands in the standard
-// table (kNoRow when it does not), by its letters: a lookup is one load.
-// Other codes ("##") are looked for in the table itself.
-constexpr uint8_t kNoRow = 0xFF;
-constexpr size_t kLetters = 26;
-const std::array<uint8_t, kLetters * kLetters>& StandardCountryRows() {
-  static const std::array<uint8_t, kLetters * kLetters> rows = [] {
-    std::array<uint8_t, kLetters * kLetters> r;
-    r.fill(kNoRow);
-    const auto table = StandardCountryCodes();
-    for (size_t i = table.size(); i-- > 0;) {
-      const std::string_view m = table[i].marc;
-      if (m.size() == 2 && m[0] >= 'a' && m[0] <= 'z' && m[1] >= 'a' && m[1] <= 'z')
-        r[static_cast<size_t>(m[0] - 'a') * kLetters + static_cast<size_t>(m[1] - 'a')] =
-            static_cast<uint8_t>(i);
-    }
-    return r;
-  }();
-  return rows;
-}
-
-}  // namespace
-
 std::string CRecordText::LookupCountryCode(std::string_view code) const {
   const auto standard = StandardCountryCodes();
-  if (code.size() == 2 && code[0] >= 'a' && code[0] <= 'z' && code[1] >= 'a' && code[1] <= 'z' &&
-      state_.countryCodeTable.data() == standard.data() &&
+  if (state_.countryCodeTable.data() == standard.data() &&
       state_.countryCodeTable.size() == standard.size()) {
-    const uint8_t row = StandardCountryRows()[static_cast<size_t>(code[0] - 'a') * kLetters +
-                                              static_cast<size_t>(code[1] - 'a')];
-    return std::string(row == kNoRow ? code : standard[row].iso);
+    const size_t row = StandardCountryRow(code);
+    return std::string(row == kNoCountryRow ? code : standard[row].iso);
   }
   for (const CountryPair& pair : state_.countryCodeTable) {
     if (pair.marc == code) return std::string(pair.iso);
@@ -62,7 +35,7 @@ std::string CRecordText::LookupCountryCode(std::string_view code) const {
 std::string CRecordText::ReplaceUnicodeEscapes(std::string_view text) const {
   static constexpr std::string_view kDiamond = "◆";
   static constexpr size_t kEscapeLength = 9;  // "◆", "U" + 4 digits, 2 closing bytes
-  const auto& rows = StandardUnicodeEscapes();
+  const auto rows = StandardUnicodeEscapes();
   std::string out;
   out.reserve(text.size());
   size_t copied = 0;  // text before this is in out

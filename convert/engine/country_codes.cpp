@@ -1,6 +1,8 @@
 #include "convert/engine/country_codes.h"
 
 #include <array>
+#include <cstdint>
+#include <iterator>
 
 namespace convert {
 namespace {
@@ -40,8 +42,38 @@ constexpr CountryPair kTable[] = {
       {"za", "ZM"}, {"cg", "ZR"}, {"rh", "ZW"},
 };
 
+// The first row of each code of two lower-case letters, worked out when the
+// program is built.
+constexpr size_t kLetters = 26;
+constexpr uint8_t kNoRow = 0xFF;
+constexpr bool TwoLetters(std::string_view code) {
+  return code.size() == 2 && code[0] >= 'a' && code[0] <= 'z' && code[1] >= 'a' && code[1] <= 'z';
+}
+constexpr size_t LetterPair(std::string_view code) {
+  return static_cast<size_t>(code[0] - 'a') * kLetters + static_cast<size_t>(code[1] - 'a');
+}
+constexpr std::array<uint8_t, kLetters * kLetters> kRows = [] {
+  std::array<uint8_t, kLetters * kLetters> rows{};
+  rows.fill(kNoRow);
+  for (size_t i = std::size(kTable); i-- > 0;) {
+    if (TwoLetters(kTable[i].marc)) rows[LetterPair(kTable[i].marc)] = static_cast<uint8_t>(i);
+  }
+  return rows;
+}();
+
 }  // namespace
 
 std::span<const CountryPair> StandardCountryCodes() { return kTable; }
+
+size_t StandardCountryRow(std::string_view code) {
+  if (TwoLetters(code)) {
+    const uint8_t row = kRows[LetterPair(code)];
+    return row == kNoRow ? kNoCountryRow : row;
+  }
+  for (size_t i = 0; i < std::size(kTable); ++i) {
+    if (kTable[i].marc == code) return i;
+  }
+  return kNoCountryRow;
+}
 
 }  // namespace convert

@@ -39,23 +39,14 @@ size_t Find(std::string_view text, std::string_view pattern, size_t from) {
   // A byte below 0x40 is never a trail byte, so wherever it stands a
   // character begins: the plain byte search is exact for such patterns.
   if (static_cast<unsigned char>(pattern[0]) < 0x40) return PlainFind(text, pattern, from);
-  // Otherwise the plain search proposes and a walk by characters decides.
-  // The walk starts at the last place known to begin a character: from, the
-  // end of the walk before, or the byte behind the nearest byte below 0x40
-  // (a character of its own). Each stretch is walked once.
+  // Otherwise the plain search proposes and the lead bytes in front of the
+  // hit decide. A hit that is a trail byte ends the character in front of
+  // it, so a character begins behind it: the next search goes on from there.
   size_t known = from;
   for (size_t hit = PlainFind(text, pattern, from); hit != npos;
        hit = PlainFind(text, pattern, known)) {
-    size_t at = known;
-    for (size_t k = hit; k > known; --k) {
-      if (static_cast<unsigned char>(text[k - 1]) < 0x40) {
-        at = k;
-        break;
-      }
-    }
-    while (at < hit) at += CharLen(text, at);
-    if (at == hit) return hit;
-    known = at;  // the first character behind the hit, which was a trail byte
+    if (StartsCharacter(text, known, hit)) return hit;
+    known = hit + 1;
   }
   return npos;
 }

@@ -21,6 +21,18 @@ inline size_t CharLen(std::string_view text, size_t i) {
   return i >= text.size() ? 0 : common::CharLength(text, i);
 }
 
+// Whether a character begins at text[at], given that one begins at known
+// (known <= at). A byte that cannot be a trail byte begins one; otherwise the
+// bytes of the lead range (0x81-0xFE) right in front of it decide: they pair
+// off from the first of them (a character begins there), so an odd number
+// leaves the last one to take text[at] as its trail.
+inline bool StartsCharacter(std::string_view text, size_t known, size_t at) {
+  if (!common::IsTrailByte(static_cast<unsigned char>(text[at]))) return true;
+  size_t run = at;
+  while (run > known && common::IsLeadByte(static_cast<unsigned char>(text[run - 1]))) --run;
+  return (at - run) % 2 == 0;
+}
+
 // The first character boundary at or after pos, walking from the start.
 size_t AlignToBoundary(std::string_view text, size_t pos);
 

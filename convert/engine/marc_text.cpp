@@ -136,8 +136,10 @@ bool IsPlaceFor(std::string_view record, size_t at, std::string_view tag, int be
       (record[at] != kRS || at + 3 >= record.size() || StaysInFront(record, at, tag, before)))
     return false;
   if (at == kLeaderLength) return true;
-  size_t previous = record.rfind(kRS, at - 1);
-  if (previous == std::string_view::npos || previous < kLeaderLength) return false;
+  const void* rs = memrchr(record.data(), kRS, at);
+  if (!rs) return false;
+  const size_t previous = static_cast<size_t>(static_cast<const char*>(rs) - record.data());
+  if (previous < kLeaderLength) return false;
   return previous + 3 < record.size() && StaysInFront(record, previous, tag, before);
 }
 
@@ -198,11 +200,16 @@ std::string CRecordText::InsertSubfield(std::string_view field, std::string_view
   size_t at = field.size();
   const int rank = mark.size() >= 2 ? SortValue(static_cast<unsigned char>(mark[1])) : kUnranked;
   if (rank != kUnranked && mark.size() == 2) {
-    // Walk by characters; compare every subfield, the last one included. A
-    // subfield without a code of its own is passed over.
-    for (size_t i = gbk::AlignToBoundary(field, start); i < field.size();
-         i += gbk::CharLen(field, i)) {
-      if (field[i] != '@' || i + 1 >= field.size()) continue;
+    // Every "@" that begins a character, from start on; compare every
+    // subfield, the last one included. A subfield without a code of its own
+    // is passed over.
+    const char* const data = field.data();
+    size_t known = gbk::AlignToBoundary(field, start);
+    for (size_t i = known; i < field.size(); known = ++i) {
+      const void* mark = std::memchr(data + i, '@', field.size() - i);
+      if (!mark) break;
+      i = static_cast<size_t>(static_cast<const char*>(mark) - data);
+      if (i + 1 >= field.size() || !gbk::StartsCharacter(field, known, i)) continue;
       int existing = SortValue(static_cast<unsigned char>(field[i + 1]));
       if (existing != kUnranked && existing > rank) {
         at = i;

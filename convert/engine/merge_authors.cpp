@@ -11,6 +11,8 @@
 namespace convert {
 
 void CRecordText::MergeAuthorData() {
+  // Without linked records no AID= item finds one: the record stays.
+  if (state_.linkedAuthorRecords.empty()) return;
   static constexpr std::string_view kAid = "\x1E" "AID=";
   static constexpr size_t kIdLength = 10;
   // What each linked record brings (its TYPE, PLACE and DATE items, in that

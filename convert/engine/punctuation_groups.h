@@ -3,21 +3,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 namespace convert {
 
 struct PunctuationGroup {
-  std::string key;                    // the half-width mark: ";", "--", "||"
-  std::vector<std::string> variants;  // spaced and full-width forms first
+  std::string_view key;                        // the half-width mark: ";", "--", "||"
+  std::span<const std::string_view> variants;  // spaced and full-width forms first
   // For each variant, the shortest variant of the group its bytes hold
   // (itself when none): where that one's bytes stand nowhere in a text, the
   // variant cannot stand there either. Empty when not worked out.
-  std::vector<uint8_t> cores = {};
+  std::span<const uint8_t> cores = {};
 };
 
-// The 8 groups in table order (76 variants in all), made once.
-const std::vector<PunctuationGroup>& StandardPunctuationGroups();
+// The 8 groups in table order (76 variants in all): constant data, worked
+// out when the program is built.
+std::span<const PunctuationGroup> StandardPunctuationGroups();
 
 }  // namespace convert

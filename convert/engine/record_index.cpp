@@ -22,21 +22,23 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   // runs serve (keys of two bytes are searched in the text).
   std::vector<uint32_t> found;
   found.reserve(text.size() / 16 + 16);
-  std::array<uint32_t, 257> counts{};
+  // The runs are laid out in the order their buckets first occur: only the
+  // buckets in use are visited.
+  uint8_t used[256];
+  size_t usedCount = 0;
   for (size_t p = text.find(kRS); p != std::string_view::npos && p + 2 < text.size();
        p = text.find(kRS, p + 1)) {
     found.push_back(static_cast<uint32_t>(p));
-    ++counts[Bucket(text[p + 1], text[p + 2])];
+    const unsigned b = Bucket(text[p + 1], text[p + 2]);
+    if (runLength_[b]++ == 0) used[usedCount++] = static_cast<uint8_t>(b);
   }
-  uint32_t total = 0;
-  for (size_t b = 0; b < 256; ++b) {
-    runStart_[b] = total;
-    total += counts[b];
-  }
-  runStart_[256] = total;
-  positions_.resize(total);
   std::array<uint32_t, 256> next;
-  std::copy(runStart_.begin(), runStart_.begin() + 256, next.begin());
+  uint32_t total = 0;
+  for (size_t k = 0; k < usedCount; ++k) {
+    runStart_[used[k]] = next[used[k]] = total;
+    total += runLength_[used[k]];
+  }
+  positions_.resize(total);
   for (uint32_t p : found) positions_[next[Bucket(text[p + 1], text[p + 2])]++] = p;
 }
 
@@ -73,8 +75,9 @@ size_t RecordIndex::FindBefore(std::string_view key, size_t from, size_t limit) 
 size_t RecordIndex::FindTagBefore(std::string_view tag, size_t from, size_t limit) const {
   if (tag.size() + 1 > limit) return std::string_view::npos;
   const unsigned bucket = Bucket(tag[0], tag[1]);
+  if (runLength_[bucket] == 0) return std::string_view::npos;
   const uint32_t* const begin = positions_.data() + runStart_[bucket];
-  const uint32_t* const end = positions_.data() + runStart_[bucket + 1];
+  const uint32_t* const end = begin + runLength_[bucket];
   const size_t lastStart = limit - tag.size() - 1;  // a hit must end by limit
   const char* const base = text_.data();
   // The run holds other tags too: the tag is compared byte by byte behind

@@ -45,8 +45,9 @@ class RecordIndex {
   // The same for RS + tag, where tag is two bytes or more.
   size_t FindTagBefore(std::string_view tag, size_t from, size_t limit) const;
   std::string_view text_;
-  std::vector<uint32_t> positions_;     // RS positions by run, each run in text order
-  std::array<uint32_t, 257> runStart_;  // where each run begins
+  std::vector<uint32_t> positions_;      // RS positions by run, each run in text order
+  std::array<uint32_t, 256> runLength_{};  // the length of each run
+  std::array<uint32_t, 256> runStart_;     // where each run begins (where its length is not 0)
 };
 
 // The index of a text when there is one for it, else nullptr.

@@ -34,7 +34,7 @@ TEST(UnicodeEscapeTest, RowsAreUniqueAndTwoByteGbk) {
   EXPECT_EQ(127u, rows.size());
   std::set<std::string> keys;
   for (const auto& r : rows) {
-    EXPECT_TRUE(keys.insert(r.key).second) << r.key;
+    EXPECT_TRUE(keys.insert(std::string(r.key)).second) << r.key;
     ASSERT_EQ(5u, r.key.size());
     EXPECT_EQ('U', r.key[0]);
     ASSERT_EQ(2u, r.gbk.size()) << r.key;
