@@ -53,6 +53,19 @@ std::string_view FirstGroup(const ConversionState& state, std::string_view text,
   return text.substr(begin, end == std::string_view::npos ? end : end - begin);
 }
 
+std::string_view FirstField(std::string_view record, std::string_view tag) {
+  constexpr size_t kLeaderLength = 24;
+  std::string key(1, kRS);
+  key.append(tag);
+  // RS is never a trail byte, so a plain search finds the key only where a
+  // character begins.
+  const size_t hit = record.find(key, kLeaderLength);
+  if (hit == std::string_view::npos) return {};
+  const size_t begin = hit + key.size();
+  const size_t end = record.find(kRS, begin);
+  return record.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
 bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
                         std::string_view key) {
   for (const PunctuationGroup& group : state.punctuationGroups) {

@@ -33,6 +33,11 @@ std::string_view FirstItem(const ConversionState& state, std::string_view text,
 std::string_view FirstGroup(const ConversionState& state, std::string_view text,
                             std::string_view open, std::string_view close);
 
+// GetField(record, tag, 0) as a view into record: the first field of the tag
+// without its RS and tag, up to the next RS; empty when there is none. The
+// view lasts only until the next field goes in.
+std::string_view FirstField(std::string_view record, std::string_view tag);
+
 // ReadItem as a view into text: an item whose value is empty is absent.
 inline std::string_view ItemView(const ConversionState& state, std::string_view text,
                                  std::string_view tag) {

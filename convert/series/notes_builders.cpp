@@ -92,9 +92,9 @@ void CSeriesConverter::AddSerialLinks() {
 
 void CSeriesConverter::AddSeriesLink() {
   CRecordText rt(state_);
-  const std::string series = rt.GetField(state_.outputRecord, "225", 0);
+  const std::string_view series = FirstField(state_.outputRecord, "225");
   if (series.empty()) return;
-  rt.InsertField("410", " 0@12001 " + series.substr(std::min<size_t>(2, series.size())), 0);
+  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))), 0);
 }
 
 void CSeriesConverter::AddIssuedWithLinks() {

@@ -79,7 +79,7 @@ void CSeriesConverter::AddOriginalTitle() {
 
 void CSeriesConverter::AddParallelTitle() {
   CRecordText rt(state_);
-  const std::string title = rt.GetField(state_.outputRecord, "200", 0);
+  const std::string_view title = FirstField(state_.outputRecord, "200");
   for (const std::string& parallel : rt.GetSubfields(title, "@d", 1)) {
     if (parallel.empty()) break;
     // The parsed $d begins with "= ".
