@@ -69,6 +69,7 @@ std::string RemoveDuplicateFields(std::string_view record) {
     size_t begin, size;
   };
   std::vector<Key> keptKeys;
+  keptKeys.reserve(32);
   std::string made;
   auto keyText = [&](const Key& key) {
     return std::string_view(key.made ? std::string_view(made) : record).substr(key.begin, key.size);
@@ -82,7 +83,8 @@ std::string RemoveDuplicateFields(std::string_view record) {
         record.substr(begin, (next == std::string_view::npos ? record.size() : next) - begin);
     open = next;
     Key key{false, begin, field.size()};
-    if (gbk::Find(field, "@7") != gbk::npos) {
+    // A plain search rules out most fields; a hit must begin a character.
+    if (field.find("@7") != std::string_view::npos && gbk::Find(field, "@7") != gbk::npos) {
       const std::string stripped = RemoveSubfields(field, "@7");
       key = {true, made.size(), stripped.size()};
       made.append(stripped);
