@@ -15,7 +15,7 @@ void CBookConverter::AddOriginalTitle() {
   for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     std::string text = "10";
     std::string title = ReadItem(rt, group, "VTD=");
-    if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+    if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
     if (ReadItem(rt, group, "VTK=") != "OR") continue;
     rt.InsertField("500", text + "@mJapanese", 0);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);

@@ -77,6 +77,17 @@ inline std::string_view TrimmedView(std::string_view text) {
   return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
 }
 
+// field = rt.InsertSubfield(field, mark, value, 2), in place: a field of no
+// more than its indicators has nothing behind them for the subfield to go in
+// front of, so there it is simply appended.
+inline void InsertSubfieldInto(const CRecordText& rt, std::string& field, std::string_view mark,
+                               std::string_view value) {
+  if (field.size() <= 2)
+    field.append(mark).append(TrimmedView(value));
+  else
+    field = rt.InsertSubfield(field, mark, value, 2);
+}
+
 // The texts one behind the other, made in one allocation.
 template <typename... Texts>
 std::string Joined(const Texts&... texts) {

@@ -18,7 +18,7 @@ std::string_view ItemOrEmpty(const ConversionState& state, std::string_view text
 void WithItem(const CRecordText& rt, const ConversionState& state, std::string& field,
               std::string_view group, std::string_view tag, std::string_view mark) {
   std::string_view value = ItemView(state, group, tag);
-  if (Present(value)) field = rt.InsertSubfield(field, mark, value, 2);
+  if (Present(value)) InsertSubfieldInto(rt, field, mark, value);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void CSeriesConverter::AddSeriesField() {
       // A numbering with a ";" part behind its first: the whole text is the
       // part number ($h) with its volume in $v; otherwise it is the volume.
       bool hasVolumePart = !rt.GetSubfield(number, "@v", 1, 0).empty();
-      field = rt.InsertSubfield(field, hasVolumePart ? "@h" : "@v", number, 2);
+      InsertSubfieldInto(rt, field, hasVolumePart ? "@h" : "@v", number);
     }
     rt.InsertField("225", field, 0);
   }

@@ -100,7 +100,16 @@ void CSeriesConverter::AddSeriesLink() {
 void CSeriesConverter::AddIssuedWithLinks() {
   CRecordText rt(state_);
   const std::string& record = state_.outputRecord;
-  const std::string title = rt.GetField(record, "200", 0);
+  const std::string_view title = FirstField(record, "200");
+  // Without a second title proper or a further work there is nothing to
+  // link: a byte search that finds no such mark spares the subfield reads.
+  auto holds = [&title](std::string_view mark, size_t count) {
+    size_t found = 0;
+    for (size_t at = title.find(mark); at != std::string_view::npos; at = title.find(mark, at + 1))
+      if (++found == count) return true;
+    return false;
+  };
+  if (!holds("@a", 2) && !holds("@c", 1)) return;
   const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
   const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
   // A title of one work makes no link, and then the name fields are not read.

@@ -59,7 +59,7 @@ void CSeriesConverter::AddUniformTitles() {
       {"UTHDNG=", "@a"}, {"UTHDNGR=", "@A"}, {"UTID=", "@3"}, {"UTINFO=", "@n"}}};
   for (const auto& [tag, mark] : kItems) {
     std::string_view value = FirstItem(state_, group, tag);
-    if (value != kEnd) text = rt.InsertSubfield(text, mark, value, 2);
+    if (value != kEnd) InsertSubfieldInto(rt, text, mark, value);
   }
   rt.InsertField("500", text, 0);
 }
@@ -71,7 +71,7 @@ void CSeriesConverter::AddOriginalTitle() {
     if (FirstItem(state_, group, "VTK=") != "OR") continue;
     std::string text = "1 ";
     std::string_view title = FirstItem(state_, group, "VTD=");
-    if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+    if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
     rt.InsertField("500", text + "@mJapanese", 0);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
   }
@@ -98,7 +98,7 @@ void CSeriesConverter::AddVariantTitles() {
     std::string text = "1 ";
     const std::string_view title = FirstItem(state_, group, "VTD=");
     if (title != kEnd)
-      text = rt.InsertSubfield(text, "@a", rt.ReplacePunctuation(title, ":", "@e"), 2);
+      InsertSubfieldInto(rt, text, "@a", rt.ReplacePunctuation(title, ":", "@e"));
     const std::string_view reading = FirstItem(state_, group, "VTR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
     const std::string_view kindCode = FirstItem(state_, group, "VTK=");
@@ -113,8 +113,9 @@ void CSeriesConverter::AddVariantTitles() {
     // The note names where the title was found; a group without a title has
     // nothing to name.
     if (kindLabel.empty() || title == kEnd) continue;
-    std::string label(kindLabel);
-    rt.InsertField("300", rt.InsertSubfield("  ", "@a", label.append(title), 2), 0);
+    std::string note = "  ";
+    InsertSubfieldInto(rt, note, "@a", Joined(kindLabel, title));
+    rt.InsertField("300", note, 0);
   }
 }
 
@@ -154,7 +155,7 @@ void CSeriesConverter::AddCataloguerTitles() {
   if (group == kEnd) return;
   std::string text = "1 ";
   const std::string_view title = FirstItem(state_, group, "VTD=");
-  if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+  if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
   const std::string_view kind = FirstItem(state_, group, "VTK=");
   if (kind == "RM") rt.InsertField("540", text, 0);
   if (kind == "TL") rt.InsertField("541", text, 0);
