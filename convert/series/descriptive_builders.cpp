@@ -1,4 +1,6 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
+#include <utility>
+
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
@@ -43,7 +45,8 @@ void CSeriesConverter::AddTitleField() {
   }
   std::string field = "1 " + ParsedTitleGroup(group);
   // The reading of other title information stays out of 200 (517 keeps it).
-  field = rt.DeleteSubfield(field, "@E", 0);
+  // A field whose bytes hold no "@E" has none to lose.
+  if (field.find("@E") != std::string::npos) field = rt.DeleteSubfield(field, "@E", 0);
   rt.InsertField("200", field, 0);
 }
 
@@ -93,10 +96,15 @@ void CSeriesConverter::AddSeriesField() {
                                                    ItemOrEmpty(state_, group, "PTBTRR="));
     const std::string_view numberItem = ItemView(state_, group, "PTBNO=");
     if (Present(numberItem)) {
-      std::string number = rt.CutAtPunctuation(numberItem, "||");
-      number = rt.ReplacePunctuation(number, ";", "@v");
-      number = rt.ReplaceListItems(number, " . ", "@i");
-      number = rt.ReplaceListItems(number, " / ", "@f");
+      // Each step is taken only where its mark's bytes stand in the number:
+      // elsewhere it would leave the number as it is.
+      std::string number(numberItem);
+      if (MayHoldPunctuation(state_, number, "||")) number = rt.CutAtPunctuation(number, "||");
+      if (MayHoldPunctuation(state_, number, ";")) number = rt.ReplacePunctuation(number, ";", "@v");
+      for (auto [item, mark] : {std::pair<std::string_view, std::string_view>{" . ", "@i"},
+                                {" / ", "@f"}}) {
+        if (number.find(item) != std::string::npos) number = rt.ReplaceListItems(number, item, mark);
+      }
       // A numbering with a ";" part behind its first: the whole text is the
       // part number ($h) with its volume in $v; otherwise it is the volume.
       bool hasVolumePart = !rt.GetSubfield(number, "@v", 1, 0).empty();

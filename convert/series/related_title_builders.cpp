@@ -126,6 +126,8 @@ void CSeriesConverter::AddOtherTitles() {
     // The parse still holds the $E that the 200 lost.
     const std::string t = "1 " + ParsedTitleGroup(statement);
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
+      // A mark whose bytes are not in the parse has no subfield there.
+      if (t.find(mark) == std::string::npos) continue;
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
       const std::vector<std::string> values = rt.GetSubfields(t, mark, 1);
       const std::vector<std::string> readings = rt.GetSubfields(t, readingMark, 1);
