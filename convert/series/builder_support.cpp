@@ -69,11 +69,18 @@ std::string_view FirstField(std::string_view record, std::string_view tag) {
 bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
                         std::string_view key) {
   for (const PunctuationGroup& group : state.punctuationGroups) {
-    if (group.key != key) continue;
+    // The keys are one or two bytes: their first byte tells most apart.
+    if (group.key.size() != key.size() || (!key.empty() && group.key[0] != key[0]) ||
+        group.key != key)
+      continue;
     const bool cored = group.cores.size() == group.variants.size();
     for (size_t v = 0; v < group.variants.size(); ++v) {
       if (cored && group.cores[v] != v) continue;
-      if (text.find(group.variants[v]) != std::string_view::npos) return true;
+      const std::string& variant = group.variants[v];
+      if (variant.empty()) return true;
+      const size_t at = text.find(variant.front());
+      if (at == std::string_view::npos) continue;
+      if (variant.size() == 1 || text.find(variant, at) != std::string_view::npos) return true;
     }
     return false;
   }
