@@ -87,6 +87,30 @@ bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
   return false;
 }
 
+namespace {
+
+// The lower-case form of an ASCII letter; 0 for any other byte.
+char LetterCode(char c) {
+  if (c >= 'a' && c <= 'z') return c;
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  return 0;
+}
+
+}  // namespace
+
+bool SubfieldGoesLast(std::string_view field, std::string_view mark) {
+  constexpr size_t kIndicators = 2;
+  if (mark.size() != 2 || mark[0] != '@') return false;
+  const char code = LetterCode(mark[1]);
+  if (code == 0) return false;
+  for (size_t at = field.find('@', kIndicators); at != std::string_view::npos;
+       at = field.find('@', at + 1)) {
+    const char existing = at + 1 < field.size() ? LetterCode(field[at + 1]) : 0;
+    if (existing == 0 || existing > code) return false;
+  }
+  return true;
+}
+
 std::string FitToWidth(std::string_view value, size_t width) {
   size_t end = 0;
   while (end < value.size()) {

@@ -77,12 +77,17 @@ inline std::string_view TrimmedView(std::string_view text) {
   return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
 }
 
-// field = rt.InsertSubfield(field, mark, value, 2), in place: a field of no
-// more than its indicators has nothing behind them for the subfield to go in
-// front of, so there it is simply appended.
+// Whether InsertSubfield(field, mark, value, 2) puts the subfield at the end
+// of field: true when every "@" behind the indicators is followed by a letter
+// that does not sort behind the letter of mark (letters sort by their
+// lower-case form). Any other "@" is left to InsertSubfield.
+bool SubfieldGoesLast(std::string_view field, std::string_view mark);
+
+// field = rt.InsertSubfield(field, mark, value, 2), in place; appended
+// directly where it goes last anyway.
 inline void InsertSubfieldInto(const CRecordText& rt, std::string& field, std::string_view mark,
                                std::string_view value) {
-  if (field.size() <= 2)
+  if (SubfieldGoesLast(field, mark))
     field.append(mark).append(TrimmedView(value));
   else
     field = rt.InsertSubfield(field, mark, value, 2);
