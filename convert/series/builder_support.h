@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/gbk_search.h"
@@ -68,6 +69,41 @@ std::string FitToWidth(std::string_view value, size_t width);
 // missing is missing too, so only the cores are searched.
 bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
                         std::string_view key);
+
+// A text under punctuation and list-item replacements: a view into the text
+// it began as until a replacement changes it. A step whose mark cannot stand
+// in the text is not taken (the toolkit call would answer the text as it is).
+class PunctuatedText {
+ public:
+  PunctuatedText(const CRecordText& rt, const ConversionState& state, std::string_view text)
+      : rt_(rt), state_(state), text_(text) {}
+  PunctuatedText(const PunctuatedText&) = delete;
+  PunctuatedText& operator=(const PunctuatedText&) = delete;
+
+  // ReplacePunctuation(text, key, replacement).
+  PunctuatedText& Replace(std::string_view key, std::string_view replacement) {
+    if (MayHoldPunctuation(state_, text_, key))
+      Take(rt_.ReplacePunctuation(text_, key, replacement));
+    return *this;
+  }
+  // ReplaceListItems(text, list, replacement).
+  PunctuatedText& ReplaceItems(std::string_view list, std::string_view replacement) {
+    if (list.find('_') != std::string_view::npos || text_.find(list) != std::string_view::npos)
+      Take(rt_.ReplaceListItems(text_, list, replacement));
+    return *this;
+  }
+  std::string_view View() const { return text_; }
+
+ private:
+  void Take(std::string replaced) {
+    owned_ = std::move(replaced);
+    text_ = owned_;
+  }
+  const CRecordText& rt_;
+  const ConversionState& state_;
+  std::string_view text_;
+  std::string owned_;
+};
 
 // Blanks and white space off both ends, as gbk::Trim cuts them, as a view.
 inline std::string_view TrimmedView(std::string_view text) {

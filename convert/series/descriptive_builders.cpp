@@ -98,13 +98,12 @@ void CSeriesConverter::AddSeriesField() {
     if (Present(numberItem)) {
       // Each step is taken only where its mark's bytes stand in the number:
       // elsewhere it would leave the number as it is.
-      std::string number(numberItem);
-      if (MayHoldPunctuation(state_, number, "||")) number = rt.CutAtPunctuation(number, "||");
-      if (MayHoldPunctuation(state_, number, ";")) number = rt.ReplacePunctuation(number, ";", "@v");
-      for (auto [item, mark] : {std::pair<std::string_view, std::string_view>{" . ", "@i"},
-                                {" / ", "@f"}}) {
-        if (number.find(item) != std::string::npos) number = rt.ReplaceListItems(number, item, mark);
-      }
+      const std::string cut = MayHoldPunctuation(state_, numberItem, "||")
+                                  ? rt.CutAtPunctuation(numberItem, "||")
+                                  : std::string(numberItem);
+      PunctuatedText steps(rt, state_, cut);
+      steps.Replace(";", "@v").ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
+      const std::string_view number = steps.View();
       // A numbering with a ";" part behind its first: the whole text is the
       // part number ($h) with its volume in $v; otherwise it is the volume.
       bool hasVolumePart = !rt.GetSubfield(number, "@v", 1, 0).empty();

@@ -82,9 +82,9 @@ void CSeriesConverter::AddSerialLinks() {
     std::string text = std::string(" 1@1035  @a(NII)").append(id);
     const std::string_view titleItem = FirstItem(state_, group, "BHTR=");
     if (titleItem != kEnd) {
-      std::string title = rt.ReplaceListItems(titleItem, " . ", "@i");
-      title = rt.ReplaceListItems(title, " / ", "@f");
-      text.append("@12001 @a").append(title);
+      PunctuatedText title(rt, state_, titleItem);
+      title.ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
+      text.append("@12001 @a").append(title.View());
     }
     rt.InsertField(tag, text, 0);
   }

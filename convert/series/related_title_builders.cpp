@@ -98,7 +98,8 @@ void CSeriesConverter::AddVariantTitles() {
     std::string text = "1 ";
     const std::string_view title = FirstItem(state_, group, "VTD=");
     if (title != kEnd)
-      InsertSubfieldInto(rt, text, "@a", rt.ReplacePunctuation(title, ":", "@e"));
+      InsertSubfieldInto(rt, text, "@a",
+                         PunctuatedText(rt, state_, title).Replace(":", "@e").View());
     const std::string_view reading = FirstItem(state_, group, "VTR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
     const std::string_view kindCode = FirstItem(state_, group, "VTK=");
@@ -143,8 +144,9 @@ void CSeriesConverter::AddOtherTitles() {
     std::string text = "1 ";
     const std::string_view title = FirstItem(state_, group, "CWT=");
     if (title != kEnd)
-      text = rt.SplitAtPunctuation(text, rt.ReplacePunctuation(title, ":", "@e"), "@a", "@e",
-                                   "@a", ":", 2);
+      text = rt.SplitAtPunctuation(
+          text, PunctuatedText(rt, state_, title).Replace(":", "@e").View(), "@a", "@e", "@a", ":",
+          2);
     const std::string_view reading = FirstItem(state_, group, "CWR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
     rt.InsertField("517", text, 0);
