@@ -69,14 +69,32 @@ std::string GroupMark(std::string_view name, bool close) {
   return mark.append(name).append(">");
 }
 
+// The same marks made in a buffer of the caller (the names are short).
+std::string_view GroupMark(std::string_view name, bool close, char (&buffer)[32]) {
+  const std::string_view opening = close ? "</" : "<";
+  const size_t size = opening.size() + name.size() + 1;
+  opening.copy(buffer, opening.size());
+  name.copy(buffer + opening.size(), name.size());
+  buffer[size - 1] = '>';
+  return {buffer, size};
+}
+
 }  // namespace
 
 std::string_view CAuthorityConverter::Group(std::string_view name) const {
-  return FirstGroup(state_, state_.workRecord, GroupMark(name, false), GroupMark(name, true));
+  char open[32], close[32];
+  if (name.size() + 3 > sizeof open)
+    return FirstGroup(state_, state_.workRecord, GroupMark(name, false), GroupMark(name, true));
+  return FirstGroup(state_, state_.workRecord, GroupMark(name, false, open),
+                    GroupMark(name, true, close));
 }
 
 GroupRange CAuthorityConverter::GroupsOf(std::string_view name) const {
-  return Groups(state_, GroupMark(name, false), GroupMark(name, true));
+  // The range keeps keys of its own, so the marks need not outlive it.
+  char open[32], close[32];
+  if (name.size() + 3 > sizeof open)
+    return Groups(state_, GroupMark(name, false), GroupMark(name, true));
+  return Groups(state_, GroupMark(name, false, open), GroupMark(name, true, close));
 }
 
 std::string_view CAuthorityConverter::Type() const { return Item("TYPE="); }
