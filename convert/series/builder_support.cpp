@@ -1,29 +1,59 @@
 #include "convert/series/builder_support.h"
 
+#include <cstring>
+
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_index.h"
 
 namespace convert {
 
+namespace {
+
+// Where RS + tag first stands in text at or behind from (npos: nowhere): the
+// RS bytes are found with memchr and the tag compared in place. RS is never
+// a trail byte, so every hit begins a character.
+size_t FindTagBehindRs(std::string_view text, std::string_view tag, size_t from) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+  for (size_t at = from; at < size;) {
+    const void* rs = std::memchr(data + at, kRS, size - at);
+    if (!rs) break;
+    at = static_cast<size_t>(static_cast<const char*>(rs) - data);
+    if (size - at - 1 >= tag.size()) {
+      size_t i = 0;
+      while (i < tag.size() && data[at + 1 + i] == tag[i]) ++i;
+      if (i == tag.size()) return at;
+    }
+    ++at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 std::string_view FirstItem(const ConversionState& state, std::string_view text,
                            std::string_view tag) {
-  // The key RS + tag is made on the stack; a tag too long for it goes
-  // through the item range.
-  char buffer[32];
-  if (tag.size() >= sizeof buffer) {
-    const ItemRange items(text, tag, IndexFor(state, text));
-    const ItemRange::iterator first = items.begin();
-    return first == items.end() ? kEnd : *first;
+  const RecordIndex* index = IndexFor(state, text);
+  size_t hit;
+  if (index) {
+    // The index takes the whole key, RS + tag, made on the stack when it fits.
+    char buffer[32];
+    std::string longKey;
+    std::string_view key;
+    if (tag.size() < sizeof buffer) {
+      buffer[0] = kRS;
+      tag.copy(buffer + 1, tag.size());
+      key = std::string_view(buffer, tag.size() + 1);
+    } else {
+      key = longKey.assign(1, kRS).append(tag);
+    }
+    hit = index->Find(key, 0);
+  } else {
+    hit = FindTagBehindRs(text, tag, 0);
   }
-  buffer[0] = kRS;
-  tag.copy(buffer + 1, tag.size());
-  const std::string_view key(buffer, tag.size() + 1);
-  // RS is never a trail byte: a plain search finds the key only where a
-  // character begins.
-  const size_t hit = FindKey(text, key, 0, IndexFor(state, text));
   if (hit == std::string_view::npos) return kEnd;
-  const size_t begin = hit + key.size();
+  const size_t begin = hit + 1 + tag.size();
   if (begin >= text.size()) return {};
   const size_t end = text.find(kRS, begin);
   return text.substr(begin, end == std::string_view::npos ? end : end - begin);
@@ -32,36 +62,31 @@ std::string_view FirstItem(const ConversionState& state, std::string_view text,
 std::string_view FirstGroup(const ConversionState& state, std::string_view text,
                             std::string_view open, std::string_view close) {
   const RecordIndex* index = IndexFor(state, text);
-  // The keys RS + open and RS + close, made on the stack when they fit.
+  // The index takes whole keys, RS + item, made on the stack when they fit.
   char buffer[32];
   std::string longKey;
-  auto keyOf = [&](std::string_view item) -> std::string_view {
-    if (item.size() >= sizeof buffer) return longKey.assign(1, kRS).append(item);
+  auto find = [&](std::string_view item, size_t from) {
+    if (!index) return FindTagBehindRs(text, item, from);
+    if (item.size() >= sizeof buffer) return index->Find(longKey.assign(1, kRS).append(item), from);
     buffer[0] = kRS;
     item.copy(buffer + 1, item.size());
-    return {buffer, item.size() + 1};
+    return index->Find(std::string_view(buffer, item.size() + 1), from);
   };
-  std::string_view key = keyOf(open);
-  const size_t hit = FindKey(text, key, 0, index);
+  const size_t hit = find(open, 0);
   if (hit == std::string_view::npos) return kEnd;
   // The content starts with the RS that ends the open item and runs up to
   // the first close item behind it (or to the end without one).
-  const size_t begin = hit + key.size();
-  key = keyOf(close);
-  const size_t end = FindKey(text, key, begin, index);
+  const size_t begin = hit + 1 + open.size();
+  const size_t end = find(close, begin);
   if (begin >= text.size() || end <= begin) return {};
   return text.substr(begin, end == std::string_view::npos ? end : end - begin);
 }
 
 std::string_view FirstField(std::string_view record, std::string_view tag) {
   constexpr size_t kLeaderLength = 24;
-  std::string key(1, kRS);
-  key.append(tag);
-  // RS is never a trail byte, so a plain search finds the key only where a
-  // character begins.
-  const size_t hit = record.find(key, kLeaderLength);
+  const size_t hit = FindTagBehindRs(record, tag, kLeaderLength);
   if (hit == std::string_view::npos) return {};
-  const size_t begin = hit + key.size();
+  const size_t begin = hit + 1 + tag.size();
   const size_t end = record.find(kRS, begin);
   return record.substr(begin, end == std::string_view::npos ? end : end - begin);
 }
