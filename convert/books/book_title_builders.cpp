@@ -48,7 +48,10 @@ std::string BracketEachStatement(std::string_view responsibilityIn) {
 std::string CBookConverter::ParseTitleStatement(std::string_view statement,
                                                 std::string_view reading) const {
   // The serial parse with each piece's statement of responsibility (between
-  // its first and second "/") bracketed statement by statement first.
+  // its first and second "/") bracketed statement by statement first. A
+  // statement without "/" has none and goes as it is.
+  if (statement.find('/') == std::string_view::npos)
+    return CSeriesConverter::ParseTitleStatement(statement, reading);
   std::string adjusted;
   adjusted.reserve(statement.size() + 8);
   ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
