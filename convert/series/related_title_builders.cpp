@@ -80,6 +80,8 @@ void CSeriesConverter::AddOriginalTitle() {
 void CSeriesConverter::AddParallelTitle() {
   CRecordText rt(state_);
   const std::string_view title = FirstField(state_.outputRecord, "200");
+  // A title whose bytes hold no "@d" has no parallel title.
+  if (title.find("@d") == std::string_view::npos) return;
   for (const std::string& parallel : rt.GetSubfields(title, "@d", 1)) {
     if (parallel.empty()) break;
     // The parsed $d begins with "= ".
