@@ -1,6 +1,4 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
-#include <utility>
-
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
