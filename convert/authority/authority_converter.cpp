@@ -17,8 +17,18 @@ void CAuthorityConverter::ConvertRecord() {
   state_.conversionTime.reset();  // read afresh by this conversion
   BuildPunctuationGroups(state_);
   state_.workRecord = rt.ReplaceUnicodeEscapes(state_.workRecord);
-  // The builders only read the work record from here on: it is indexed once.
+  // The builders only read the work record from here on: it is indexed once,
+  // and what they read of it more than once is remembered.
   IndexScope index(state_);
+  struct Remembering {
+    CAuthorityConverter& converter;
+    explicit Remembering(CAuthorityConverter& c) : converter(c) { converter.remembering_ = true; }
+    ~Remembering() {
+      converter.remembering_ = false;
+      converter.items_.count = 0;
+      converter.groups_.count = 0;
+    }
+  } remembering(*this);
   state_.conversionWarnings.clear();
   SetLeader();
   SetEntityTypeCode();
@@ -51,7 +61,23 @@ void CAuthorityConverter::ConvertRecord() {
 
 // --- reading the work record ---
 
+std::string_view CAuthorityConverter::Remembered(
+    Reads& reads, std::string_view key,
+    std::string_view (CAuthorityConverter::*read)(std::string_view) const) const {
+  if (!remembering_) return (this->*read)(key);
+  for (size_t i = 0; i < reads.count; ++i) {
+    if (reads.reads[i].key == key) return reads.reads[i].value;
+  }
+  const std::string_view value = (this->*read)(key);
+  if (reads.count < reads.reads.size()) reads.reads[reads.count++] = {key, value};
+  return value;
+}
+
 std::string_view CAuthorityConverter::Item(std::string_view tag) const {
+  return Remembered(items_, tag, &CAuthorityConverter::LookUpItem);
+}
+
+std::string_view CAuthorityConverter::LookUpItem(std::string_view tag) const {
   return ItemOf(state_.workRecord, tag);
 }
 
@@ -69,14 +95,36 @@ std::string GroupMark(std::string_view name, bool close) {
   return mark.append(name).append(">");
 }
 
+// The same marks made in a buffer of the caller (the names are short).
+std::string_view GroupMark(std::string_view name, bool close, char (&buffer)[32]) {
+  const std::string_view opening = close ? "</" : "<";
+  const size_t size = opening.size() + name.size() + 1;
+  opening.copy(buffer, opening.size());
+  name.copy(buffer + opening.size(), name.size());
+  buffer[size - 1] = '>';
+  return {buffer, size};
+}
+
 }  // namespace
 
 std::string_view CAuthorityConverter::Group(std::string_view name) const {
-  return FirstGroup(state_, state_.workRecord, GroupMark(name, false), GroupMark(name, true));
+  return Remembered(groups_, name, &CAuthorityConverter::LookUpGroup);
+}
+
+std::string_view CAuthorityConverter::LookUpGroup(std::string_view name) const {
+  char open[32], close[32];
+  if (name.size() + 3 > sizeof open)
+    return FirstGroup(state_, state_.workRecord, GroupMark(name, false), GroupMark(name, true));
+  return FirstGroup(state_, state_.workRecord, GroupMark(name, false, open),
+                    GroupMark(name, true, close));
 }
 
 GroupRange CAuthorityConverter::GroupsOf(std::string_view name) const {
-  return Groups(state_, GroupMark(name, false), GroupMark(name, true));
+  // The range keeps keys of its own, so the marks need not outlive it.
+  char open[32], close[32];
+  if (name.size() + 3 > sizeof open)
+    return Groups(state_, GroupMark(name, false), GroupMark(name, true));
+  return Groups(state_, GroupMark(name, false, open), GroupMark(name, true, close));
 }
 
 std::string_view CAuthorityConverter::Type() const { return Item("TYPE="); }

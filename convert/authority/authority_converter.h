@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <array>
 #include <string_view>
 
 #include "convert/engine/conversion_state.h"
@@ -84,6 +85,27 @@ class CAuthorityConverter {
   // The script code of a heading, for its "@7" subfield.
   std::string_view ScriptOf(std::string_view heading) const;
   void Add(std::string_view tag, std::string_view field);
+
+  // What the builders read of the work record again and again (its TYPE=,
+  // its first <HDNG> group ...), read once while ConvertRecord runs: then the
+  // record does not change. Outside ConvertRecord every read is made afresh.
+  struct Read {
+    std::string_view key;    // a tag or group name spelt out in a builder (a literal)
+    std::string_view value;  // into the work record
+  };
+  // A few of each kind; one more is read again each time.
+  struct Reads {
+    std::array<Read, 8> reads;
+    size_t count = 0;
+  };
+  std::string_view Remembered(Reads& reads, std::string_view key,
+                              std::string_view (CAuthorityConverter::*read)(std::string_view)
+                                  const) const;
+  std::string_view LookUpItem(std::string_view tag) const;
+  std::string_view LookUpGroup(std::string_view name) const;
+  bool remembering_ = false;
+  mutable Reads items_;
+  mutable Reads groups_;
 
   ConversionState& state_;
   std::string applicationDirectory_;  // kept as the host hands it over; not read

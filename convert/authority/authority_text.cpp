@@ -63,16 +63,13 @@ std::string RemoveDuplicateFields(std::string_view record) {
   if (record.size() <= kLabelLength) return out;
   out.reserve(record.size());
   // A field's key is the field itself unless it holds a script subfield;
-  // the keys made without them stand one behind the other in made.
-  struct Key {
-    bool made;
-    size_t begin, size;
-  };
-  std::vector<Key> keptKeys;
+  // the keys made without them stand one behind the other in made. Removing
+  // subfields only shortens a field, so made never outgrows the record and
+  // the views into it stay valid.
   std::string made;
-  auto keyText = [&](const Key& key) {
-    return std::string_view(key.made ? std::string_view(made) : record).substr(key.begin, key.size);
-  };
+  made.reserve(record.size());
+  std::vector<std::string_view> keptKeys;
+  keptKeys.reserve(32);
   // The walk goes by RS bytes (never a trail byte), so a field that happens
   // to be empty does not end it early.
   for (size_t open = record.find(kRS, kLabelLength); open != std::string_view::npos;) {
@@ -81,16 +78,16 @@ std::string RemoveDuplicateFields(std::string_view record) {
     const std::string_view field =
         record.substr(begin, (next == std::string_view::npos ? record.size() : next) - begin);
     open = next;
-    Key key{false, begin, field.size()};
-    if (gbk::Find(field, "@7") != gbk::npos) {
-      const std::string stripped = RemoveSubfields(field, "@7");
-      key = {true, made.size(), stripped.size()};
-      made.append(stripped);
+    std::string_view key = field;
+    // A plain search rules out most fields; a hit must begin a character.
+    if (field.find("@7") != std::string_view::npos && gbk::Find(field, "@7") != gbk::npos) {
+      const size_t at = made.size();
+      made.append(RemoveSubfields(field, "@7"));
+      key = std::string_view(made).substr(at);
     }
-    const std::string_view text = keyText(key);
     bool repeated = false;
-    for (const Key& kept : keptKeys) {
-      if (keyText(kept) == text) {
+    for (std::string_view kept : keptKeys) {
+      if (kept == key) {
         repeated = true;
         break;
       }

@@ -11,20 +11,18 @@ namespace convert {
 namespace {
 
 // The name cut at its "," bytes (a comma is never a GBK trail byte); a
-// blank right behind a comma is skipped; parts are not trimmed.
-std::vector<std::string> CommaParts(std::string_view name) {
-  std::vector<std::string> parts;
-  std::string current;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == ',') {
-      parts.push_back(std::move(current));
-      current.clear();
-      if (i + 1 < name.size() && name[i + 1] == ' ') ++i;
-    } else {
-      current.push_back(name[i]);
-    }
+// blank right behind a comma is skipped; parts are not trimmed. The parts are
+// views into name.
+std::vector<std::string_view> CommaParts(std::string_view name) {
+  std::vector<std::string_view> parts;
+  size_t begin = 0;
+  for (size_t comma = name.find(','); comma != std::string_view::npos;
+       comma = name.find(',', begin)) {
+    parts.push_back(name.substr(begin, comma - begin));
+    begin = comma + 1;
+    if (begin < name.size() && name[begin] == ' ') ++begin;
   }
-  if (!current.empty()) parts.push_back(std::move(current));
+  if (begin < name.size()) parts.push_back(name.substr(begin));
   return parts;
 }
 
@@ -39,12 +37,13 @@ std::string CAuthorityConverter::FormatHeadingName(std::string_view name) const 
     dates = qualifier;
     rest = common::GetCharField(authority::MoveQualifierToEnd(rest), '(', 0);
   }
-  std::vector<std::string> parts = CommaParts(rest);
+  std::vector<std::string_view> parts = CommaParts(rest);
   if (parts.size() > 1 && dates.empty() && rt.IsDateOnly(parts.back())) {
     dates = parts.back();
     parts.pop_back();
   }
   std::string out = "@a";
+  out.reserve(rest.size() + 4 * parts.size() + dates.size() + 4);
   for (size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out.append(",@b");
     out.append(parts[i]);

@@ -45,7 +45,8 @@ void CAuthorityConverter::AddPersonalReferences() {
   for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string_view display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
-      Add("400", " 1" + FormatHeadingName(rt.ReplaceListItems(display, "*", "")));
+      Add("400", " 1" + FormatHeadingName(
+                             PunctuatedText(rt, state_, display).ReplaceItems("*", "").View()));
     std::string_view reading = ItemOf(seeFrom, "SFR=");
     if (Present(reading)) Add("400", " 1" + FormatHeadingName(reading));
     std::string_view variant = ItemOf(seeFrom, "SFVR=");
@@ -86,9 +87,9 @@ void CAuthorityConverter::AddCorporateReferences() {
   for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string_view display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
-      add(rt.ReplacePunctuation(rt.ReplaceListItems(display, "*", ""), ".", "@b"));
+      add(PunctuatedText(rt, state_, display).ReplaceItems("*", "").Replace(".", "@b").View());
     std::string_view reading = ItemOf(seeFrom, "SFR=");
-    if (Present(reading)) add(rt.ReplacePunctuation(reading, ".", "@b"));
+    if (Present(reading)) add(PunctuatedText(rt, state_, reading).Replace(".", "@b").View());
     std::string_view romanised = ItemOf(seeFrom, "SFVR=");
     if (Present(romanised)) add(romanised);
   }

@@ -55,11 +55,17 @@ void CBookConverter::AddContentsNote() {
 
 void CBookConverter::AddSeriesLink() {
   CRecordText rt(state_);
-  std::string series = rt.GetField(state_.outputRecord, "225", 0);
-  if (series.empty()) return;
-  // Without its $d, up to the next subfield or the end.
-  series = rt.DeleteSubfield(series, "@d", 0);
-  rt.InsertField("410", " 0@12001 " + series.substr(std::min<size_t>(2, series.size())), 0);
+  const std::string_view built = FirstField(state_.outputRecord, "225");
+  if (built.empty()) return;
+  // Without its $d, up to the next subfield or the end (a field whose bytes
+  // hold no "@d" has none).
+  std::string withoutParallel;
+  std::string_view series = built;
+  if (built.find("@d") != std::string_view::npos) {
+    withoutParallel = rt.DeleteSubfield(built, "@d", 0);
+    series = withoutParallel;
+  }
+  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))), 0);
 }
 
 }  // namespace convert

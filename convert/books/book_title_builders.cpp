@@ -15,7 +15,7 @@ void CBookConverter::AddOriginalTitle() {
   for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     std::string text = "10";
     std::string title = ReadItem(rt, group, "VTD=");
-    if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+    if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
     if (ReadItem(rt, group, "VTK=") != "OR") continue;
     rt.InsertField("500", text + "@mJapanese", 0);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
@@ -48,7 +48,10 @@ std::string BracketEachStatement(std::string_view responsibilityIn) {
 std::string CBookConverter::ParseTitleStatement(std::string_view statement,
                                                 std::string_view reading) const {
   // The serial parse with each piece's statement of responsibility (between
-  // its first and second "/") bracketed statement by statement first.
+  // its first and second "/") bracketed statement by statement first. A
+  // statement without "/" has none and goes as it is.
+  if (statement.find('/') == std::string_view::npos)
+    return CSeriesConverter::ParseTitleStatement(statement, reading);
   std::string adjusted;
   adjusted.reserve(statement.size() + 8);
   ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/gbk_search.h"
@@ -32,6 +33,11 @@ std::string_view FirstItem(const ConversionState& state, std::string_view text,
 // work record's index when text is the work record. kEnd when there is none.
 std::string_view FirstGroup(const ConversionState& state, std::string_view text,
                             std::string_view open, std::string_view close);
+
+// GetField(record, tag, 0) as a view into record: the first field of the tag
+// without its RS and tag, up to the next RS; empty when there is none. The
+// view lasts only until the next field goes in.
+std::string_view FirstField(std::string_view record, std::string_view tag);
 
 // ReadItem as a view into text: an item whose value is empty is absent.
 inline std::string_view ItemView(const ConversionState& state, std::string_view text,
@@ -64,12 +70,63 @@ std::string FitToWidth(std::string_view value, size_t width);
 bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
                         std::string_view key);
 
+// A text under punctuation and list-item replacements: a view into the text
+// it began as until a replacement changes it. A step whose mark cannot stand
+// in the text is not taken (the toolkit call would answer the text as it is).
+class PunctuatedText {
+ public:
+  PunctuatedText(const CRecordText& rt, const ConversionState& state, std::string_view text)
+      : rt_(rt), state_(state), text_(text) {}
+  PunctuatedText(const PunctuatedText&) = delete;
+  PunctuatedText& operator=(const PunctuatedText&) = delete;
+
+  // ReplacePunctuation(text, key, replacement).
+  PunctuatedText& Replace(std::string_view key, std::string_view replacement) {
+    if (MayHoldPunctuation(state_, text_, key))
+      Take(rt_.ReplacePunctuation(text_, key, replacement));
+    return *this;
+  }
+  // ReplaceListItems(text, list, replacement).
+  PunctuatedText& ReplaceItems(std::string_view list, std::string_view replacement) {
+    if (list.find('_') != std::string_view::npos || text_.find(list) != std::string_view::npos)
+      Take(rt_.ReplaceListItems(text_, list, replacement));
+    return *this;
+  }
+  std::string_view View() const { return text_; }
+
+ private:
+  void Take(std::string replaced) {
+    owned_ = std::move(replaced);
+    text_ = owned_;
+  }
+  const CRecordText& rt_;
+  const ConversionState& state_;
+  std::string_view text_;
+  std::string owned_;
+};
+
 // Blanks and white space off both ends, as gbk::Trim cuts them, as a view.
 inline std::string_view TrimmedView(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n\v\f";
   const size_t begin = text.find_first_not_of(kBlanks);
   if (begin == std::string_view::npos) return {};
   return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
+}
+
+// Whether InsertSubfield(field, mark, value, 2) puts the subfield at the end
+// of field: true when every "@" behind the indicators is followed by a letter
+// that does not sort behind the letter of mark (letters sort by their
+// lower-case form). Any other "@" is left to InsertSubfield.
+bool SubfieldGoesLast(std::string_view field, std::string_view mark);
+
+// field = rt.InsertSubfield(field, mark, value, 2), in place; appended
+// directly where it goes last anyway.
+inline void InsertSubfieldInto(const CRecordText& rt, std::string& field, std::string_view mark,
+                               std::string_view value) {
+  if (SubfieldGoesLast(field, mark))
+    field.append(mark).append(TrimmedView(value));
+  else
+    field = rt.InsertSubfield(field, mark, value, 2);
 }
 
 // The texts one behind the other, made in one allocation.

@@ -60,6 +60,7 @@ void CSeriesConverter::AddGeneralProcessingData() {
   std::string_view last = ItemView(state_, work, "TILL=");
 
   std::string data = "  @a";
+  data.reserve(48);
   data += Present(entered) ? FitToWidth(entered, 8) : FormatConversionTime(state_, "%Y%m%d");
   data += PublicationDateType(status, reproduction);
   data += Present(first) ? FitToWidth(first, 4) : "    ";
@@ -79,11 +80,11 @@ void CSeriesConverter::AddLanguageField() {
   std::string_view original = ItemView(state_, state_.workRecord, "ORGL=");
   std::string field = Present(original) ? "1 " : "0 ";
   if (Present(languages)) {
-    field = rt.InsertSubfield(field, "@a", SplitLanguageCodes(languages), 2);
+    InsertSubfieldInto(rt, field, "@a", SplitLanguageCodes(languages));
   } else {
-    field = rt.InsertSubfield(field, "@a", "jpn", 2);
+    InsertSubfieldInto(rt, field, "@a", "jpn");
   }
-  if (Present(original)) field = rt.InsertSubfield(field, "@c", original, 2);
+  if (Present(original)) InsertSubfieldInto(rt, field, "@c", original);
   rt.InsertField("101", field, 0);
 }
 

@@ -82,10 +82,11 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
   CRecordText rt(state);
   std::string_view number = ItemView(state, state.workRecord, numberTag);
   if (!Present(number)) return;
-  std::string field = rt.InsertSubfield("  ", "@b", number, 2);
+  std::string field = "  ";
+  InsertSubfieldInto(rt, field, "@b", number);
   std::string_view country = ItemView(state, state.workRecord, "CNTRY=");
   if (Present(country))
-    field = rt.InsertSubfield(field, "@a", rt.LookupCountryCode(country), 2);
+    InsertSubfieldInto(rt, field, "@a", rt.LookupCountryCode(country));
   else
     field += "@aJP";
   rt.InsertField(tag, field, 0);

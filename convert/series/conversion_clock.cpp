@@ -41,7 +41,8 @@ struct Digits {
   // value zero-padded to width, when it lies in [low, high].
   bool Number(int value, int low, int high, int width) {
     if (value < low || value > high || size + static_cast<size_t>(width) > capacity) return false;
-    for (int i = width - 1; i >= 0; --i, value /= 10) out[size + i] = static_cast<char>('0' + value % 10);
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+      out[size + i] = static_cast<char>('0' + value % 10);
     size += static_cast<size_t>(width);
     return true;
   }

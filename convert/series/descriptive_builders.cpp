@@ -18,7 +18,7 @@ std::string_view ItemOrEmpty(const ConversionState& state, std::string_view text
 void WithItem(const CRecordText& rt, const ConversionState& state, std::string& field,
               std::string_view group, std::string_view tag, std::string_view mark) {
   std::string_view value = ItemView(state, group, tag);
-  if (Present(value)) field = rt.InsertSubfield(field, mark, value, 2);
+  if (Present(value)) InsertSubfieldInto(rt, field, mark, value);
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ void CSeriesConverter::AddTitleField() {
   }
   std::string field = "1 " + ParsedTitleGroup(group);
   // The reading of other title information stays out of 200 (517 keeps it).
-  field = rt.DeleteSubfield(field, "@E", 0);
+  // A field whose bytes hold no "@E" has none to lose.
+  if (field.find("@E") != std::string::npos) field = rt.DeleteSubfield(field, "@E", 0);
   rt.InsertField("200", field, 0);
 }
 
@@ -93,14 +94,18 @@ void CSeriesConverter::AddSeriesField() {
                                                    ItemOrEmpty(state_, group, "PTBTRR="));
     const std::string_view numberItem = ItemView(state_, group, "PTBNO=");
     if (Present(numberItem)) {
-      std::string number = rt.CutAtPunctuation(numberItem, "||");
-      number = rt.ReplacePunctuation(number, ";", "@v");
-      number = rt.ReplaceListItems(number, " . ", "@i");
-      number = rt.ReplaceListItems(number, " / ", "@f");
+      // Each step is taken only where its mark's bytes stand in the number:
+      // elsewhere it would leave the number as it is.
+      const std::string cut = MayHoldPunctuation(state_, numberItem, "||")
+                                  ? rt.CutAtPunctuation(numberItem, "||")
+                                  : std::string(numberItem);
+      PunctuatedText steps(rt, state_, cut);
+      steps.Replace(";", "@v").ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
+      const std::string_view number = steps.View();
       // A numbering with a ";" part behind its first: the whole text is the
       // part number ($h) with its volume in $v; otherwise it is the volume.
       bool hasVolumePart = !rt.GetSubfield(number, "@v", 1, 0).empty();
-      field = rt.InsertSubfield(field, hasVolumePart ? "@h" : "@v", number, 2);
+      InsertSubfieldInto(rt, field, hasVolumePart ? "@h" : "@v", number);
     }
     rt.InsertField("225", field, 0);
   }

@@ -82,9 +82,9 @@ void CSeriesConverter::AddSerialLinks() {
     std::string text = std::string(" 1@1035  @a(NII)").append(id);
     const std::string_view titleItem = FirstItem(state_, group, "BHTR=");
     if (titleItem != kEnd) {
-      std::string title = rt.ReplaceListItems(titleItem, " . ", "@i");
-      title = rt.ReplaceListItems(title, " / ", "@f");
-      text.append("@12001 @a").append(title);
+      PunctuatedText title(rt, state_, titleItem);
+      title.ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
+      text.append("@12001 @a").append(title.View());
     }
     rt.InsertField(tag, text, 0);
   }
@@ -92,15 +92,24 @@ void CSeriesConverter::AddSerialLinks() {
 
 void CSeriesConverter::AddSeriesLink() {
   CRecordText rt(state_);
-  const std::string series = rt.GetField(state_.outputRecord, "225", 0);
+  const std::string_view series = FirstField(state_.outputRecord, "225");
   if (series.empty()) return;
-  rt.InsertField("410", " 0@12001 " + series.substr(std::min<size_t>(2, series.size())), 0);
+  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))), 0);
 }
 
 void CSeriesConverter::AddIssuedWithLinks() {
   CRecordText rt(state_);
   const std::string& record = state_.outputRecord;
-  const std::string title = rt.GetField(record, "200", 0);
+  const std::string_view title = FirstField(record, "200");
+  // Without a second title proper or a further work there is nothing to
+  // link: a byte search that finds no such mark spares the subfield reads.
+  auto holds = [&title](std::string_view mark, size_t count) {
+    size_t found = 0;
+    for (size_t at = title.find(mark); at != std::string_view::npos; at = title.find(mark, at + 1))
+      if (++found == count) return true;
+    return false;
+  };
+  if (!holds("@a", 2) && !holds("@c", 1)) return;
   const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
   const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
   // A title of one work makes no link, and then the name fields are not read.

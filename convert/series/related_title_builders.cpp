@@ -59,7 +59,7 @@ void CSeriesConverter::AddUniformTitles() {
       {"UTHDNG=", "@a"}, {"UTHDNGR=", "@A"}, {"UTID=", "@3"}, {"UTINFO=", "@n"}}};
   for (const auto& [tag, mark] : kItems) {
     std::string_view value = FirstItem(state_, group, tag);
-    if (value != kEnd) text = rt.InsertSubfield(text, mark, value, 2);
+    if (value != kEnd) InsertSubfieldInto(rt, text, mark, value);
   }
   rt.InsertField("500", text, 0);
 }
@@ -71,7 +71,7 @@ void CSeriesConverter::AddOriginalTitle() {
     if (FirstItem(state_, group, "VTK=") != "OR") continue;
     std::string text = "1 ";
     std::string_view title = FirstItem(state_, group, "VTD=");
-    if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+    if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
     rt.InsertField("500", text + "@mJapanese", 0);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
   }
@@ -79,7 +79,9 @@ void CSeriesConverter::AddOriginalTitle() {
 
 void CSeriesConverter::AddParallelTitle() {
   CRecordText rt(state_);
-  const std::string title = rt.GetField(state_.outputRecord, "200", 0);
+  const std::string_view title = FirstField(state_.outputRecord, "200");
+  // A title whose bytes hold no "@d" has no parallel title.
+  if (title.find("@d") == std::string_view::npos) return;
   for (const std::string& parallel : rt.GetSubfields(title, "@d", 1)) {
     if (parallel.empty()) break;
     // The parsed $d begins with "= ".
@@ -98,7 +100,8 @@ void CSeriesConverter::AddVariantTitles() {
     std::string text = "1 ";
     const std::string_view title = FirstItem(state_, group, "VTD=");
     if (title != kEnd)
-      text = rt.InsertSubfield(text, "@a", rt.ReplacePunctuation(title, ":", "@e"), 2);
+      InsertSubfieldInto(rt, text, "@a",
+                         PunctuatedText(rt, state_, title).Replace(":", "@e").View());
     const std::string_view reading = FirstItem(state_, group, "VTR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
     const std::string_view kindCode = FirstItem(state_, group, "VTK=");
@@ -113,8 +116,9 @@ void CSeriesConverter::AddVariantTitles() {
     // The note names where the title was found; a group without a title has
     // nothing to name.
     if (kindLabel.empty() || title == kEnd) continue;
-    std::string label(kindLabel);
-    rt.InsertField("300", rt.InsertSubfield("  ", "@a", label.append(title), 2), 0);
+    std::string note = "  ";
+    InsertSubfieldInto(rt, note, "@a", Joined(kindLabel, title));
+    rt.InsertField("300", note, 0);
   }
 }
 
@@ -125,6 +129,8 @@ void CSeriesConverter::AddOtherTitles() {
     // The parse still holds the $E that the 200 lost.
     const std::string t = "1 " + ParsedTitleGroup(statement);
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
+      // A mark whose bytes are not in the parse has no subfield there.
+      if (t.find(mark) == std::string::npos) continue;
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
       const std::vector<std::string> values = rt.GetSubfields(t, mark, 1);
       const std::vector<std::string> readings = rt.GetSubfields(t, readingMark, 1);
@@ -140,8 +146,9 @@ void CSeriesConverter::AddOtherTitles() {
     std::string text = "1 ";
     const std::string_view title = FirstItem(state_, group, "CWT=");
     if (title != kEnd)
-      text = rt.SplitAtPunctuation(text, rt.ReplacePunctuation(title, ":", "@e"), "@a", "@e",
-                                   "@a", ":", 2);
+      text = rt.SplitAtPunctuation(
+          text, PunctuatedText(rt, state_, title).Replace(":", "@e").View(), "@a", "@e", "@a", ":",
+          2);
     const std::string_view reading = FirstItem(state_, group, "CWR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
     rt.InsertField("517", text, 0);
@@ -154,7 +161,7 @@ void CSeriesConverter::AddCataloguerTitles() {
   if (group == kEnd) return;
   std::string text = "1 ";
   const std::string_view title = FirstItem(state_, group, "VTD=");
-  if (title != kEnd) text = rt.InsertSubfield(text, "@a", title, 2);
+  if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
   const std::string_view kind = FirstItem(state_, group, "VTK=");
   if (kind == "RM") rt.InsertField("540", text, 0);
   if (kind == "TL") rt.InsertField("541", text, 0);

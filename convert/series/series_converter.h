@@ -18,6 +18,9 @@
 // - fields go in with InsertField(tag, text, 0), so fields of one tag stand in
 //   the order they were made;
 // - a builder that reads a field made earlier uses GetField(OutputRecord, ...).
+// builder_support.h has forms of these reads that answer the same as views
+// into the texts (FirstItem, ItemView, FirstGroup, FirstField) and
+// shortcuts that take a toolkit step only where it changes something.
 #pragma once
 
 #include <span>

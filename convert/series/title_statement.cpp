@@ -8,30 +8,6 @@
 namespace convert {
 namespace {
 
-// A piece of the statement under its punctuation replacements: a view into
-// the statement until a replacement changes it. A text that holds no mark
-// of a group is left as it is (ReplacePunctuation would answer it unchanged).
-class PieceText {
- public:
-  PieceText(const CRecordText& rt, const ConversionState& state, std::string_view text)
-      : rt_(rt), state_(state), text_(text) {}
-  PieceText(const PieceText&) = delete;
-  PieceText& operator=(const PieceText&) = delete;
-
-  void Replace(std::string_view key, std::string_view replacement) {
-    if (!MayHoldPunctuation(state_, text_, key)) return;
-    owned_ = rt_.ReplacePunctuation(text_, key, replacement);
-    text_ = owned_;
-  }
-  std::string_view Trimmed() const { return TrimmedView(text_); }
-
- private:
-  const CRecordText& rt_;
-  const ConversionState& state_;
-  std::string_view text_;
-  std::string owned_;
-};
-
 // Whether MoveUppercaseSubfields has anything to move: a reading subfield is
 // "@" with a capital letter behind it.
 bool HasUppercaseMark(std::string_view text) {
@@ -53,31 +29,31 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // "/" is below every trail byte, so a plain search finds it.
   ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
-    PieceText title(rt, state_, piece.substr(0, slash));
+    PunctuatedText title(rt, state_, piece.substr(0, slash));
     title.Replace("=", "@d= ");
     title.Replace(";", "@a");
     title.Replace(":", "@e");
     // The whole title is one subfield of the work's part.
     std::string part;
-    if (const std::string_view whole = title.Trimmed(); !whole.empty())
+    if (const std::string_view whole = TrimmedView(title.View()); !whole.empty())
       part.append(r == 0 ? "@a" : "@c").append(whole);
     if (slash != std::string_view::npos) {
       const size_t end = piece.find('/', slash + 1);
-      PieceText responsibility(
-          rt, state_, piece.substr(slash + 1, end == std::string_view::npos ? end : end - slash - 1));
+      const size_t length = end == std::string_view::npos ? end : end - slash - 1;
+      PunctuatedText responsibility(rt, state_, piece.substr(slash + 1, length));
       responsibility.Replace(";", "@g");
       // "f" sorts behind every code of the title part.
-      if (const std::string_view whole = responsibility.Trimmed(); !whole.empty())
+      if (const std::string_view whole = TrimmedView(responsibility.View()); !whole.empty())
         part = rt.InsertSubfield(part, "@f", whole, 0);
     }
     result.append(part);
   });
   // The reading: not cut at "/", no "=" treatment.
   ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
-    PieceText piece(rt, state_, readingPiece);
+    PunctuatedText piece(rt, state_, readingPiece);
     piece.Replace(";", "@A");
     piece.Replace(":", "@E");
-    result.append(p == 0 ? "@A" : "@C").append(piece.Trimmed());
+    result.append(p == 0 ? "@A" : "@C").append(TrimmedView(piece.View()));
   });
   // Each reading moves right behind the subfield it reads.
   return HasUppercaseMark(result) ? rt.MoveUppercaseSubfields(result) : result;

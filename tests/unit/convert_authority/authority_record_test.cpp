@@ -213,4 +213,25 @@ TEST_F(AuthorityRecordTest, EscapesReplacedInHeadings) {
       << testing_support::Readable(out);
 }
 
+// A converter used again reads the new record afresh: nothing it read of the
+// first one (its type, its heading group, its date) stands in for the second.
+TEST_F(AuthorityRecordTest, ASecondRecordIsReadAfresh) {
+  const std::string person = Record({"_DBNAME_=NAME", "ID=DA1", "TYPE=p", "<HDNG>",
+                                     "HDNGD=山田, 太郎", "</HDNG>", "DATE=1950-"});
+  const std::string body = Record({"_DBNAME_=NAME", "ID=DA2", "TYPE=c", "<HDNG>",
+                                   "HDNGD=日本図書館協会", "</HDNG>", "DATE=1892"});
+  convert::ConversionState state;
+  convert::CAuthorityConverter converter(state, "");
+  state.workRecord = person;
+  converter.ConvertRecord();
+  state.workRecord = body;
+  converter.ConvertRecord();
+  EXPECT_GBK_EQ(Lines(ConvertAuthority(body)), Lines(state.outputRecord));
+  // Outside a conversion a builder reads the record as it stands.
+  state.workRecord = person;
+  state.outputRecord.assign(convert::kAuthorityLabel);
+  converter.AddPersonalNameHeading();
+  EXPECT_NE(std::string::npos, state.outputRecord.find("@a山田,@b太郎"));
+}
+
 }  // namespace

@@ -1,0 +1,72 @@
+// The builders' shortcuts answer exactly what the toolkit call they stand in
+// for answers: the subfield appended in place, the first item and group read
+// as views, the punctuation check that spares a replacement.
+#include <gtest/gtest.h>
+
+#include "convert/series/builder_support.h"
+#include "series_test_util.h"
+#include "tests/support/gbk_print.h"
+
+using namespace series_test;
+
+namespace {
+
+TEST(BuilderSupportTest, InsertSubfieldIntoMatchesInsertSubfield) {
+  SeriesRun run("");
+  convert::CRecordText rt(run.state);
+  const char* fields[] = {"",          "  ",           "1 @aT",      "  @aT@dD",  "  @a園",
+                          "  @aT@",    "  @aT@1x",     "  @a@@b",    "  @aT@Ex",  "  @zZ",
+                          "@z",        "  @aT@?q",     "  @aA 園@dB", "1 @aT@cC@fF"};
+  const char* marks[] = {"@a", "@c", "@e", "@E", "@z", "@1", "@?", "a", "@ab"};
+  for (const char* field : fields) {
+    for (const char* mark : marks) {
+      std::string viaShortcut = field;
+      convert::InsertSubfieldInto(rt, viaShortcut, mark, " v ");
+      EXPECT_GBK_EQ(rt.InsertSubfield(field, mark, " v ", 2), viaShortcut)
+          << testing_support::Readable(field) << " " << mark;
+    }
+  }
+}
+
+TEST(BuilderSupportTest, FirstItemAndGroupMatchTheToolkit) {
+  const std::string record = Record({"A=1", "B=", "<G>", "A=2", "</G>", "<H>", "C=3", "<G>",
+                                     "A=4", "</G>", "<E>"});
+  SeriesRun run(record);
+  convert::CRecordText rt(run.state);
+  for (const char* tag : {"A=", "B=", "C=", "Z=", "_DBNAME_="}) {
+    EXPECT_EQ(rt.GetItem(record, convert::kRS, tag, 0),
+              std::string(convert::FirstItem(run.state, record, tag)))
+        << tag;
+  }
+  for (auto [open, close] : {std::pair{"<G>", "</G>"}, std::pair{"<H>", "</H>"},
+                             std::pair{"<E>", "</E>"}, std::pair{"<X>", "</X>"}}) {
+    EXPECT_EQ(rt.GetGroup(record, convert::kRS, open, close, 0),
+              std::string(convert::FirstGroup(run.state, record, open, close)))
+        << open;
+  }
+}
+
+// Where the check says no mark can stand, the replacement leaves the text as
+// it is; the full-width marks count as marks.
+TEST(BuilderSupportTest, PunctuationCheckNeverSparesAReplacement) {
+  SeriesRun run("");
+  convert::CRecordText rt(run.state);
+  const char* texts[] = {"T", "T ; U", "T；U", "T=U", "T ＝ U", "T : U", "題：副", "A||B",
+                         "A‖B", "A -- B", "A——B", "A.B", "", "園"};
+  for (const char* key : {";", "=", ":", "||", "--", ".", "/", ",", "~"}) {
+    for (const char* text : texts) {
+      if (convert::MayHoldPunctuation(run.state, text, key)) continue;
+      EXPECT_GBK_EQ(text, rt.ReplacePunctuation(text, key, "@x")) << key << " in " << text;
+      EXPECT_EQ(std::string(convert::kEnd), rt.GetPunctuationPart(text, key, 1))
+          << key << " in " << text;
+    }
+  }
+  // A text holding a mark of every group may hold each; "~" names no group.
+  for (const char* key : {";", "=", ":", "||", "--", ".", "/", ","}) {
+    EXPECT_TRUE(convert::MayHoldPunctuation(run.state, "A ; B = C : D || E -- F . G / H , I", key))
+        << key;
+  }
+  EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A ~ B", "~"));
+}
+
+}  // namespace
