@@ -101,7 +101,7 @@ bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
     const bool cored = group.cores.size() == group.variants.size();
     for (size_t v = 0; v < group.variants.size(); ++v) {
       if (cored && group.cores[v] != v) continue;
-      const std::string& variant = group.variants[v];
+      const std::string_view variant = group.variants[v];
       if (variant.empty()) return true;
       const size_t at = text.find(variant.front());
       if (at == std::string_view::npos) continue;
