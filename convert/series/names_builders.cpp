@@ -7,6 +7,7 @@
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
 
 namespace convert {
@@ -169,10 +170,11 @@ void CSeriesConverter::CollectResponsibilities() {
       AddResponsibleNames(value, letter);
     }
   };
-  const std::string title = rt.GetField(state_.outputRecord, "200", 0);
+  // Views into the output record: no field goes in while the lists are made.
+  const std::string_view title = FirstField(state_.outputRecord, "200");
   collect(title, "@f", "f");
   collect(title, "@g", "g");
-  const std::string series = rt.GetField(state_.outputRecord, "225", 0);
+  const std::string_view series = FirstField(state_.outputRecord, "225");
   collect(series, "@f", "F");
   collect(series, "@g", "G");
 

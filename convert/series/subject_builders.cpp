@@ -36,10 +36,10 @@ void CSeriesConverter::AddSubjectFields() {
   std::optional<CSubjectConverter> subjects;
   std::string loadErrors;
   for (std::string_view group : Groups(state_, "<SH>", "</SH>")) {
-    const std::string kind = rt.GetItem(group, kRS, "SHK=", 0);
-    const std::string heading = rt.GetItem(group, kRS, "SHD=", 0);
-    const std::string reading = rt.GetItem(group, kRS, "SHR=", 0);
-    const std::string system = rt.GetItem(group, kRS, "SHT=", 0);
+    const std::string_view kind = FirstItem(state_, group, "SHK=");
+    const std::string_view heading = FirstItem(state_, group, "SHD=");
+    const std::string_view reading = FirstItem(state_, group, "SHR=");
+    const std::string_view system = FirstItem(state_, group, "SHT=");
     if (!subjects) {
       subjects.emplace(state_);
       subjects->SetApplicationDirectory(applicationDirectory_);
@@ -61,14 +61,14 @@ void CSeriesConverter::AddClassificationFields() {
   // Each group's number as a field text ("  " and its $a) with its scheme.
   struct Classification {
     std::string text;
-    std::string scheme;
+    std::string_view scheme;  // a view into the work record
   };
   std::vector<Classification> groups;
   for (std::string_view group : Groups(state_, "<CLS>", "</CLS>")) {
     Classification c{"  ", {}};
-    const std::string number = rt.GetItem(group, kRS, "CLSD=", 0);
-    if (Present(number)) c.text = rt.InsertSubfield(c.text, "@a", number, 2);
-    c.scheme = rt.GetItem(group, kRS, "CLSK=", 0);
+    const std::string_view number = FirstItem(state_, group, "CLSD=");
+    if (Present(number)) InsertSubfieldInto(rt, c.text, "@a", number);
+    c.scheme = FirstItem(state_, group, "CLSK=");
     groups.push_back(std::move(c));
   }
 
@@ -87,7 +87,7 @@ void CSeriesConverter::AddClassificationFields() {
   }
 
   for (const Classification& c : groups) {
-    const std::string& scheme = c.scheme;
+    const std::string_view scheme = c.scheme;
     if (!Present(scheme)) continue;
     if (scheme == "UDC") {
       rt.InsertField("675", rt.InsertSubfield(c.text, "@v", scheme, 2), 0);
@@ -106,10 +106,10 @@ void CSeriesConverter::AddClcNumber() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<CLN>", "</CLN>")) {
     std::string text = "0 ";
-    const std::string number = rt.GetItem(group, kRS, "CLNN=", 0);
-    if (Present(number)) text = rt.InsertSubfield(text, "@a", number, 2);
-    const std::string version = rt.GetItem(group, kRS, "CLNV=", 0);
-    if (Present(version)) text = rt.InsertSubfield(text, "@v", version, 2);
+    const std::string_view number = FirstItem(state_, group, "CLNN=");
+    if (Present(number)) InsertSubfieldInto(rt, text, "@a", number);
+    const std::string_view version = FirstItem(state_, group, "CLNV=");
+    if (Present(version)) InsertSubfieldInto(rt, text, "@v", version);
     rt.InsertField("690", text, 0);
   }
 }
