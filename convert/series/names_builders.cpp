@@ -21,36 +21,35 @@ std::string_view ItemOf(std::string_view text, std::string_view tag) {
   return first == items.end() ? kEnd : *first;
 }
 
-// The items of an <AL> group that the name builders read, each what
-// GetItem(group, RS, tag, 0) answers (kEnd when absent), found in one walk
-// over the group's items instead of one search per tag.
-struct AuthorItems {
-  std::string_view type = kEnd, heading = kEnd, reading = kEnd, aid = kEnd, af = kEnd;
-
-  explicit AuthorItems(std::string_view group) {
-    // Every item begins behind an RS, which is never a trail byte; no tag is
-    // the beginning of another, so an item is of one tag at most.
-    unsigned found = 0;
-    for (size_t rs = group.find(kRS); rs != std::string_view::npos;) {
-      const size_t next = group.find(kRS, rs + 1);
-      const std::string_view item = group.substr(rs + 1, next - (rs + 1));
-      Take(item, "TYPE=", 1, type, found) || Take(item, "AHDNG=", 2, heading, found) ||
-          Take(item, "AHDNGR=", 4, reading, found) || Take(item, "AID=", 8, aid, found) ||
-          Take(item, "AF=", 16, af, found);
-      rs = next;
-    }
-  }
-
- private:
+// The items of an <AL> group, found in one walk over the group's items
+// instead of one search per tag.
+AuthorGroupItems ReadAuthorItems(std::string_view group) {
+  AuthorGroupItems items{group, kEnd, kEnd, kEnd, kEnd, kEnd};
   // The first item of a tag counts, whatever it holds.
-  static bool Take(std::string_view item, std::string_view tag, unsigned bit,
-                   std::string_view& value, unsigned& found) {
+  unsigned found = 0;
+  auto take = [&found](std::string_view item, std::string_view tag, unsigned bit,
+                       std::string_view& value) {
     if (!item.starts_with(tag)) return false;
     if (!(found & bit)) value = item.substr(tag.size());
     found |= bit;
     return true;
+  };
+  // Every item begins behind an RS, which is never a trail byte; no tag is
+  // the beginning of another, so an item is of one tag at most. All but
+  // TYPE= begin with "A".
+  for (size_t rs = group.find(kRS); rs != std::string_view::npos;) {
+    const size_t next = group.find(kRS, rs + 1);
+    const std::string_view item = group.substr(rs + 1, next - (rs + 1));
+    if (item.starts_with('A')) {
+      take(item, "AHDNG=", 2, items.heading) || take(item, "AHDNGR=", 4, items.reading) ||
+          take(item, "AID=", 8, items.aid) || take(item, "AF=", 16, items.af);
+    } else {
+      take(item, "TYPE=", 1, items.type);
+    }
+    rs = next;
   }
-};
+  return items;
+}
 
 // Blanks and white space (space, TAB, CR, LF, VT, FF) off the front, or off
 // both ends, as views: the name work trims many short pieces.
@@ -138,6 +137,20 @@ void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_vi
   }
 }
 
+const std::vector<AuthorGroupItems>& CSeriesConverter::AuthorGroups() {
+  const std::string& record = state_.workRecord;
+  if (authorGroupsRead_ && authorGroupsData_ == record.data() && authorGroupsRecord_ == record)
+    return authorGroups_;
+  authorGroups_.clear();
+  authorGroups_.reserve(4);  // records mostly name a few
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>"))
+    authorGroups_.push_back(ReadAuthorItems(group));
+  authorGroupsRecord_.assign(record);
+  authorGroupsData_ = record.data();
+  authorGroupsRead_ = true;
+  return authorGroups_;
+}
+
 const CSeriesConverter::HeadingForms& CSeriesConverter::FormsOf(std::string_view heading) {
   for (const HeadingForms& forms : headingForms_) {
     if (forms.heading == heading && forms.variantTableBuilt == state_.variantTableBuilt)
@@ -197,8 +210,8 @@ void CSeriesConverter::CollectResponsibilities() {
 
   // A name that begins with an author heading is that heading; the rest of
   // it is the role word that followed the heading in the statement.
-  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    const std::string_view heading = AuthorItems(group).heading;
+  for (const AuthorGroupItems& items : AuthorGroups()) {
+    const std::string_view heading = items.heading;
     if (heading == kEnd) continue;
     const std::string& simplified = FormsOf(heading).simplified;
     if (simplified.empty()) continue;  // would be a prefix of every name
@@ -358,8 +371,8 @@ namespace {
 struct NameRole {
   const std::vector<ResponsibleName>& names;
 
-  void Apply(const CRecordText& rt, const AuthorItems& items, const std::string& simplifiedName,
-             std::string& fieldText, RoleCount& state) const {
+  void Apply(const CRecordText& rt, const AuthorGroupItems& items,
+             const std::string& simplifiedName, std::string& fieldText, RoleCount& state) const {
     if (items.aid != kEnd) fieldText = rt.InsertSubfield(fieldText, "@3", items.aid, 2);
     const std::string_view af = items.af;
     if (af != kEnd) {
@@ -398,8 +411,7 @@ void CSeriesConverter::AddPersonalNameEntries() {
   CRecordText rt(state_);
   const NameRole roles{responsibleNames_};
   RoleCount running;
-  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    const AuthorItems items(group);
+  for (const AuthorGroupItems& items : AuthorGroups()) {
     const std::string_view type = items.type;
     if (type != kEnd && type != "p") continue;
     // Without a heading the group names nobody: no field, no warning.
@@ -408,7 +420,7 @@ void CSeriesConverter::AddPersonalNameEntries() {
     const HeadingForms& forms = FormsOf(heading);
     const std::string& nameForm = forms.nameForm;
     const std::string& simplified = forms.simplified;
-    std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), group);
+    std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), items.group);
     roles.Apply(rt, items, simplified, fieldText, running);
     const std::string_view reading = items.reading;
     if (reading != kEnd)
@@ -422,8 +434,7 @@ void CSeriesConverter::AddCorporateNameEntries() {
   CRecordText rt(state_);
   const NameRole roles{responsibleNames_};
   RoleCount running;
-  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
-    const AuthorItems items(group);
+  for (const AuthorGroupItems& items : AuthorGroups()) {
     const std::string_view type = items.type;
     if (type != "c" && type != "m") continue;
     const std::string_view heading = items.heading;

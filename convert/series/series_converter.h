@@ -41,6 +41,13 @@ struct ResponsibleName {
   std::string sourceLetter;
 };
 
+// The items of an <AL> group that the name builders read, each what
+// GetItem(group, RS, tag, 0) answers (kEnd when absent), as views into the
+// work record, with the group itself.
+struct AuthorGroupItems {
+  std::string_view group, type, heading, reading, aid, af;
+};
+
 class CSeriesConverter {
  public:
   CSeriesConverter(ConversionState& state, std::string applicationDirectory);
@@ -145,6 +152,15 @@ class CSeriesConverter {
   // The forms of heading, valid until the next call.
   const HeadingForms& FormsOf(std::string_view heading);
   std::vector<HeadingForms> headingForms_;
+  // The <AL> groups of the work record with their items. The collection and
+  // both name builders walk them: they are read once and serve while the
+  // work record is the very text they were read from (the same bytes in the
+  // same place), which authorGroupsRecord_ and authorGroupsData_ keep.
+  const std::vector<AuthorGroupItems>& AuthorGroups();
+  bool authorGroupsRead_ = false;
+  std::vector<AuthorGroupItems> authorGroups_;
+  std::string authorGroupsRecord_;
+  const char* authorGroupsData_ = nullptr;
   bool titleGroupParsed_ = false;
   std::string titleGroup_;
   std::string titleGroupParse_;

@@ -137,6 +137,23 @@ TEST(PersonalNameEntriesTest, FirstOfRepeatedItemsCounts) {
   EXPECT_GBK_EQ(Warning("甲") + Warning("丙"), c.state.conversionWarnings);
 }
 
+// The builders follow the work record as it is when they run, also when it
+// was changed in place (same length, same buffer) since the collection.
+TEST(PersonalNameEntriesTest, BuildersFollowAWorkRecordChangedInPlace) {
+  Converter c = Names(Output({}), Record({"<AL>", "TYPE=p", "AHDNG=甲", "</AL>"}));
+  ASSERT_EQ((std::vector<std::string>{" 0@a甲"}), Fields(c.state, "701"));
+  std::string& work = c.state.workRecord;
+  const char* const buffer = work.data();
+  work.replace(work.find("TYPE=p"), 6, "TYPE=c");
+  work.replace(work.find("甲"), 2, "乙");
+  ASSERT_EQ(buffer, work.data());
+  c.state.outputRecord = Output({});
+  c.conv.AddPersonalNameEntries();
+  c.conv.AddCorporateNameEntries();
+  EXPECT_TRUE(Fields(c.state, "701").empty());
+  EXPECT_EQ((std::vector<std::string>{"02@a乙"}), Fields(c.state, "711"));
+}
+
 // One converter run again over other input: the heading forms it keeps
 // between the collection and the builders follow the record and the table,
 // so heading and statement are always compared in the same form.
