@@ -282,7 +282,8 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
   std::string_view name = nameIn;
   const bool cjk = rt.HasCjkCharacter(name);
   std::string text;
-  text.reserve(name.size() + 16);
+  // Room for the subfields the builders add from the group's items too.
+  text.reserve(name.size() + groupText.size() + 16);
   std::string commas;  // a CJK name with "." in it, "." made ","
   if (cjk) {
     text = " 0@a";
@@ -366,6 +367,22 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
 
 namespace {
 
+// field = rt.InsertSubfield(field, mark, value, 2) for a digit mark ("@3",
+// "@4"), done in place. Digits sort behind every other code, so the subfield
+// goes last unless an "@" with a greater digit stands in the field; only
+// then is the place looked for.
+void InsertDigitSubfield(const CRecordText& rt, std::string& field, std::string_view mark,
+                         std::string_view value) {
+  const char digit = mark[1];
+  for (size_t at = field.find('@'); at != std::string::npos; at = field.find('@', at + 1)) {
+    if (at + 1 < field.size() && field[at + 1] > digit && field[at + 1] <= '9') {
+      field = rt.InsertSubfield(field, mark, value, 2);
+      return;
+    }
+  }
+  field.append(mark).append(gbk::TrimmedView(value));
+}
+
 // Steps 3 and 4 of both name builders: the authority id, then the role from
 // AF= or from the responsibility lists, which also moves the running count.
 struct NameRole {
@@ -373,10 +390,10 @@ struct NameRole {
 
   void Apply(const CRecordText& rt, const AuthorGroupItems& items,
              const std::string& simplifiedName, std::string& fieldText, RoleCount& state) const {
-    if (items.aid != kEnd) fieldText = rt.InsertSubfield(fieldText, "@3", items.aid, 2);
+    if (items.aid != kEnd) InsertDigitSubfield(rt, fieldText, "@3", items.aid);
     const std::string_view af = items.af;
     if (af != kEnd) {
-      fieldText = rt.InsertSubfield(fieldText, "@4", af, 2);
+      InsertDigitSubfield(rt, fieldText, "@4", af);
       if (af != state.previousRole) {
         state.previousRole = af;
         ++state.count;
@@ -394,7 +411,7 @@ struct NameRole {
       return;
     }
     const std::string& role = found->role;
-    if (!role.empty()) fieldText = rt.InsertSubfield(fieldText, "@4", role, 2);
+    if (!role.empty()) InsertDigitSubfield(rt, fieldText, "@4", role);
     if (role != state.previousRole) {
       state.previousRole = role;
       ++state.count;

@@ -137,6 +137,24 @@ TEST(PersonalNameEntriesTest, FirstOfRepeatedItemsCounts) {
   EXPECT_GBK_EQ(Warning("甲") + Warning("丙"), c.state.conversionWarnings);
 }
 
+// The authority id and the role go in front of a greater digit subfield
+// that the heading itself brought in, and behind a smaller one.
+TEST(PersonalNameEntriesTest, IdAndRoleSortAmongDigitSubfieldsOfTheHeading) {
+  const struct {
+    const char* heading;
+    const char* field;
+  } cases[] = {
+      {"AHDNG=Smith@5", " 1@aSmith@3DA1@4著@5"},
+      {"AHDNG=Smith@1", " 1@aSmith@1@3DA1@4著"},
+      {"AHDNG=Smith@3x", " 1@aSmith@3x@3DA1@4著"},
+  };
+  for (const auto& c : cases) {
+    const std::string work = Record({"<AL>", c.heading, "AID=DA1", "AF=著", "</AL>"});
+    Converter conv = Names(Output({}), work);
+    EXPECT_EQ((std::vector<std::string>{c.field}), Fields(conv.state, "701")) << c.heading;
+  }
+}
+
 // The builders follow the work record as it is when they run, also when it
 // was changed in place (same length, same buffer) since the collection.
 TEST(PersonalNameEntriesTest, BuildersFollowAWorkRecordChangedInPlace) {
