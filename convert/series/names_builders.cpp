@@ -298,8 +298,14 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
   }
 
   std::string title, dates;
-  std::string qualifier = rt.GetBetween(name, "(", ")", 0);
-  if (qualifier != kEnd) {
+  // GetBetween(name, "(", ")", 0), read in place: both marks are below
+  // 0x40, so every such byte begins a character.
+  const size_t open = name.find('(');
+  if (open != std::string_view::npos) {
+    const size_t begin = open + 1, close = name.find(')', begin);
+    std::string qualifier;
+    if (begin < name.size() && close > begin)
+      qualifier.assign(name.substr(begin, close == std::string_view::npos ? close : close - begin));
     // A birth year written with "生" becomes an open date.
     if (qualifier.size() > 5 && qualifier.compare(4, 2, "生") == 0 &&
         gbk::AlignToBoundary(qualifier, 4) == 4) {
@@ -317,7 +323,7 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
       qualifier.pop_back();
     if (rt.IsDateOnly(qualifier)) {
       dates = std::move(qualifier);
-      name = name.substr(0, name.find('('));
+      name = name.substr(0, open);
     }
   }
 
