@@ -161,21 +161,26 @@ bool CSubjectConverter::IsYear(std::string_view text) const {
 }
 
 void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::string_view system) {
-  std::string r = MarkSubdivisions(ToHalfWidth(reading));
-  const size_t mark = gbk::Find(r, kSubdivisionMark);
-  if (mark != gbk::npos) r.resize(mark);
-  for (size_t c = r.find(','); c != std::string::npos; c = r.find(',', c + 1)) {
-    if (c + 1 < r.size() && r[c + 1] != ' ') {
-      r.insert(c + 1, 1, ' ');
-      break;
+  // The reading's entry element, written only behind the $a of a CJK name:
+  // for any other heading it is not made.
+  std::string r;
+  if (nameScript_ == 2) {
+    r = MarkSubdivisions(ToHalfWidth(reading));
+    const size_t mark = gbk::Find(r, kSubdivisionMark);
+    if (mark != gbk::npos) r.resize(mark);
+    for (size_t c = r.find(','); c != std::string::npos; c = r.find(',', c + 1)) {
+      if (c + 1 < r.size() && r[c + 1] != ' ') {
+        r.insert(c + 1, 1, ' ');
+        break;
+      }
     }
+    ReplaceAllIn(r, ", ", " ");
+    if (!parenthesisFlag_) {
+      const size_t open = r.find('(');
+      if (open != std::string::npos) r.resize(open);
+    }
+    r.resize(TrimmedRightView(r).size());
   }
-  ReplaceAllIn(r, ", ", " ");
-  if (!parenthesisFlag_) {
-    const size_t open = r.find('(');
-    if (open != std::string::npos) r.resize(open);
-  }
-  r.resize(TrimmedRightView(r).size());
 
   // Codes in alphabetical order, entries of one code in the order found;
   // $j (form terms) is collected but never written.

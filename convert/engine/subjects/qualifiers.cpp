@@ -32,6 +32,7 @@ std::vector<std::string> CSubjectConverter::TrimmedPieces(std::string_view text)
   terminated.reserve(text.size() + kSubdivisionMark.size());
   terminated.append(text).append(kSubdivisionMark);
   std::vector<std::string> pieces;
+  pieces.reserve(4);  // an entry element and a few subdivisions
   for (size_t start = 0;;) {
     const size_t end = gbk::Find(terminated, kSubdivisionMark, start);
     if (end == gbk::npos) break;
