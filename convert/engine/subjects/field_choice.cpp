@@ -139,9 +139,9 @@ void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_vi
 }
 
 void CSubjectConverter::CodeSubdivisions(std::string_view text) {
-  std::vector<std::string> pieces = TrimmedPieces(text);
+  const std::vector<std::string>& pieces = TrimmedPieces(text);
   for (size_t n = 1; n < pieces.size(); ++n) {
-    std::string& p = pieces[n];
+    const std::string& p = pieces[n];
     if (IsFormTerm(p)) {
       AddSubfield('j', p);
     } else if (IsPlaceName(p)) {
@@ -149,9 +149,10 @@ void CSubjectConverter::CodeSubdivisions(std::string_view text) {
     } else if (IsPeriodTerm(p) || IsYear(p)) {
       AddSubfield('z', p);
     } else {
-      CutListedPart(p, &CSubjectConverter::IsPlaceName, 'y');
-      CutListedPart(p, &CSubjectConverter::IsFormTerm, 'j');
-      AddSubfield('x', p);
+      std::string rest = p;  // the kept pieces stay as they are
+      CutListedPart(rest, &CSubjectConverter::IsPlaceName, 'y');
+      CutListedPart(rest, &CSubjectConverter::IsFormTerm, 'j');
+      AddSubfield('x', rest);
     }
   }
 }

@@ -25,13 +25,15 @@ constexpr size_t kShortestQualifier = 3;
 
 }  // namespace
 
-std::vector<std::string> CSubjectConverter::TrimmedPieces(std::string_view text) const {
+const std::vector<std::string>& CSubjectConverter::TrimmedPieces(std::string_view text) const {
+  if (piecesKept_ && piecesText_ == text) return pieces_;
   // Every piece ends with a mark, the last one too; the marks are searched
   // in the terminated text, as a mark may begin in the text's last bytes.
   std::string terminated;
   terminated.reserve(text.size() + kSubdivisionMark.size());
   terminated.append(text).append(kSubdivisionMark);
-  std::vector<std::string> pieces;
+  std::vector<std::string>& pieces = pieces_;
+  pieces.clear();
   pieces.reserve(4);  // an entry element and a few subdivisions
   for (size_t start = 0;;) {
     const size_t end = gbk::Find(terminated, kSubdivisionMark, start);
@@ -42,6 +44,9 @@ std::vector<std::string> CSubjectConverter::TrimmedPieces(std::string_view text)
     pieces.emplace_back(piece);
     start = end + kSubdivisionMark.size();
   }
+  // From the copy: text may have been one of the pieces cleared above.
+  piecesText_.assign(terminated, 0, text.size());
+  piecesKept_ = true;
   return pieces;
 }
 
@@ -49,7 +54,7 @@ std::vector<std::string> CSubjectConverter::TrimmedPieces(std::string_view text)
 // __Biography) is left out instead of standing as an empty piece, which would
 // end the heading there and drop the subdivisions behind it.
 std::string CSubjectConverter::ExtractQualifiers(std::string_view text) {
-  const std::vector<std::string> pieces = TrimmedPieces(text);
+  const std::vector<std::string>& pieces = TrimmedPieces(text);
   std::string result;
   for (size_t n = 0; n < pieces.size(); ++n) {
     std::string piece = CutQualifier(pieces[n]);
@@ -176,7 +181,7 @@ std::optional<std::string> CSubjectConverter::CutDateAtEnd(const std::string& p,
 }
 
 std::string CSubjectConverter::ExtractFullerForm(std::string_view text) {
-  const std::vector<std::string> pieces = TrimmedPieces(text);
+  const std::vector<std::string>& pieces = TrimmedPieces(text);
   std::string result;
   for (size_t n = 0; n < pieces.size(); ++n) {
     if (n > 0) result.append(kSubdivisionMark);

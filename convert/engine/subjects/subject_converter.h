@@ -105,8 +105,10 @@ class CSubjectConverter {
   std::shared_ptr<const ListEntries> ReadListFile(std::string_view name);
   void LoadSingleList(std::string_view name, std::shared_ptr<const ListEntries>& list);
   // The pieces of a working heading from piece 0 on, each trimmed, up to the
-  // first piece that is empty.
-  std::vector<std::string> TrimmedPieces(std::string_view text) const;
+  // first piece that is empty. The steps mostly hand the same text on, so
+  // the pieces of the last text are kept: the answer holds until the next
+  // call.
+  const std::vector<std::string>& TrimmedPieces(std::string_view text) const;
   // One piece of ExtractQualifiers: the piece without its first qualifier.
   std::string CutQualifier(const std::string& piece);
   // The steps of CutQualifier at one place of the piece: each answers the
@@ -143,6 +145,9 @@ class CSubjectConverter {
   std::shared_ptr<const ReplacementPairs> replacements_;
   std::string fieldText_;
   std::vector<std::string> subfields_;
+  mutable bool piecesKept_ = false;
+  mutable std::string piecesText_;
+  mutable std::vector<std::string> pieces_;
   int nameScript_ = 0;
   bool datesFlag_ = false;
   bool parenthesisFlag_ = false;
