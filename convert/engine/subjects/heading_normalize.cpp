@@ -192,6 +192,9 @@ std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
 
 std::string CSubjectConverter::NormalizeSpacing(std::string_view text,
                                                 std::string_view kind) const {
+  // Every pass acts only at a "-", "/", "," or blank (all below 0x40, so
+  // never a trail byte): a text without any is left as it is.
+  if (text.find_first_of("-/, ") == std::string_view::npos) return std::string(text);
   std::string t = TightenDashes(std::string(text));
   t = DashesBetweenCharacters(std::move(t), kind);
   t = SpaceCommas(std::move(t));
@@ -204,6 +207,8 @@ std::string CSubjectConverter::NormalizeSpacing(std::string_view text,
 // stay ("Apollo 11 (Spacecraft)"). Runs begin only where a character begins.
 std::string CSubjectConverter::NormalizeBcDates(std::string_view text) const {
   std::string t(text);
+  // A run begins only at a digit or a "B": without either byte there is none.
+  if (t.find_first_of("0123456789B") == std::string::npos) return t;
   for (size_t i = 0; i < t.size();) {
     const bool starts = IsDigit(t[i]) || (t[i] == 'B' && i + 1 < t.size() && t[i + 1] == '.');
     if (!starts) {
