@@ -465,9 +465,12 @@ void CSeriesConverter::AddCorporateNameEntries() {
     const HeadingForms& forms = FormsOf(heading);
     const std::string& nameForm = forms.nameForm;
     const std::string& simplified = forms.simplified;
-    std::string fieldText = rt.InsertSubfield("02", "@a", heading, 2);
+    std::string fieldText;
+    fieldText.reserve(items.group.size() + 8);  // room for what the group's items add
+    fieldText.assign("02");
+    InsertSubfieldInto(rt, fieldText, "@a", heading);
     const std::string_view reading = items.reading;
-    if (reading != kEnd) fieldText = rt.InsertSubfield(fieldText, "@A", reading, 2);
+    if (reading != kEnd) InsertSubfieldInto(rt, fieldText, "@A", reading);
     roles.Apply(rt, items, simplified, fieldText, running);
     rt.InsertField(running.count <= 1 ? "711" : "712", fieldText, 0);
     AppendAddedNameWarning(state_.conversionWarnings, nameForm);
