@@ -106,6 +106,32 @@ class CommaParts {
   bool done_ = false;
 };
 
+// FirstField(record, "200") and FirstField(record, "225") from one walk over
+// the fields, which ends once both are found: RS is never a trail byte, so
+// the walk goes from RS to RS by a byte search behind the leader.
+void TitleAndSeriesFields(std::string_view record, std::string_view& title,
+                          std::string_view& series) {
+  constexpr size_t kLeaderLength = 24;
+  title = series = {};
+  bool titleFound = false, seriesFound = false;
+  for (size_t at = record.find(kRS, kLeaderLength); at != std::string_view::npos;
+       at = record.find(kRS, at + 1)) {
+    const std::string_view tag = record.substr(at + 1, 3);
+    std::string_view* field = nullptr;
+    if (!titleFound && tag == "200") {
+      titleFound = true;
+      field = &title;
+    } else if (!seriesFound && tag == "225") {
+      seriesFound = true;
+      field = &series;
+    }
+    if (!field) continue;
+    const size_t begin = at + 4, end = record.find(kRS, begin);
+    *field = record.substr(begin, end == std::string_view::npos ? end : end - begin);
+    if (titleFound && seriesFound) return;
+  }
+}
+
 // The running choice between the first tag (701, 711) and the second (702,
 // 712): it switches for good at the first change of role.
 struct RoleCount {
@@ -184,10 +210,10 @@ void CSeriesConverter::CollectResponsibilities() {
     }
   };
   // Views into the output record: no field goes in while the lists are made.
-  const std::string_view title = FirstField(state_.outputRecord, "200");
+  std::string_view title, series;
+  TitleAndSeriesFields(state_.outputRecord, title, series);
   collect(title, "@f", "f");
   collect(title, "@g", "g");
-  const std::string_view series = FirstField(state_.outputRecord, "225");
   collect(series, "@f", "F");
   collect(series, "@g", "G");
 
