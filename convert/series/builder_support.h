@@ -24,13 +24,15 @@ inline std::string ReadItem(const CRecordText& rt, std::string_view text, std::s
 }
 
 // GetItem(text, RS, tag, 0) as a view into text, found through the work
-// record's index when text is the work record: the value is not copied.
+// record's index when text lies inside the work record: the value is not
+// copied.
 // kEnd when there is no such item.
 std::string_view FirstItem(const ConversionState& state, std::string_view text,
                            std::string_view tag);
 
 // GetGroup(text, RS, open, close, 0) as a view into text, found through the
-// work record's index when text is the work record. kEnd when there is none.
+// work record's index when text lies inside the work record. kEnd when
+// there is none.
 std::string_view FirstGroup(const ConversionState& state, std::string_view text,
                             std::string_view open, std::string_view close);
 

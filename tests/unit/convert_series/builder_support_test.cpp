@@ -3,6 +3,7 @@
 // as views, the punctuation check that spares a replacement.
 #include <gtest/gtest.h>
 
+#include "convert/engine/record_index.h"
 #include "convert/series/builder_support.h"
 #include "series_test_util.h"
 #include "tests/support/gbk_print.h"
@@ -46,6 +47,30 @@ TEST(BuilderSupportTest, FirstItemAndGroupMatchTheToolkit) {
   }
 }
 
+// Inside a group of an indexed work record the reads go through the index:
+// they must still answer only from the group, never from items around it.
+TEST(BuilderSupportTest, ReadsInsideAGroupOfAnIndexedRecordStayInTheGroup) {
+  const std::string record =
+      Record({"A=1", "<G>", "B=2", "AB=5", "<S>", "A=3", "</S>", "</G>", "A=4", "B=6", "<S>",
+              "C=7", "</S>", "<G>", "C=8", "</G>"});
+  SeriesRun run(record);
+  convert::IndexScope index(run.state);
+  convert::CRecordText rt(run.state);
+  const std::string_view work = run.state.workRecord;
+  const std::string_view group = convert::FirstGroup(run.state, work, "<G>", "</G>");
+  ASSERT_EQ(rt.GetGroup(work, convert::kRS, "<G>", "</G>", 0), std::string(group));
+  for (std::string_view text : {group, group.substr(0, group.size() - 3), group.substr(4)}) {
+    for (const char* tag : {"A=", "B=", "AB=", "C=", "Z="}) {
+      EXPECT_EQ(rt.GetItem(text, convert::kRS, tag, 0),
+                std::string(convert::FirstItem(run.state, text, tag)))
+          << tag << " in " << text;
+    }
+    EXPECT_EQ(rt.GetGroup(text, convert::kRS, "<S>", "</S>", 0),
+              std::string(convert::FirstGroup(run.state, text, "<S>", "</S>")))
+        << text;
+  }
+}
+
 // Where the check says no mark can stand, the replacement leaves the text as
 // it is; the full-width marks count as marks.
 TEST(BuilderSupportTest, PunctuationCheckNeverSparesAReplacement) {
@@ -67,6 +92,19 @@ TEST(BuilderSupportTest, PunctuationCheckNeverSparesAReplacement) {
         << key;
   }
   EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A ~ B", "~"));
+}
+
+// The check follows the groups of the conversion, not only the standard ones.
+TEST(BuilderSupportTest, PunctuationCheckReadsTheGroupsOfTheConversion) {
+  SeriesRun run("");
+  static constexpr std::string_view kTilde[] = {" ~ ", "~"};
+  static constexpr std::string_view kSemicolon[] = {"#"};
+  const convert::PunctuationGroup groups[] = {{"~", kTilde}, {";", kSemicolon}};
+  run.state.punctuationGroups = groups;
+  EXPECT_TRUE(convert::MayHoldPunctuation(run.state, "A~B", "~"));
+  EXPECT_TRUE(convert::MayHoldPunctuation(run.state, "A#B", ";"));
+  EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A;B", ";"));
+  EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A:B", ":"));
 }
 
 }  // namespace
