@@ -1,6 +1,7 @@
 #include "convert/series/builder_support.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <span>
@@ -63,6 +64,32 @@ std::string_view FirstGroup(const ConversionState& state, std::string_view text,
   const size_t end = find(close, begin);
   if (begin >= text.size() || end <= begin) return {};
   return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
+void ItemViews(std::string_view text, std::span<const std::string_view> tags,
+               std::span<std::string_view> values) {
+  std::fill(values.begin(), values.end(), kEnd);
+  // The first item of a tag decides, even when its value is empty.
+  uint64_t unread = tags.size() >= 64 ? ~uint64_t{0} : (uint64_t{1} << tags.size()) - 1;
+  const char* const data = text.data();
+  const size_t size = text.size();
+  for (size_t at = text.find(kRS); unread != 0 && at != std::string_view::npos;) {
+    const size_t next = text.find(kRS, at + 1);
+    for (size_t i = 0; i < tags.size() && i < 64; ++i) {
+      const std::string_view tag = tags[i];
+      if (!(unread >> i & 1) || size - at - 1 < tag.size()) continue;
+      // Tags are a few bytes: a loop costs less than a call.
+      size_t k = 0;
+      while (k < tag.size() && data[at + 1 + k] == tag[k]) ++k;
+      if (k < tag.size()) continue;
+      unread &= ~(uint64_t{1} << i);
+      // A tag holds no RS, so its value ends at the next one.
+      const size_t begin = at + 1 + tag.size();
+      if (begin < size && begin != next)
+        values[i] = text.substr(begin, next == std::string_view::npos ? next : next - begin);
+    }
+    at = next;
+  }
 }
 
 std::string_view FirstField(std::string_view record, std::string_view tag) {

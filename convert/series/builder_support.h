@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,12 @@ inline std::string_view ItemView(const ConversionState& state, std::string_view 
   std::string_view value = FirstItem(state, text, tag);
   return value.empty() ? kEnd : value;
 }
+
+// values[i] = ItemView(state, text, tags[i]) for every tag, read in one walk
+// over the items of text: for a small group one walk costs less than a
+// search for each tag. tags and values are of the same size (64 at most).
+void ItemViews(std::string_view text, std::span<const std::string_view> tags,
+               std::span<std::string_view> values);
 
 // Makes room in the output record for a record about as long as the work
 // record, so that the fields go in without the text growing again and again.

@@ -42,10 +42,10 @@ void CSeriesConverter::AddVersionIdentifier() {
 void CSeriesConverter::AddIsbnFields() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    std::string_view isbn = ItemView(state_, group, "ISBN=");
-    std::string_view cancelled = ItemView(state_, group, "XISBN=");
-    std::string_view volume = ItemView(state_, group, "VOL=");
-    std::string_view price = ItemView(state_, group, "PRICE=");
+    static constexpr std::string_view kTags[] = {"ISBN=", "XISBN=", "VOL=", "PRICE="};
+    std::string_view values[std::size(kTags)];
+    ItemViews(group, kTags, values);
+    const auto [isbn, cancelled, volume, price] = values;
     std::string field = "  ";
     if (Present(isbn)) field.append("@a").append(isbn);
     if (Present(cancelled)) {

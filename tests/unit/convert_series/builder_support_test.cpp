@@ -107,4 +107,22 @@ TEST(BuilderSupportTest, PunctuationCheckReadsTheGroupsOfTheConversion) {
   EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A:B", ":"));
 }
 
+// One walk reads what a read of each tag reads: the first item decides, an
+// empty value is absent, a tag that begins another tag's item is not it.
+TEST(BuilderSupportTest, ItemViewsMatchOneReadPerTag) {
+  SeriesRun run("");
+  const std::string texts[] = {
+      Record({"A=1", "AB=2", "A=3", "B=", "B=4"}), Record({"AB=", "C=_END_", "C=5", "A="}),
+      Record({}), "A=9", std::string("\x1E") + "B=7" + "\x1E" + "A"};
+  static constexpr std::string_view kTags[] = {"A=", "AB=", "B=", "C=", "Z="};
+  for (const std::string& text : texts) {
+    std::string_view values[std::size(kTags)];
+    convert::ItemViews(text, kTags, values);
+    for (size_t i = 0; i < std::size(kTags); ++i) {
+      EXPECT_EQ(convert::ItemView(run.state, text, kTags[i]), values[i])
+          << kTags[i] << " in " << text;
+    }
+  }
+}
+
 }  // namespace
