@@ -119,6 +119,25 @@ bool GroupMayStand(const PunctuationGroup& group, std::string_view text) {
   return false;
 }
 
+// Whether bytes (not empty) occur in text. The cores begin with bytes that
+// are rare in titles (a full-width lead byte, a mark), so the hits of the
+// first byte are jumped to with memchr and only they are compared.
+bool HoldsBytes(std::string_view text, std::string_view bytes) {
+  if (bytes.size() > text.size()) return false;
+  const char* at = text.data();
+  const char* const last = text.data() + (text.size() - bytes.size());
+  while (at <= last) {
+    const void* hit = std::memchr(at, bytes.front(), static_cast<size_t>(last - at) + 1);
+    if (!hit) return false;
+    at = static_cast<const char*>(hit);
+    size_t k = 1;
+    while (k < bytes.size() && at[k] == bytes[k]) ++k;
+    if (k == bytes.size()) return true;
+    ++at;
+  }
+  return false;
+}
+
 // The standard groups' cores, worked out once per loaded library: each
 // check searches only those, found by the first byte of the key.
 struct StandardCores {
@@ -176,9 +195,7 @@ bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
         if (entry.complete) {
           for (size_t c = 0; c < entry.count; ++c) {
             const std::string_view core = entry.cores[c];
-            if (core.size() == 1 ? text.find(core[0]) != std::string_view::npos
-                                 : text.find(core) != std::string_view::npos)
-              return true;
+            if (HoldsBytes(text, core)) return true;
           }
           return false;
         }
