@@ -36,7 +36,8 @@ void CSeriesConverter::AddRecordIdentifier() {
 
 void CSeriesConverter::AddVersionIdentifier() {
   CRecordText rt(state_);
-  rt.InsertField("005", FormatConversionTime(state_, "%Y%m%d%H%M%S.5"), 0);
+  char buffer[kConversionTimeBuffer];
+  rt.InsertField("005", FormatConversionTime(state_, "%Y%m%d%H%M%S.5", buffer), 0);
 }
 
 void CSeriesConverter::AddIsbnFields() {
