@@ -66,6 +66,7 @@ void CBookConverter::AddCallNumber() {
 void CBookConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
   std::string text = "  @a";
+  text.reserve(48);
   const std::string_view entered = ItemView(state_, state_.workRecord, "CRTDT=");
   if (entered != kEnd)
     text += entered;
@@ -84,6 +85,7 @@ void CBookConverter::AddTextualCodedData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
   std::string text = "  @a";
+  text.reserve(20);
   const bool physical = FirstGroup(state_, record, "<PHYS>", "</PHYS>") != kEnd;
   text += physical ? "y   z   " : "        ";
   text += ItemView(state_, record, "TYPE=") == "m" ? " " : "0";

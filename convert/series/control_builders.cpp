@@ -83,14 +83,16 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
   CRecordText rt(state);
   std::string_view number = ItemView(state, state.workRecord, numberTag);
   if (!Present(number)) return;
-  std::string field = "  ";
-  InsertSubfieldInto(rt, field, "@b", number);
   std::string_view country = ItemView(state, state.workRecord, "CNTRY=");
+  // $a sorts in front of the $b that opens the field, so it goes right
+  // behind the indicators; without a country it follows $b.
   if (Present(country))
-    InsertSubfieldInto(rt, field, "@a", rt.LookupCountryCode(country));
+    rt.InsertField(tag,
+                   Joined("  @a", TrimmedView(rt.LookupCountryCode(country)), "@b",
+                          TrimmedView(number)),
+                   0);
   else
-    field += "@aJP";
-  rt.InsertField(tag, field, 0);
+    rt.InsertField(tag, Joined("  @b", TrimmedView(number), "@aJP"), 0);
 }
 
 }  // namespace
