@@ -125,4 +125,21 @@ TEST(BuilderSupportTest, ItemViewsMatchOneReadPerTag) {
   }
 }
 
+// A title statement's part has no indicators but opens with its own
+// subfield: there a subfield goes where an insertion from byte 0 puts it.
+TEST(BuilderSupportTest, InsertSubfieldIntoAPartMatchesAnInsertionFromTheStart) {
+  SeriesRun run("");
+  convert::CRecordText rt(run.state);
+  const char* parts[] = {"", "@aT", "@cW", "@aT@zX", "@aT@1x", "@a園@", "@aA@d= B@eC", "@a@",
+                         "@aT@", "@a\x88@z"};
+  for (const char* part : parts) {
+    for (const char* mark : {"@f", "@g"}) {
+      std::string viaShortcut = part;
+      convert::InsertSubfieldInto(rt, viaShortcut, mark, " R ");
+      EXPECT_GBK_EQ(rt.InsertSubfield(part, mark, " R ", 0), viaShortcut)
+          << testing_support::Readable(part) << " " << mark;
+    }
+  }
+}
+
 }  // namespace
