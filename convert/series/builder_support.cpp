@@ -232,16 +232,15 @@ bool SubfieldGoesLast(std::string_view field, std::string_view mark) {
   return true;
 }
 
-std::string FitToWidth(std::string_view value, size_t width) {
+void AppendFitted(std::string& out, std::string_view value, size_t width) {
   size_t end = 0;
   while (end < value.size()) {
     size_t len = gbk::CharLen(value, end);
     if (end + len > width) break;
     end += len;
   }
-  std::string out(value.substr(0, end));
-  out.resize(width, ' ');
-  return out;
+  out.append(value.substr(0, end)).append(width - end, ' ');
 }
+
 
 }  // namespace convert

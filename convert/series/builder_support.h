@@ -67,9 +67,9 @@ inline void AppendWarning(ConversionState& state, std::string_view line) {
   state.conversionWarnings.push_back(kESC);
 }
 
-// The value made exactly width bytes long for fixed positions: cut at the
-// last whole GBK character that fits, then padded with blanks.
-std::string FitToWidth(std::string_view value, size_t width);
+// The value appended to out exactly width bytes long, for fixed positions:
+// cut at the last whole GBK character that fits, then padded with blanks.
+void AppendFitted(std::string& out, std::string_view value, size_t width);
 
 // Whether a mark of the punctuation group keyed key may stand in text: false
 // only when the bytes of none of its variants occur in text, so that
