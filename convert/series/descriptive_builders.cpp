@@ -28,10 +28,16 @@ const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     titleGroupParse_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
+    titleField_ = Joined("1 ", titleGroupParse_);
     titleGroup_ = group;
     titleGroupParsed_ = true;
   }
   return titleGroupParse_;
+}
+
+std::string_view CSeriesConverter::ParsedTitleField(std::string_view group) {
+  ParsedTitleGroup(group);
+  return titleField_;
 }
 
 void CSeriesConverter::AddTitleField() {
@@ -42,11 +48,13 @@ void CSeriesConverter::AddTitleField() {
     rt.InsertField("200", "", 0);
     return;
   }
-  std::string field = "1 " + ParsedTitleGroup(group);
+  const std::string_view field = ParsedTitleField(group);
   // The reading of other title information stays out of 200 (517 keeps it).
   // A field whose bytes hold no "@E" has none to lose.
-  if (field.find("@E") != std::string::npos) field = rt.DeleteSubfield(field, "@E", 0);
-  rt.InsertField("200", field, 0);
+  if (field.find("@E") != std::string_view::npos)
+    rt.InsertField("200", rt.DeleteSubfield(field, "@E", 0), 0);
+  else
+    rt.InsertField("200", field, 0);
 }
 
 void CSeriesConverter::AddEditionField() {
