@@ -105,7 +105,9 @@ void CSeriesConverter::AddSeriesField() {
     static constexpr std::string_view kTags[] = {"PTBTR=", "PTBTRR=", "PTBNO="};
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
-    std::string field = "2 " + ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
+    // The parse is made with room to spare: the indicators go in front in place.
+    std::string field = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
+    field.insert(0, "2 ");
     const std::string_view numberItem = values[2];
     if (Present(numberItem)) {
       // Each step is taken only where its mark's bytes stand in the number:
