@@ -78,7 +78,10 @@ void ItemViews(std::string_view text, std::span<const std::string_view> tags,
     for (size_t i = 0; i < tags.size() && i < 64; ++i) {
       const std::string_view tag = tags[i];
       if (!(unread >> i & 1) || size - at - 1 < tag.size()) continue;
-      // Tags are a few bytes: a loop costs less than a call.
+      // The tags of a group share their front ("PHYSP=", "PHYSI="): the
+      // byte in front of the "=" tells them apart first. Tags are a few
+      // bytes, so a loop costs less than a call.
+      if (tag.size() >= 2 && data[at + tag.size() - 1] != tag[tag.size() - 2]) continue;
       size_t k = 0;
       while (k < tag.size() && data[at + 1 + k] == tag[k]) ++k;
       if (k < tag.size()) continue;
