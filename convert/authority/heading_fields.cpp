@@ -1,6 +1,7 @@
 // The heading block: 200 for a person, 210 for a corporate body or a
 // meeting, 230 for a uniform title or the series of a book record; and the
 // name formatting that the 200 and 400 builders share.
+#include <utility>
 #include <vector>
 
 #include "common/pieces.h"
@@ -30,12 +31,15 @@ std::vector<std::string_view> CommaParts(std::string_view name) {
 
 std::string CAuthorityConverter::FormatHeadingName(std::string_view name) const {
   CRecordText rt(state_);
-  std::string rest(name);
+  // The name is read in place; only a name whose dates move is made anew.
+  std::string_view rest = name;
+  std::string moved;
   std::string dates;
-  std::string qualifier = rt.GetBetween(rest, "(", ")", 0);
+  std::string qualifier = rt.GetBetween(name, "(", ")", 0);
   if (qualifier != kEnd && rt.IsDateOnly(qualifier)) {
-    dates = qualifier;
-    rest = common::GetCharField(authority::MoveQualifierToEnd(rest), '(', 0);
+    dates = std::move(qualifier);
+    moved = common::GetCharField(authority::MoveQualifierToEnd(name), '(', 0);
+    rest = moved;
   }
   std::vector<std::string_view> parts = CommaParts(rest);
   if (parts.size() > 1 && dates.empty() && rt.IsDateOnly(parts.back())) {

@@ -31,20 +31,20 @@ void CBookConverter::AddIsbnFields() {
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
     std::string text = "  ";
     bool numbered = false;
-    std::string_view isbn = ItemView(state_, group, "ISBN=");
+    static constexpr std::string_view kTags[] = {"ISBN=", "XISBN=", "VOL=", "PRICE="};
+    std::string_view values[std::size(kTags)];
+    ItemViews(group, kTags, values);
+    const auto [isbn, cancelled, volume, price] = values;
     if (isbn != kEnd) {
       text.append("@a").append(isbn);
       numbered = true;
     }
-    std::string_view cancelled = ItemView(state_, group, "XISBN=");
     if (cancelled != kEnd) {
       text.append("@z").append(cancelled);
       state_.conversionWarnings.append(kIsbnWarning).push_back(kESC);
       numbered = true;
     }
-    std::string_view volume = ItemView(state_, group, "VOL=");
     if (volume != kEnd) text.append("@b").append(volume);
-    std::string_view price = ItemView(state_, group, "PRICE=");
     if (price != kEnd) {
       text.append("@d");
       if (price.starts_with(kYen))
@@ -66,6 +66,7 @@ void CBookConverter::AddCallNumber() {
 void CBookConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
   std::string text = "  @a";
+  text.reserve(48);
   const std::string_view entered = ItemView(state_, state_.workRecord, "CRTDT=");
   if (entered != kEnd)
     text += entered;
@@ -84,6 +85,7 @@ void CBookConverter::AddTextualCodedData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
   std::string text = "  @a";
+  text.reserve(20);
   const bool physical = FirstGroup(state_, record, "<PHYS>", "</PHYS>") != kEnd;
   text += physical ? "y   z   " : "        ";
   text += ItemView(state_, record, "TYPE=") == "m" ? " " : "0";

@@ -31,9 +31,11 @@ void CBookConverter::AddContentsNote() {
   };
   for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {
     open();
-    std::string_view title = ItemView(state_, group, "CWT=");
+    static constexpr std::string_view kTags[] = {"CWT=", "CWA="};
+    std::string_view values[std::size(kTags)];
+    ItemViews(group, kTags, values);
+    const auto [title, author] = values;
     if (title != kEnd) text.append("@a").append(title);
-    std::string_view author = ItemView(state_, group, "CWA=");
     if (author != kEnd) {
       text.append(" / ").append(author).append(".");
     } else {

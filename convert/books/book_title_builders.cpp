@@ -30,6 +30,21 @@ bool CBookConverter::FindExtraVariantKind(std::string_view kind, std::string_vie
   return true;
 }
 
+namespace {
+
+// BracketEachStatement(responsibility) appended to out: a statement that is
+// not one bracketed whole goes trimmed, as it is, without a copy of its own.
+void AppendBracketed(std::string& out, std::string_view responsibility) {
+  const std::string_view trimmed = TrimmedView(responsibility);
+  if (trimmed.empty() || trimmed.front() != '[') {
+    out.append(trimmed);
+    return;
+  }
+  out.append(BracketEachStatement(trimmed));
+}
+
+}  // namespace
+
 std::string BracketEachStatement(std::string_view responsibilityIn) {
   std::string text = gbk::Trim(responsibilityIn);
   if (text.empty() || text.front() != '[') return text;
@@ -64,7 +79,7 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
     const size_t next = piece.find('/', slash + 1);
     const size_t end = next == std::string_view::npos ? piece.size() : next;
     adjusted.append(piece.substr(0, slash + 1));
-    adjusted.append(BracketEachStatement(piece.substr(slash + 1, end - slash - 1)));
+    AppendBracketed(adjusted, piece.substr(slash + 1, end - slash - 1));
     adjusted.append(piece.substr(end));
   });
   return CSeriesConverter::ParseTitleStatement(adjusted, reading);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,13 +25,15 @@ inline std::string ReadItem(const CRecordText& rt, std::string_view text, std::s
 }
 
 // GetItem(text, RS, tag, 0) as a view into text, found through the work
-// record's index when text is the work record: the value is not copied.
+// record's index when text lies inside the work record: the value is not
+// copied.
 // kEnd when there is no such item.
 std::string_view FirstItem(const ConversionState& state, std::string_view text,
                            std::string_view tag);
 
 // GetGroup(text, RS, open, close, 0) as a view into text, found through the
-// work record's index when text is the work record. kEnd when there is none.
+// work record's index when text lies inside the work record. kEnd when
+// there is none.
 std::string_view FirstGroup(const ConversionState& state, std::string_view text,
                             std::string_view open, std::string_view close);
 
@@ -46,6 +49,12 @@ inline std::string_view ItemView(const ConversionState& state, std::string_view 
   return value.empty() ? kEnd : value;
 }
 
+// values[i] = ItemView(state, text, tags[i]) for every tag, read in one walk
+// over the items of text: for a small group one walk costs less than a
+// search for each tag. tags and values are of the same size (64 at most).
+void ItemViews(std::string_view text, std::span<const std::string_view> tags,
+               std::span<std::string_view> values);
+
 // Makes room in the output record for a record about as long as the work
 // record, so that the fields go in without the text growing again and again.
 inline void ReserveOutputRecord(ConversionState& state) {
@@ -58,9 +67,9 @@ inline void AppendWarning(ConversionState& state, std::string_view line) {
   state.conversionWarnings.push_back(kESC);
 }
 
-// The value made exactly width bytes long for fixed positions: cut at the
-// last whole GBK character that fits, then padded with blanks.
-std::string FitToWidth(std::string_view value, size_t width);
+// The value appended to out exactly width bytes long, for fixed positions:
+// cut at the last whole GBK character that fits, then padded with blanks.
+void AppendFitted(std::string& out, std::string_view value, size_t width);
 
 // Whether a mark of the punctuation group keyed key may stand in text: false
 // only when the bytes of none of its variants occur in text, so that

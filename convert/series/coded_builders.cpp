@@ -61,16 +61,25 @@ void CSeriesConverter::AddGeneralProcessingData() {
 
   std::string data = "  @a";
   data.reserve(48);
-  data += Present(entered) ? FitToWidth(entered, 8) : FormatConversionTime(state_, "%Y%m%d");
+  if (Present(entered))
+    AppendFitted(data, entered, 8);
+  else
+    data += FormatConversionTime(state_, "%Y%m%d");
   data += PublicationDateType(status, reproduction);
-  data += Present(first) ? FitToWidth(first, 4) : "    ";
+  if (Present(first))
+    AppendFitted(data, first, 4);
+  else
+    data += "    ";
   if (Present(second))
-    data += FitToWidth(second, 4);
+    AppendFitted(data, second, 4);
   else
     data += (!Present(status) || status == "c") ? "9999" : "    ";
   data += "km ";
   data += "y0jpny50      ";
-  data += Present(last) ? FitToWidth(last, 2) : "da";
+  if (Present(last))
+    AppendFitted(data, last, 2);
+  else
+    data += "da";
   rt.InsertField("100", data, 0);
 }
 

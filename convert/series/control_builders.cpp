@@ -36,16 +36,17 @@ void CSeriesConverter::AddRecordIdentifier() {
 
 void CSeriesConverter::AddVersionIdentifier() {
   CRecordText rt(state_);
-  rt.InsertField("005", FormatConversionTime(state_, "%Y%m%d%H%M%S.5"), 0);
+  char buffer[kConversionTimeBuffer];
+  rt.InsertField("005", FormatConversionTime(state_, "%Y%m%d%H%M%S.5", buffer), 0);
 }
 
 void CSeriesConverter::AddIsbnFields() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    std::string_view isbn = ItemView(state_, group, "ISBN=");
-    std::string_view cancelled = ItemView(state_, group, "XISBN=");
-    std::string_view volume = ItemView(state_, group, "VOL=");
-    std::string_view price = ItemView(state_, group, "PRICE=");
+    static constexpr std::string_view kTags[] = {"ISBN=", "XISBN=", "VOL=", "PRICE="};
+    std::string_view values[std::size(kTags)];
+    ItemViews(group, kTags, values);
+    const auto [isbn, cancelled, volume, price] = values;
     std::string field = "  ";
     if (Present(isbn)) field.append("@a").append(isbn);
     if (Present(cancelled)) {
@@ -82,14 +83,16 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
   CRecordText rt(state);
   std::string_view number = ItemView(state, state.workRecord, numberTag);
   if (!Present(number)) return;
-  std::string field = "  ";
-  InsertSubfieldInto(rt, field, "@b", number);
   std::string_view country = ItemView(state, state.workRecord, "CNTRY=");
+  // $a sorts in front of the $b that opens the field, so it goes right
+  // behind the indicators; without a country it follows $b.
   if (Present(country))
-    InsertSubfieldInto(rt, field, "@a", rt.LookupCountryCode(country));
+    rt.InsertField(tag,
+                   Joined("  @a", TrimmedView(rt.LookupCountryCode(country)), "@b",
+                          TrimmedView(number)),
+                   0);
   else
-    field += "@aJP";
-  rt.InsertField(tag, field, 0);
+    rt.InsertField(tag, Joined("  @b", TrimmedView(number), "@aJP"), 0);
 }
 
 }  // namespace

@@ -7,11 +7,19 @@ namespace {
 
 std::tm SystemLocalTime() {
   std::time_t now = std::time(nullptr);
-  std::tm local{};
   // localtime_r: no shared result, and the zone file is not looked at
-  // again for every call (std::localtime checks it each time).
-  localtime_r(&now, &local);
-  return local;
+  // again for every call (std::localtime checks it each time). Its answer
+  // for one second is the same every time, so the last second's is kept:
+  // the conversions of a batch mostly fall into the same second.
+  thread_local std::time_t lastSecond = static_cast<std::time_t>(-1);
+  thread_local std::tm lastLocal{};
+  if (now != lastSecond || now == static_cast<std::time_t>(-1)) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    lastLocal = local;
+    lastSecond = now;
+  }
+  return lastLocal;
 }
 
 ConversionClock& Clock() {
@@ -74,15 +82,20 @@ bool FormatDigits(const std::tm& t, std::string_view format, Digits& digits) {
   return true;
 }
 
-std::string Format(const std::tm& t, std::string_view format) {
-  char buffer[64];
+std::string_view FormatInto(const std::tm& t, std::string_view format,
+                            std::span<char, kConversionTimeBuffer> buffer) {
   // strftime answers nothing for a text that does not fit its buffer with
   // the closing NUL.
-  Digits digits{buffer, 0, sizeof buffer - 1};
-  if (FormatDigits(t, format, digits)) return std::string(buffer, digits.size);
+  Digits digits{buffer.data(), 0, buffer.size() - 1};
+  if (FormatDigits(t, format, digits)) return std::string_view(buffer.data(), digits.size);
   std::string fmt(format);
-  size_t n = std::strftime(buffer, sizeof buffer, fmt.c_str(), &t);
-  return std::string(buffer, n);
+  size_t n = std::strftime(buffer.data(), buffer.size(), fmt.c_str(), &t);
+  return std::string_view(buffer.data(), n);
+}
+
+std::string Format(const std::tm& t, std::string_view format) {
+  char buffer[kConversionTimeBuffer];
+  return std::string(FormatInto(t, format, buffer));
 }
 
 }  // namespace
@@ -94,6 +107,12 @@ std::string FormatConversionTime(std::string_view format) {
 std::string FormatConversionTime(ConversionState& state, std::string_view format) {
   if (!state.conversionTime) state.conversionTime = ConversionTime();
   return Format(*state.conversionTime, format);
+}
+
+std::string_view FormatConversionTime(ConversionState& state, std::string_view format,
+                                      std::span<char, kConversionTimeBuffer> buffer) {
+  if (!state.conversionTime) state.conversionTime = ConversionTime();
+  return FormatInto(*state.conversionTime, format, buffer);
 }
 
 void SetConversionClock(ConversionClock clock) { Clock() = std::move(clock); }

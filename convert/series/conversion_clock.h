@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ std::tm ConversionTime();
 std::string FormatConversionTime(std::string_view format);
 // The conversion's own moment (read at its first use) formatted so.
 std::string FormatConversionTime(ConversionState& state, std::string_view format);
+
+// The same written into buffer, without an allocation: the view lasts as
+// long as buffer.
+inline constexpr size_t kConversionTimeBuffer = 64;
+std::string_view FormatConversionTime(ConversionState& state, std::string_view format,
+                                      std::span<char, kConversionTimeBuffer> buffer);
 
 // Puts a clock in place (tests); an empty clock puts the system clock back.
 void SetConversionClock(ConversionClock clock);

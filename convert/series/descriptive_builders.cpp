@@ -8,29 +8,36 @@ namespace convert {
 namespace {
 
 // An absent item counts as the empty text.
-std::string_view ItemOrEmpty(const ConversionState& state, std::string_view text,
-                             std::string_view tag) {
-  std::string_view value = ItemView(state, text, tag);
+std::string_view OrEmpty(std::string_view value) {
   return Present(value) ? value : std::string_view();
 }
 
-// InsertSubfield of an item's value when the item is present.
-void WithItem(const CRecordText& rt, const ConversionState& state, std::string& field,
-              std::string_view group, std::string_view tag, std::string_view mark) {
-  std::string_view value = ItemView(state, group, tag);
-  if (Present(value)) InsertSubfieldInto(rt, field, mark, value);
+// InsertSubfield of each present value with its mark, in order.
+void WithItems(const CRecordText& rt, std::string& field,
+               std::span<const std::string_view> values, std::span<const std::string_view> marks) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (Present(values[i])) InsertSubfieldInto(rt, field, marks[i], values[i]);
+  }
 }
 
 }  // namespace
 
 const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
   if (!titleGroupParsed_ || group != titleGroup_) {
-    titleGroupParse_ = ParseTitleStatement(ItemOrEmpty(state_, group, "TRD="),
-                                           ItemOrEmpty(state_, group, "TRR="));
+    static constexpr std::string_view kTags[] = {"TRD=", "TRR="};
+    std::string_view values[std::size(kTags)];
+    ItemViews(group, kTags, values);
+    titleGroupParse_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
+    titleField_ = Joined("1 ", titleGroupParse_);
     titleGroup_ = group;
     titleGroupParsed_ = true;
   }
   return titleGroupParse_;
+}
+
+std::string_view CSeriesConverter::ParsedTitleField(std::string_view group) {
+  ParsedTitleGroup(group);
+  return titleField_;
 }
 
 void CSeriesConverter::AddTitleField() {
@@ -41,11 +48,13 @@ void CSeriesConverter::AddTitleField() {
     rt.InsertField("200", "", 0);
     return;
   }
-  std::string field = "1 " + ParsedTitleGroup(group);
+  const std::string_view field = ParsedTitleField(group);
   // The reading of other title information stays out of 200 (517 keeps it).
   // A field whose bytes hold no "@E" has none to lose.
-  if (field.find("@E") != std::string::npos) field = rt.DeleteSubfield(field, "@E", 0);
-  rt.InsertField("200", field, 0);
+  if (field.find("@E") != std::string_view::npos)
+    rt.InsertField("200", rt.DeleteSubfield(field, "@E", 0), 0);
+  else
+    rt.InsertField("200", field, 0);
 }
 
 void CSeriesConverter::AddEditionField() {
@@ -64,10 +73,12 @@ void CSeriesConverter::AddPublicationField() {
   CRecordText rt(state_);
   std::string accumulated;
   for (std::string_view group : Groups(state_, "<PUB>", "</PUB>")) {
+    static constexpr std::string_view kTags[] = {"PUBP=", "PUBL=", "PUBDT="};
+    static constexpr std::string_view kMarks[] = {"@a", "@c", "@d"};
+    std::string_view values[std::size(kTags)];
+    ItemViews(group, kTags, values);
     std::string part;
-    WithItem(rt, state_, part, group, "PUBP=", "@a");
-    WithItem(rt, state_, part, group, "PUBL=", "@c");
-    WithItem(rt, state_, part, group, "PUBDT=", "@d");
+    WithItems(rt, part, values, kMarks);
     if (part.empty()) continue;
     // The groups are joined by "; " behind the last value of the one before.
     accumulated.append(accumulated.empty() ? "  " : "; ").append(part);
@@ -78,11 +89,12 @@ void CSeriesConverter::AddPublicationField() {
 void CSeriesConverter::AddPhysicalDescription() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<PHYS>", "</PHYS>")) {
+    static constexpr std::string_view kTags[] = {"PHYSP=", "PHYSI=", "PHYSS=", "PHYSA="};
+    static constexpr std::string_view kMarks[] = {"@a", "@c", "@d", "@e"};
+    std::string_view values[std::size(kTags)];
+    ItemViews(group, kTags, values);
     std::string field = "  ";
-    WithItem(rt, state_, field, group, "PHYSP=", "@a");
-    WithItem(rt, state_, field, group, "PHYSI=", "@c");
-    WithItem(rt, state_, field, group, "PHYSS=", "@d");
-    WithItem(rt, state_, field, group, "PHYSA=", "@e");
+    WithItems(rt, field, values, kMarks);
     rt.InsertField("215", field, 0);
   }
 }
@@ -90,9 +102,13 @@ void CSeriesConverter::AddPhysicalDescription() {
 void CSeriesConverter::AddSeriesField() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<PTBL>", "</PTBL>")) {
-    std::string field = "2 " + ParseTitleStatement(ItemOrEmpty(state_, group, "PTBTR="),
-                                                   ItemOrEmpty(state_, group, "PTBTRR="));
-    const std::string_view numberItem = ItemView(state_, group, "PTBNO=");
+    static constexpr std::string_view kTags[] = {"PTBTR=", "PTBTRR=", "PTBNO="};
+    std::string_view values[std::size(kTags)];
+    ItemViews(group, kTags, values);
+    // The parse is made with room to spare: the indicators go in front in place.
+    std::string field = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
+    field.insert(0, "2 ");
+    const std::string_view numberItem = values[2];
     if (Present(numberItem)) {
       // Each step is taken only where its mark's bytes stand in the number:
       // elsewhere it would leave the number as it is.

@@ -127,10 +127,10 @@ void CSeriesConverter::AddOtherTitles() {
   const std::string_view statement = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
   if (statement != kEnd) {
     // The parse still holds the $E that the 200 lost.
-    const std::string t = "1 " + ParsedTitleGroup(statement);
+    const std::string_view t = ParsedTitleField(statement);
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
       // A mark whose bytes are not in the parse has no subfield there.
-      if (t.find(mark) == std::string::npos) continue;
+      if (t.find(mark) == std::string_view::npos) continue;
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
       const std::vector<std::string> values = rt.GetSubfields(t, mark, 1);
       const std::vector<std::string> readings = rt.GetSubfields(t, readingMark, 1);

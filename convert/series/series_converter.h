@@ -137,6 +137,8 @@ class CSeriesConverter {
   // ParseTitleStatement of a <TR> group's statement and reading: 200 and 517
   // both need it, so it is kept with the group it was made from.
   const std::string& ParsedTitleGroup(std::string_view group);
+  // "1 " + ParsedTitleGroup(group): the text both start from, made with it.
+  std::string_view ParsedTitleField(std::string_view group);
 
  private:
   // An author heading's name form and its simplified form. The collection
@@ -164,6 +166,7 @@ class CSeriesConverter {
   bool titleGroupParsed_ = false;
   std::string titleGroup_;
   std::string titleGroupParse_;
+  std::string titleField_;
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";

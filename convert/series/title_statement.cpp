@@ -42,9 +42,10 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
       const size_t length = end == std::string_view::npos ? end : end - slash - 1;
       PunctuatedText responsibility(rt, state_, piece.substr(slash + 1, length));
       responsibility.Replace(";", "@g");
-      // "f" sorts behind every code of the title part.
+      // "f" sorts behind every code the title part makes; the part opens
+      // with its own subfield, so looking behind byte 2 finds the same place.
       if (const std::string_view whole = TrimmedView(responsibility.View()); !whole.empty())
-        part = rt.InsertSubfield(part, "@f", whole, 0);
+        InsertSubfieldInto(rt, part, "@f", whole);
     }
     result.append(part);
   });

@@ -3,6 +3,7 @@
 // as views, the punctuation check that spares a replacement.
 #include <gtest/gtest.h>
 
+#include "convert/engine/record_index.h"
 #include "convert/series/builder_support.h"
 #include "series_test_util.h"
 #include "tests/support/gbk_print.h"
@@ -46,6 +47,30 @@ TEST(BuilderSupportTest, FirstItemAndGroupMatchTheToolkit) {
   }
 }
 
+// Inside a group of an indexed work record the reads go through the index:
+// they must still answer only from the group, never from items around it.
+TEST(BuilderSupportTest, ReadsInsideAGroupOfAnIndexedRecordStayInTheGroup) {
+  const std::string record =
+      Record({"A=1", "<G>", "B=2", "AB=5", "<S>", "A=3", "</S>", "</G>", "A=4", "B=6", "<S>",
+              "C=7", "</S>", "<G>", "C=8", "</G>"});
+  SeriesRun run(record);
+  convert::IndexScope index(run.state);
+  convert::CRecordText rt(run.state);
+  const std::string_view work = run.state.workRecord;
+  const std::string_view group = convert::FirstGroup(run.state, work, "<G>", "</G>");
+  ASSERT_EQ(rt.GetGroup(work, convert::kRS, "<G>", "</G>", 0), std::string(group));
+  for (std::string_view text : {group, group.substr(0, group.size() - 3), group.substr(4)}) {
+    for (const char* tag : {"A=", "B=", "AB=", "C=", "Z="}) {
+      EXPECT_EQ(rt.GetItem(text, convert::kRS, tag, 0),
+                std::string(convert::FirstItem(run.state, text, tag)))
+          << tag << " in " << text;
+    }
+    EXPECT_EQ(rt.GetGroup(text, convert::kRS, "<S>", "</S>", 0),
+              std::string(convert::FirstGroup(run.state, text, "<S>", "</S>")))
+        << text;
+  }
+}
+
 // Where the check says no mark can stand, the replacement leaves the text as
 // it is; the full-width marks count as marks.
 TEST(BuilderSupportTest, PunctuationCheckNeverSparesAReplacement) {
@@ -67,6 +92,54 @@ TEST(BuilderSupportTest, PunctuationCheckNeverSparesAReplacement) {
         << key;
   }
   EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A ~ B", "~"));
+}
+
+// The check follows the groups of the conversion, not only the standard ones.
+TEST(BuilderSupportTest, PunctuationCheckReadsTheGroupsOfTheConversion) {
+  SeriesRun run("");
+  static constexpr std::string_view kTilde[] = {" ~ ", "~"};
+  static constexpr std::string_view kSemicolon[] = {"#"};
+  const convert::PunctuationGroup groups[] = {{"~", kTilde}, {";", kSemicolon}};
+  run.state.punctuationGroups = groups;
+  EXPECT_TRUE(convert::MayHoldPunctuation(run.state, "A~B", "~"));
+  EXPECT_TRUE(convert::MayHoldPunctuation(run.state, "A#B", ";"));
+  EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A;B", ";"));
+  EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A:B", ":"));
+}
+
+// One walk reads what a read of each tag reads: the first item decides, an
+// empty value is absent, a tag that begins another tag's item is not it.
+TEST(BuilderSupportTest, ItemViewsMatchOneReadPerTag) {
+  SeriesRun run("");
+  const std::string texts[] = {
+      Record({"A=1", "AB=2", "A=3", "B=", "B=4"}), Record({"AB=", "C=_END_", "C=5", "A="}),
+      Record({}), "A=9", std::string("\x1E") + "B=7" + "\x1E" + "A"};
+  static constexpr std::string_view kTags[] = {"A=", "AB=", "B=", "C=", "Z="};
+  for (const std::string& text : texts) {
+    std::string_view values[std::size(kTags)];
+    convert::ItemViews(text, kTags, values);
+    for (size_t i = 0; i < std::size(kTags); ++i) {
+      EXPECT_EQ(convert::ItemView(run.state, text, kTags[i]), values[i])
+          << kTags[i] << " in " << text;
+    }
+  }
+}
+
+// A title statement's part has no indicators but opens with its own
+// subfield: there a subfield goes where an insertion from byte 0 puts it.
+TEST(BuilderSupportTest, InsertSubfieldIntoAPartMatchesAnInsertionFromTheStart) {
+  SeriesRun run("");
+  convert::CRecordText rt(run.state);
+  const char* parts[] = {"", "@aT", "@cW", "@aT@zX", "@aT@1x", "@a園@", "@aA@d= B@eC", "@a@",
+                         "@aT@", "@a\x88@z"};
+  for (const char* part : parts) {
+    for (const char* mark : {"@f", "@g"}) {
+      std::string viaShortcut = part;
+      convert::InsertSubfieldInto(rt, viaShortcut, mark, " R ");
+      EXPECT_GBK_EQ(rt.InsertSubfield(part, mark, " R ", 0), viaShortcut)
+          << testing_support::Readable(part) << " " << mark;
+    }
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(ConversionClockTest, EndingTheFixedClockRestoresTheSystemClock) {
 
 // Every moment and format comes out as strftime writes it, the unusual
 // ones (years beyond four digits, fields out of range, texts too long for
-// the buffer) included.
+// the buffer) included, also where the text is written into a buffer.
 TEST(ConversionClockTest, FormatsAsStrftimeDoes) {
   auto moment = [](int year, int mon, int mday, int hour, int min, int sec) {
     std::tm t{};
@@ -56,6 +56,10 @@ TEST(ConversionClockTest, FormatsAsStrftimeDoes) {
       std::tm copy = t;
       const size_t n = std::strftime(buffer, sizeof buffer, format.c_str(), &copy);
       EXPECT_EQ(std::string(buffer, n), convert::FormatConversionTime(format))
+          << format << " in " << t.tm_year + 1900;
+      convert::ConversionState state;
+      char written[convert::kConversionTimeBuffer];
+      EXPECT_EQ(std::string(buffer, n), convert::FormatConversionTime(state, format, written))
           << format << " in " << t.tm_year + 1900;
     }
   }
