@@ -1,6 +1,6 @@
-// An index of the items of one NII record text by the two bytes behind each
+// An index of the items of one NII record text by the three bytes behind each
 // RS, so that a search for an item or group key ("\x1E" "TRR=", "\x1E"
-// "<PUB>") looks only at the items that begin with the key's first two bytes
+// "<PUB>") looks only at the items that begin with the key's first three bytes
 // (and the few that share their run) instead of comparing at every RS of
 // the record. It answers exactly what a plain
 // search answers. A conversion indexes its work record once (IndexScope);
@@ -42,7 +42,7 @@ class RecordIndex {
  private:
   // The first hit at or behind from that ends at or before limit.
   size_t FindBefore(std::string_view key, size_t from, size_t limit) const;
-  // The same for RS + tag, where tag is two bytes or more.
+  // The same for RS + tag, where tag is three bytes or more.
   size_t FindTagBefore(std::string_view tag, size_t from, size_t limit) const;
   std::string_view text_;
   std::vector<uint32_t> positions_;      // RS positions by run, each run in text order
