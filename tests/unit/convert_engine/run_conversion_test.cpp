@@ -65,6 +65,23 @@ TEST(MergeAuthorDataTest, EveryMatchingEntryIsMerged) {
   EXPECT_EQ(Items({"AID=DA00000002", "DATE=1950-", "DATE=1950-", "X=1"}), t.state.workRecord);
 }
 
+// Records of one ID come in front of each other, the later one first,
+// wherever they stand among records of other IDs.
+TEST(MergeAuthorDataTest, RecordsOfOneIdGoInReverseOrder) {
+  auto author = [](const std::string& id, const std::string& date) {
+    return "_DBNAME_=NAME" + Items({"ID=" + id, "DATE=" + date, ""});
+  };
+  Toolkit t;
+  t.state.workRecord = Items({"AID=DA00000005", "AID=DA00000001", "X=1"});
+  t.state.linkedAuthorRecords = {author("DA00000005", "1"), author("DA00000001", "2"),
+                                 author("DA00000005", "3"), author("DA00000003", "4"),
+                                 author("DA00000005", "5")};
+  t.rt.MergeAuthorData();
+  EXPECT_EQ(Items({"AID=DA00000005", "DATE=5", "DATE=3", "DATE=1", "AID=DA00000001", "DATE=2",
+                   "X=1"}),
+            t.state.workRecord);
+}
+
 TEST(MergeAuthorDataTest, ShortOrUnmatchedIdsMergeNothing) {
   const std::string shortAuthor = "_DBNAME_=NAME" + Items({"ID=DA1", "DATE=1", ""});
   const std::string records[] = {
