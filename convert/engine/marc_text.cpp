@@ -254,11 +254,12 @@ std::string CRecordText::MoveUppercaseSubfields(std::string_view field) const {
       i = end;
       continue;
     }
+    // The reading subfield moves up behind the subfield, in place.
     size_t qEnd = SubfieldEnd(out, q, 2);
-    std::string moved = out.substr(q, qEnd - q);
-    out.erase(q, qEnd - q);
-    out.insert(end, moved);
-    i = end + moved.size();
+    std::rotate(out.begin() + static_cast<std::ptrdiff_t>(end),
+                out.begin() + static_cast<std::ptrdiff_t>(q),
+                out.begin() + static_cast<std::ptrdiff_t>(qEnd));
+    i = end + (qEnd - q);
   }
   return out;
 }
