@@ -78,7 +78,8 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
 }
 
 size_t RecordIndex::Find(std::string_view key, size_t from) const {
-  return FindBefore(key, from, text_.size());
+  if (key.size() < 4 || key[0] != kRS) return text_.find(key, from);
+  return FindTagBefore(key.substr(1), from, text_.size());
 }
 
 size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t from) const {
@@ -116,10 +117,26 @@ size_t RecordIndex::FindTagBefore(std::string_view tag, size_t from, size_t limi
   const uint32_t* const end = begin + runLength_[bucket];
   const size_t lastStart = limit - tag.size() - 1;  // a hit must end by limit
   const char* const base = text_.data();
-  // The run holds other tags too: the tag is compared byte by byte behind
-  // the RS (tags are a few bytes, a loop costs less than a call).
-  for (const uint32_t* it = from == 0 ? begin : std::lower_bound(begin, end, from);
-       it != end && *it <= lastStart; ++it) {
+  const uint32_t* it = from == 0 ? begin : std::lower_bound(begin, end, from);
+  // The run holds other tags too. A tag of four bytes or more is told first
+  // by its first four bytes, read as one word (a hit ends by limit, so
+  // they lie inside the text), then byte by byte (tags are a few bytes, a
+  // loop costs less than a call).
+  if (tag.size() >= 4) {
+    uint32_t head;
+    std::memcpy(&head, tag.data(), 4);
+    for (; it != end && *it <= lastStart; ++it) {
+      const char* const item = base + *it + 1;
+      uint32_t word;
+      std::memcpy(&word, item, 4);
+      if (word != head) continue;
+      size_t k = 4;
+      while (k < tag.size() && item[k] == tag[k]) ++k;
+      if (k == tag.size()) return *it;
+    }
+    return std::string_view::npos;
+  }
+  for (; it != end && *it <= lastStart; ++it) {
     const char* const item = base + *it + 1;
     size_t k = 0;
     while (k < tag.size() && item[k] == tag[k]) ++k;
