@@ -115,16 +115,16 @@ namespace {
 bool StaysInFront(std::string_view record, size_t rs, std::string_view tag, int before) {
   // The tags are three bytes: compared in place, as unsigned bytes, the
   // shorter one in front when one holds the other.
-  const std::string_view mine = record.substr(rs + 1, 3), theirs = tag.substr(0, 3);
-  int order = 0;
-  const size_t common = std::min(mine.size(), theirs.size());
-  for (size_t i = 0; i < common && order == 0; ++i) {
-    const unsigned char a = static_cast<unsigned char>(mine[i]);
-    const unsigned char b = static_cast<unsigned char>(theirs[i]);
-    order = a < b ? -1 : a > b ? 1 : 0;
+  const unsigned char* const mine = reinterpret_cast<const unsigned char*>(record.data()) + rs + 1;
+  const size_t mineSize = std::min<size_t>(3, record.size() - rs - 1);
+  const size_t theirSize = std::min<size_t>(3, tag.size());
+  const size_t common = std::min(mineSize, theirSize);
+  for (size_t i = 0; i < common; ++i) {
+    const unsigned char theirs = static_cast<unsigned char>(tag[i]);
+    if (mine[i] != theirs) return mine[i] < theirs;
   }
-  if (order == 0) order = mine.size() < theirs.size() ? -1 : mine.size() > theirs.size() ? 1 : 0;
-  return order < 0 || (order == 0 && before != 1);
+  if (mineSize != theirSize) return mineSize < theirSize;
+  return before != 1;
 }
 
 // True when at is the place for the new field in the tag-ordered record:
