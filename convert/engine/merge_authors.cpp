@@ -75,6 +75,25 @@ AuthorItems ReadAuthor(std::string_view text, size_t order) {
   return author;
 }
 
+// Where the next "\x1E" "AID=" begins at or behind from (RS is never a
+// trail byte, so every hit begins a character). "I" stands far more seldom
+// in a record than RS, so the search looks for it and checks the bytes
+// around it.
+size_t FindAidItem(std::string_view record, size_t from) {
+  const char* const base = record.data();
+  const size_t size = record.size();
+  // The "I" of a hit stands two bytes behind its start and two in front of
+  // the end at least.
+  for (size_t p = from + 2; p + 2 < size; ++p) {
+    const void* found = std::memchr(base + p, 'I', size - 2 - p);
+    if (!found) break;
+    p = static_cast<size_t>(static_cast<const char*>(found) - base);
+    if (base[p - 2] == kRS && base[p - 1] == 'A' && base[p + 1] == 'D' && base[p + 2] == '=')
+      return p - 2;
+  }
+  return gbk::npos;
+}
+
 }  // namespace
 
 void CRecordText::MergeAuthorData() {
@@ -104,8 +123,8 @@ void CRecordText::MergeAuthorData() {
   const std::string& record = state_.workRecord;
   std::string merged;
   size_t copied = 0;
-  for (size_t p = gbk::Find(record, kAid); p != gbk::npos;
-       p = gbk::Find(record, kAid, p + kAid.size())) {
+  for (size_t p = FindAidItem(record, 0); p != gbk::npos;
+       p = FindAidItem(record, p + kAid.size())) {
     size_t idAt = p + kAid.size();
     // An id cut short by the end of the record is no 10-byte id: it matches
     // nothing.

@@ -89,6 +89,8 @@ TEST(MergeAuthorDataTest, ShortOrUnmatchedIdsMergeNothing) {
       Items({"AID=DA1"}),                 // and cut off by the end of the text
       Items({"AID=DA00000009", "X=1"}),   // no such author
       Items({"ID=DA00000001", "X=1"}),    // no AID item at all
+      "AID=DA00000001" + Items({"X=1"}),  // not behind an RS
+      Items({"XAID=DA00000001", "AIX=DA00000001", "AID DA00000001", "AI"}),  // near misses
   };
   for (const std::string& rec : records) {
     Toolkit t;
