@@ -41,6 +41,21 @@ TEST(CutRecordListTest, Table) {
   }
 }
 
+// A text with a great many linked records keeps them all, in order.
+TEST(CutRecordListTest, ManyLinkedRecords) {
+  std::string text = "R";
+  std::vector<std::string> authors;
+  for (int i = 0; i < 100; ++i) {
+    authors.push_back(i % 7 == 3 ? "" : "A" + std::to_string(i));
+    text += '\x1C' + authors.back();
+  }
+  text += '\x1C';
+  convert::ConversionState s;
+  convert::CutRecordList(s, text);
+  EXPECT_EQ("R", s.workRecord);
+  EXPECT_EQ(authors, s.linkedAuthorRecords);
+}
+
 const std::string kAuthorA =
     "_DBNAME_=NAME" + Items({"ID=DA00000001", "TYPE=P", "PLACE=東京", "DATE=1900-1980", ""});
 const std::string kAuthorB = "_DBNAME_=NAME" + Items({"ID=DA00000002", "DATE=1950-", ""});
