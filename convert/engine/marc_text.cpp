@@ -202,16 +202,18 @@ std::string CRecordText::InsertSubfield(std::string_view field, std::string_view
   if (rank != kUnranked && mark.size() == 2) {
     // Every "@" that begins a character, from start on; compare every
     // subfield, the last one included. A subfield without a code of its own
-    // is passed over.
+    // is passed over. Whether an "@" begins a character is asked only of
+    // one whose code sorts behind the new one; the byte behind any "@"
+    // begins a character, whichever it is.
     const char* const data = field.data();
     size_t known = gbk::AlignToBoundary(field, start);
     for (size_t i = known; i < field.size(); known = ++i) {
       const void* mark = std::memchr(data + i, '@', field.size() - i);
       if (!mark) break;
       i = static_cast<size_t>(static_cast<const char*>(mark) - data);
-      if (i + 1 >= field.size() || !gbk::StartsCharacter(field, known, i)) continue;
+      if (i + 1 >= field.size()) continue;
       int existing = SortValue(static_cast<unsigned char>(field[i + 1]));
-      if (existing != kUnranked && existing > rank) {
+      if (existing != kUnranked && existing > rank && gbk::StartsCharacter(field, known, i)) {
         at = i;
         break;
       }
