@@ -77,11 +77,6 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   for (size_t i = 0; i < count; ++i) positions_[next[buckets[i]]++] = found[i];
 }
 
-size_t RecordIndex::Find(std::string_view key, size_t from) const {
-  if (key.size() < 4 || key[0] != kRS) return text_.find(key, from);
-  return FindTagBefore(key.substr(1), from, text_.size());
-}
-
 size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t from) const {
   const size_t offset = static_cast<size_t>(text.data() - text_.data());
   if (from > text.size()) return std::string_view::npos;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "convert/engine/conversion_state.h"
+#include "convert/engine/record_text.h"
 
 namespace convert {
 
@@ -31,8 +32,12 @@ class RecordIndex {
     return !before(text.data(), text_.data()) &&
            !before(text_.data() + text_.size(), text.data() + text.size());
   }
-  // text.find(key, from) for the indexed text.
-  size_t Find(std::string_view key, size_t from) const;
+  // text.find(key, from) for the indexed text. Inline: the builders' item
+  // lookups come here one by one.
+  size_t Find(std::string_view key, size_t from) const {
+    if (key.size() < 4 || key[0] != kRS) return text_.find(key, from);
+    return FindTagBefore(std::string_view(key.data() + 1, key.size() - 1), from, text_.size());
+  }
   // text.find(key, from) for the part of the indexed text that text is: the
   // answer counts from text's first byte.
   size_t FindIn(std::string_view text, std::string_view key, size_t from) const;
