@@ -121,22 +121,25 @@ std::string CRecordText::CleanName(std::string_view text) const {
 
 std::string CRecordText::NormalizeBlanks(std::string_view text) const {
   // Each run of blanks becomes one blank. A blank is one byte and never a
-  // trail byte, so the text may be walked byte by byte.
-  std::string name;
-  name.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ' && !name.empty() && name.back() == ' ') continue;
-    name.push_back(text[i]);
+  // trail byte, so the text may be walked byte by byte; the bytes are
+  // written straight into the result, which never grows.
+  std::string name(text.size(), ' ');
+  char* const first = name.data();
+  char* kept = first;
+  for (const char c : text) {
+    if (c == ' ' && kept != first && kept[-1] == ' ') continue;
+    *kept++ = c;
   }
   // Trimmed; then a blank in front of a Chinese or Japanese character goes
   // (the byte behind a blank begins a character). The kept bytes move to
   // the front of the same text.
-  const std::string_view trimmed = gbk::TrimmedView(name);
-  const size_t b = static_cast<size_t>(trimmed.data() - name.data()), e = b + trimmed.size();
+  const std::string_view trimmed =
+      gbk::TrimmedView(std::string_view(first, static_cast<size_t>(kept - first)));
+  const size_t b = static_cast<size_t>(trimmed.data() - first), e = b + trimmed.size();
   size_t out = 0;
   for (size_t i = b; i < e; ++i) {
-    if (name[i] == ' ' && i + 1 < e && static_cast<unsigned char>(name[i + 1]) >= 0x80) continue;
-    name[out++] = name[i];
+    if (first[i] == ' ' && i + 1 < e && static_cast<unsigned char>(first[i + 1]) >= 0x80) continue;
+    first[out++] = first[i];
   }
   name.resize(out);
   return name;

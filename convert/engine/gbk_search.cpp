@@ -5,12 +5,6 @@
 
 namespace convert::gbk {
 
-size_t AlignToBoundary(std::string_view text, size_t pos) {
-  size_t i = 0;
-  while (i < pos && i < text.size()) i += CharLen(text, i);
-  return i;
-}
-
 namespace {
 
 // text.find(pattern, from) for a pattern of one byte or more: the patterns
@@ -82,16 +76,6 @@ void EraseAll(std::string& text, std::string_view pattern) {
   }
   std::copy(text.data() + pos, text.data() + text.size(), text.data() + kept);
   text.resize(kept + (text.size() - pos));
-}
-
-std::string_view TrimmedView(std::string_view text) {
-  auto blank = [](char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-  };
-  size_t b = 0, e = text.size();
-  while (b < e && blank(text[b])) ++b;
-  while (e > b && blank(text[e - 1])) --e;
-  return text.substr(b, e - b);
 }
 
 std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }

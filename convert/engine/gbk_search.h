@@ -34,7 +34,12 @@ inline bool StartsCharacter(std::string_view text, size_t known, size_t at) {
 }
 
 // The first character boundary at or after pos, walking from the start.
-size_t AlignToBoundary(std::string_view text, size_t pos);
+// Inline: the places asked for are mostly a few bytes in.
+inline size_t AlignToBoundary(std::string_view text, size_t pos) {
+  size_t i = 0;
+  while (i < pos && i < text.size()) i += common::CharLength(text, i);
+  return i;
+}
 
 // Where pattern next occurs at a character boundary at or after from; from
 // must itself be a boundary (0, a hit, or the end of a hit or character).
@@ -56,6 +61,14 @@ void EraseAll(std::string& text, std::string_view pattern);
 // Blanks and white space (space, TAB, CR, LF, VT, FF) off both ends.
 std::string Trim(std::string_view text);
 // The same, as a view into text.
-std::string_view TrimmedView(std::string_view text);
+inline std::string_view TrimmedView(std::string_view text) {
+  auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+  };
+  size_t b = 0, e = text.size();
+  while (b < e && blank(text[b])) ++b;
+  while (e > b && blank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
 
 }  // namespace convert::gbk

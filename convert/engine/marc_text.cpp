@@ -115,16 +115,16 @@ namespace {
 bool StaysInFront(std::string_view record, size_t rs, std::string_view tag, int before) {
   // The tags are three bytes: compared in place, as unsigned bytes, the
   // shorter one in front when one holds the other.
-  const std::string_view mine = record.substr(rs + 1, 3), theirs = tag.substr(0, 3);
-  int order = 0;
-  const size_t common = std::min(mine.size(), theirs.size());
-  for (size_t i = 0; i < common && order == 0; ++i) {
-    const unsigned char a = static_cast<unsigned char>(mine[i]);
-    const unsigned char b = static_cast<unsigned char>(theirs[i]);
-    order = a < b ? -1 : a > b ? 1 : 0;
+  const unsigned char* const mine = reinterpret_cast<const unsigned char*>(record.data()) + rs + 1;
+  const size_t mineSize = std::min<size_t>(3, record.size() - rs - 1);
+  const size_t theirSize = std::min<size_t>(3, tag.size());
+  const size_t common = std::min(mineSize, theirSize);
+  for (size_t i = 0; i < common; ++i) {
+    const unsigned char theirs = static_cast<unsigned char>(tag[i]);
+    if (mine[i] != theirs) return mine[i] < theirs;
   }
-  if (order == 0) order = mine.size() < theirs.size() ? -1 : mine.size() > theirs.size() ? 1 : 0;
-  return order < 0 || (order == 0 && before != 1);
+  if (mineSize != theirSize) return mineSize < theirSize;
+  return before != 1;
 }
 
 // True when at is the place for the new field in the tag-ordered record:
@@ -202,16 +202,18 @@ std::string CRecordText::InsertSubfield(std::string_view field, std::string_view
   if (rank != kUnranked && mark.size() == 2) {
     // Every "@" that begins a character, from start on; compare every
     // subfield, the last one included. A subfield without a code of its own
-    // is passed over.
+    // is passed over. Whether an "@" begins a character is asked only of
+    // one whose code sorts behind the new one; the byte behind any "@"
+    // begins a character, whichever it is.
     const char* const data = field.data();
     size_t known = gbk::AlignToBoundary(field, start);
     for (size_t i = known; i < field.size(); known = ++i) {
       const void* mark = std::memchr(data + i, '@', field.size() - i);
       if (!mark) break;
       i = static_cast<size_t>(static_cast<const char*>(mark) - data);
-      if (i + 1 >= field.size() || !gbk::StartsCharacter(field, known, i)) continue;
+      if (i + 1 >= field.size()) continue;
       int existing = SortValue(static_cast<unsigned char>(field[i + 1]));
-      if (existing != kUnranked && existing > rank) {
+      if (existing != kUnranked && existing > rank && gbk::StartsCharacter(field, known, i)) {
         at = i;
         break;
       }
@@ -254,11 +256,12 @@ std::string CRecordText::MoveUppercaseSubfields(std::string_view field) const {
       i = end;
       continue;
     }
+    // The reading subfield moves up behind the subfield, in place.
     size_t qEnd = SubfieldEnd(out, q, 2);
-    std::string moved = out.substr(q, qEnd - q);
-    out.erase(q, qEnd - q);
-    out.insert(end, moved);
-    i = end + moved.size();
+    std::rotate(out.begin() + static_cast<std::ptrdiff_t>(end),
+                out.begin() + static_cast<std::ptrdiff_t>(q),
+                out.begin() + static_cast<std::ptrdiff_t>(qEnd));
+    i = end + (qEnd - q);
   }
   return out;
 }

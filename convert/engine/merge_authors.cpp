@@ -1,53 +1,120 @@
 // Bringing the type, place and dates of each linked author record into the
 // work record, behind the AID= item that names the author.
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
 
 namespace convert {
+namespace {
+
+constexpr std::string_view kTags[] = {"TYPE=", "PLACE=", "DATE=", "ID="};
+constexpr size_t kTagCount = std::size(kTags);
+constexpr size_t kIdTag = kTagCount - 1;
+
+// What one linked record brings: the first item of each tag (what GetItem
+// answers for n = 0), kEnd where it has none.
+struct AuthorItems {
+  std::string_view values[kTagCount];
+  size_t order;  // its place among the linked records
+
+  std::string_view id() const { return values[kIdTag]; }
+  // The TYPE, PLACE and DATE items it brings, as the record text holds them.
+  size_t BroughtSize() const {
+    size_t size = 0;
+    for (size_t k = 0; k < kIdTag; ++k)
+      if (values[k] != kEnd) size += 1 + kTags[k].size() + values[k].size();
+    return size;
+  }
+  void AppendTo(std::string& out) const {
+    for (size_t k = 0; k < kIdTag; ++k) {
+      if (values[k] == kEnd) continue;  // none, or an item that reads so
+      out.push_back(kRS);
+      out.append(kTags[k]).append(values[k]);
+    }
+  }
+};
+
+// The tag an item begins with among kTags (kTagCount for none); no tag
+// begins another, so at most one matches.
+size_t TagOf(std::string_view item) {
+  if (item.empty()) return kTagCount;
+  size_t k;
+  switch (item[0]) {
+    case 'T': k = 0; break;
+    case 'P': k = 1; break;
+    case 'D': k = 2; break;
+    case 'I': k = 3; break;
+    default: return kTagCount;
+  }
+  const std::string_view tag = kTags[k];
+  if (item.size() < tag.size() || std::memcmp(item.data(), tag.data(), tag.size()) != 0)
+    return kTagCount;
+  return k;
+}
+
+// Reads the first item of each tag, all in one walk over the items.
+AuthorItems ReadAuthor(std::string_view text, size_t order) {
+  AuthorItems author;
+  author.order = order;
+  for (std::string_view& v : author.values) v = kEnd;
+  size_t left = kTagCount;
+  for (size_t p = text.find(kRS); p != std::string_view::npos && left > 0;
+       p = text.find(kRS, p + 1)) {
+    const std::string_view item = text.substr(p + 1);
+    const size_t k = TagOf(item);
+    if (k == kTagCount || author.values[k].data() != kEnd.data()) continue;
+    const std::string_view rest = item.substr(kTags[k].size());
+    author.values[k] = rest.substr(0, rest.find(kRS));
+    --left;
+  }
+  return author;
+}
+
+// Where the next "\x1E" "AID=" begins at or behind from (RS is never a
+// trail byte, so every hit begins a character). "I" stands far more seldom
+// in a record than RS, so the search looks for it and checks the bytes
+// around it.
+size_t FindAidItem(std::string_view record, size_t from) {
+  const char* const base = record.data();
+  const size_t size = record.size();
+  // The "I" of a hit stands two bytes behind its start and two in front of
+  // the end at least.
+  for (size_t p = from + 2; p + 2 < size; ++p) {
+    const void* found = std::memchr(base + p, 'I', size - 2 - p);
+    if (!found) break;
+    p = static_cast<size_t>(static_cast<const char*>(found) - base);
+    if (base[p - 2] == kRS && base[p - 1] == 'A' && base[p + 1] == 'D' && base[p + 2] == '=')
+      return p - 2;
+  }
+  return gbk::npos;
+}
+
+}  // namespace
 
 void CRecordText::MergeAuthorData() {
   // Without linked records no AID= item finds one: the record stays.
   if (state_.linkedAuthorRecords.empty()) return;
   static constexpr std::string_view kAid = "\x1E" "AID=";
   static constexpr size_t kIdLength = 10;
-  // What each linked record brings (its TYPE, PLACE and DATE items, in that
-  // order), by its ID; the records are indexed once, in their order.
-  std::vector<std::string> brought;
-  std::unordered_map<std::string, std::vector<size_t>> byId;
-  static constexpr std::string_view kTags[] = {"TYPE=", "PLACE=", "DATE=", "ID="};
-  constexpr size_t kTagCount = std::size(kTags);
-  for (const std::string& author : state_.linkedAuthorRecords) {
-    // The first item of each tag (what GetItem answers for n = 0), all in
-    // one walk over the items.
-    std::string_view values[kTagCount];
-    for (std::string_view& v : values) v = kEnd;
-    size_t left = kTagCount;
-    const std::string_view text(author);
-    for (size_t p = text.find(kRS); p != std::string_view::npos && left > 0;
-         p = text.find(kRS, p + 1)) {
-      const std::string_view item = text.substr(p + 1);
-      for (size_t k = 0; k < kTagCount; ++k) {
-        if (values[k].data() != kEnd.data() || !item.starts_with(kTags[k])) continue;
-        const std::string_view rest = item.substr(kTags[k].size());
-        values[k] = rest.substr(0, rest.find(kRS));
-        --left;
-        break;
-      }
-    }
-    std::string items;
-    for (size_t k = 0; k + 1 < kTagCount; ++k) {
-      if (values[k] == kEnd) continue;
-      items.push_back(kRS);
-      items.append(kTags[k]).append(values[k]);
-    }
-    byId[std::string(values[kTagCount - 1])].push_back(brought.size());
-    brought.push_back(std::move(items));
+  // The linked records by their ID, those of one ID in their order, so that
+  // an id finds its records by a binary search.
+  std::vector<AuthorItems> authors;
+  authors.reserve(state_.linkedAuthorRecords.size());
+  size_t broughtSize = 0;
+  for (const std::string& text : state_.linkedAuthorRecords) {
+    authors.push_back(ReadAuthor(text, authors.size()));
+    broughtSize += authors.back().BroughtSize();
   }
+  auto byId = [](const AuthorItems& a, const AuthorItems& b) {
+    return a.id() != b.id() ? a.id() < b.id() : a.order < b.order;
+  };
+  if (!std::is_sorted(authors.begin(), authors.end(), byId))
+    std::sort(authors.begin(), authors.end(), byId);
 
   // The merged record is written once, front to back. What goes in holds no
   // AID= item (its values hold no RS), so the search may go on in the
@@ -56,24 +123,25 @@ void CRecordText::MergeAuthorData() {
   const std::string& record = state_.workRecord;
   std::string merged;
   size_t copied = 0;
-  size_t broughtSize = 0;
-  for (const std::string& items : brought) broughtSize += items.size();
-  for (size_t p = gbk::Find(record, kAid); p != gbk::npos;
-       p = gbk::Find(record, kAid, p + kAid.size())) {
+  for (size_t p = FindAidItem(record, 0); p != gbk::npos;
+       p = FindAidItem(record, p + kAid.size())) {
     size_t idAt = p + kAid.size();
     // An id cut short by the end of the record is no 10-byte id: it matches
     // nothing.
     if (idAt + kIdLength > record.size()) break;
-    auto found = byId.find(record.substr(idAt, kIdLength));
-    if (found == byId.end()) continue;
+    const std::string_view id(record.data() + idAt, kIdLength);
+    auto first = std::partition_point(authors.begin(), authors.end(),
+                                      [id](const AuthorItems& a) { return a.id() < id; });
+    auto last = first;
+    while (last != authors.end() && last->id() == id) ++last;
+    if (first == last) continue;
     const size_t insertAt = idAt + kIdLength;
     // Room for the record and, as a rule, each author's items once.
     if (merged.empty()) merged.reserve(record.size() + broughtSize);
     merged.append(record, copied, insertAt - copied);
     copied = insertAt;
     // Each later record goes in front of the one before, at the same place.
-    const std::vector<size_t>& records = found->second;
-    for (auto i = records.rbegin(); i != records.rend(); ++i) merged.append(brought[*i]);
+    while (last != first) (--last)->AppendTo(merged);
   }
   if (copied == 0) return;
   merged.append(record, copied);

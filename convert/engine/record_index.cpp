@@ -1,6 +1,7 @@
 #include "convert/engine/record_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "convert/engine/record_text.h"
 
@@ -8,28 +9,62 @@ namespace convert {
 
 namespace {
 
-// The run of an item by the first two bytes of its tag: items whose tags
-// share them share a run, and few others do.
-inline unsigned Bucket(char first, char second) {
-  return (static_cast<unsigned char>(first) * 31u + static_cast<unsigned char>(second)) & 0xFFu;
+// The run of an item by the first three bytes of its tag: items whose tags
+// share them share a run, and few others do (close items, which all begin
+// with "</", are told apart by the byte behind).
+inline unsigned Bucket(const char* tag) {
+  const unsigned a = static_cast<unsigned char>(tag[0]);
+  const unsigned b = static_cast<unsigned char>(tag[1]);
+  const unsigned c = static_cast<unsigned char>(tag[2]);
+  return (a * 961u + b * 31u + c) & 0xFFu;
 }
+
+// The positions an index is first gathered in: records of usual size fit
+// on the stack.
+constexpr size_t kLocalPositions = 512;
 
 }  // namespace
 
 RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   // Gathered in one walk, then counted and placed: the runs come out in
-  // text order. An RS with fewer than two bytes behind it begins no key the
-  // runs serve (keys of two bytes are searched in the text).
-  std::vector<uint32_t> found;
-  found.reserve(text.size() / 16 + 16);
+  // text order. An RS with fewer than three bytes behind it begins no key
+  // the runs serve (shorter keys are searched in the text).
+  uint32_t local[kLocalPositions];
+  uint8_t localBuckets[kLocalPositions];
+  std::vector<uint32_t> more;
+  std::vector<uint8_t> moreBuckets;
+  uint32_t* found = local;
+  uint8_t* buckets = localBuckets;
+  size_t count = 0, room = kLocalPositions;
   // The runs are laid out in the order their buckets first occur: only the
   // buckets in use are visited.
   uint8_t used[256];
   size_t usedCount = 0;
-  for (size_t p = text.find(kRS); p != std::string_view::npos && p + 2 < text.size();
-       p = text.find(kRS, p + 1)) {
-    found.push_back(static_cast<uint32_t>(p));
-    const unsigned b = Bucket(text[p + 1], text[p + 2]);
+  const char* const base = text.data();
+  const size_t size = text.size();
+  // Only an RS with three bytes behind it is indexed: the walk stops short
+  // of the last three bytes.
+  const size_t reach = size > 3 ? size - 3 : 0;
+  for (size_t p = 0; p < reach; ++p) {
+    const void* rs = std::memchr(base + p, kRS, reach - p);
+    if (!rs) break;
+    const char* const at = static_cast<const char*>(rs);
+    p = static_cast<size_t>(at - base);
+    if (count == room) {
+      // A long record: the rest goes to the heap.
+      if (found == local) {
+        more.assign(local, local + count);
+        moreBuckets.assign(localBuckets, localBuckets + count);
+      }
+      room = 2 * count;
+      more.resize(room);
+      moreBuckets.resize(room);
+      found = more.data();
+      buckets = moreBuckets.data();
+    }
+    const unsigned b = Bucket(at + 1);
+    found[count] = static_cast<uint32_t>(p);
+    buckets[count++] = static_cast<uint8_t>(b);
     if (runLength_[b]++ == 0) used[usedCount++] = static_cast<uint8_t>(b);
   }
   std::array<uint32_t, 256> next;
@@ -39,11 +74,7 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
     total += runLength_[used[k]];
   }
   positions_.resize(total);
-  for (uint32_t p : found) positions_[next[Bucket(text[p + 1], text[p + 2])]++] = p;
-}
-
-size_t RecordIndex::Find(std::string_view key, size_t from) const {
-  return FindBefore(key, from, text_.size());
+  for (size_t i = 0; i < count; ++i) positions_[next[buckets[i]]++] = found[i];
 }
 
 size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t from) const {
@@ -58,32 +89,49 @@ size_t RecordIndex::FindItemIn(std::string_view text, std::string_view tag, size
   if (from > text.size()) return std::string_view::npos;
   const size_t limit = offset + text.size();
   size_t hit;
-  if (tag.size() >= 2) {
+  if (tag.size() >= 3) {
     hit = FindTagBefore(tag, offset + from, limit);
   } else {
-    const char key[2] = {kRS, tag.empty() ? '\0' : tag[0]};
+    char key[3] = {kRS};
+    std::copy(tag.begin(), tag.end(), key + 1);
     hit = text_.substr(0, limit).find(std::string_view(key, 1 + tag.size()), offset + from);
   }
   return hit == std::string_view::npos ? hit : hit - offset;
 }
 
 size_t RecordIndex::FindBefore(std::string_view key, size_t from, size_t limit) const {
-  if (key.size() < 3 || key[0] != kRS) return text_.substr(0, limit).find(key, from);
+  if (key.size() < 4 || key[0] != kRS) return text_.substr(0, limit).find(key, from);
   return FindTagBefore(key.substr(1), from, limit);
 }
 
 size_t RecordIndex::FindTagBefore(std::string_view tag, size_t from, size_t limit) const {
   if (tag.size() + 1 > limit) return std::string_view::npos;
-  const unsigned bucket = Bucket(tag[0], tag[1]);
+  const unsigned bucket = Bucket(tag.data());
   if (runLength_[bucket] == 0) return std::string_view::npos;
   const uint32_t* const begin = positions_.data() + runStart_[bucket];
   const uint32_t* const end = begin + runLength_[bucket];
   const size_t lastStart = limit - tag.size() - 1;  // a hit must end by limit
   const char* const base = text_.data();
-  // The run holds other tags too: the tag is compared byte by byte behind
-  // the RS (tags are a few bytes, a loop costs less than a call).
-  for (const uint32_t* it = from == 0 ? begin : std::lower_bound(begin, end, from);
-       it != end && *it <= lastStart; ++it) {
+  const uint32_t* it = from == 0 ? begin : std::lower_bound(begin, end, from);
+  // The run holds other tags too. A tag of four bytes or more is told first
+  // by its first four bytes, read as one word (a hit ends by limit, so
+  // they lie inside the text), then byte by byte (tags are a few bytes, a
+  // loop costs less than a call).
+  if (tag.size() >= 4) {
+    uint32_t head;
+    std::memcpy(&head, tag.data(), 4);
+    for (; it != end && *it <= lastStart; ++it) {
+      const char* const item = base + *it + 1;
+      uint32_t word;
+      std::memcpy(&word, item, 4);
+      if (word != head) continue;
+      size_t k = 4;
+      while (k < tag.size() && item[k] == tag[k]) ++k;
+      if (k == tag.size()) return *it;
+    }
+    return std::string_view::npos;
+  }
+  for (; it != end && *it <= lastStart; ++it) {
     const char* const item = base + *it + 1;
     size_t k = 0;
     while (k < tag.size() && item[k] == tag[k]) ++k;

@@ -1,6 +1,6 @@
-// An index of the items of one NII record text by the two bytes behind each
+// An index of the items of one NII record text by the three bytes behind each
 // RS, so that a search for an item or group key ("\x1E" "TRR=", "\x1E"
-// "<PUB>") looks only at the items that begin with the key's first two bytes
+// "<PUB>") looks only at the items that begin with the key's first three bytes
 // (and the few that share their run) instead of comparing at every RS of
 // the record. It answers exactly what a plain
 // search answers. A conversion indexes its work record once (IndexScope);
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "convert/engine/conversion_state.h"
+#include "convert/engine/record_text.h"
 
 namespace convert {
 
@@ -31,8 +32,12 @@ class RecordIndex {
     return !before(text.data(), text_.data()) &&
            !before(text_.data() + text_.size(), text.data() + text.size());
   }
-  // text.find(key, from) for the indexed text.
-  size_t Find(std::string_view key, size_t from) const;
+  // text.find(key, from) for the indexed text. Inline: the builders' item
+  // lookups come here one by one.
+  size_t Find(std::string_view key, size_t from) const {
+    if (key.size() < 4 || key[0] != kRS) return text_.find(key, from);
+    return FindTagBefore(std::string_view(key.data() + 1, key.size() - 1), from, text_.size());
+  }
   // text.find(key, from) for the part of the indexed text that text is: the
   // answer counts from text's first byte.
   size_t FindIn(std::string_view text, std::string_view key, size_t from) const;
@@ -42,7 +47,7 @@ class RecordIndex {
  private:
   // The first hit at or behind from that ends at or before limit.
   size_t FindBefore(std::string_view key, size_t from, size_t limit) const;
-  // The same for RS + tag, where tag is two bytes or more.
+  // The same for RS + tag, where tag is three bytes or more.
   size_t FindTagBefore(std::string_view tag, size_t from, size_t limit) const;
   std::string_view text_;
   std::vector<uint32_t> positions_;      // RS positions by run, each run in text order

@@ -18,6 +18,11 @@ void CutRecordList(ConversionState& state, std::string_view recordText) {
   state.workRecord.clear();
   state.linkedAuthorRecords.clear();
   bool haveWork = false;
+  // The linked records are gathered first, so that their list is made at
+  // its size; a text with very many goes on growing it.
+  constexpr size_t kGathered = 32;
+  std::string_view linked[kGathered];
+  size_t gathered = 0;
   size_t begin = 0;
   // FS is never a trail byte: the text may be cut byte by byte.
   while (begin <= recordText.size()) {
@@ -30,10 +35,20 @@ void CutRecordList(ConversionState& state, std::string_view recordText) {
         haveWork = true;
       }
     } else if (!chunk.empty() || end < recordText.size()) {
-      state.linkedAuthorRecords.emplace_back(chunk);
+      if (gathered < kGathered) {
+        linked[gathered++] = chunk;
+      } else {
+        if (state.linkedAuthorRecords.empty()) {
+          state.linkedAuthorRecords.reserve(2 * kGathered);
+          state.linkedAuthorRecords.assign(linked, linked + gathered);
+        }
+        state.linkedAuthorRecords.emplace_back(chunk);
+      }
     }
     begin = end + 1;
   }
+  if (state.linkedAuthorRecords.empty() && gathered > 0)
+    state.linkedAuthorRecords.assign(linked, linked + gathered);
 }
 
 std::string RunConversion(ConversionState& state, std::string_view recordText,

@@ -1,15 +1,22 @@
 #include "convert/engine/variant_table.h"
 
-#include <algorithm>
-
 namespace convert {
 
 std::optional<uint16_t> VariantTable::HeadOf(uint16_t code) {
-  const VariantPair* end = kVariantPairs + kVariantPairCount;
-  const VariantPair* it = std::lower_bound(
-      kVariantPairs, end, code, [](const VariantPair& p, uint16_t c) { return p.variant < c; });
-  if (it == end || it->variant != code) return std::nullopt;
-  return it->head;
+  // A binary search without branches on the data: the names of a record
+  // are looked up character by character, most of them in no row.
+  size_t n = kVariantPairCount;
+  if (n == 0) return std::nullopt;
+  const VariantPair* base = kVariantPairs;
+  while (n > 1) {
+    const size_t half = n / 2;
+    base = base[half].variant < code ? base + half : base;
+    n -= half;
+  }
+  // base is the first pair, or the last one below code.
+  if (base->variant < code) ++base;
+  if (base == kVariantPairs + kVariantPairCount || base->variant != code) return std::nullopt;
+  return base->head;
 }
 
 }  // namespace convert

@@ -112,6 +112,9 @@ TEST(CleanNameTest, Table) {
       {"  Smith,  John  ", "Smith, John"},
       {"山田 太郎", "山田太郎"},
       {"Smith 山田", "Smith山田"},
+      // Only blanks run together; other white space goes only at the ends.
+      {"\t a  \t  山 \n", "a \t山"},
+      {"   ", ""},
       {"ヤマダ·タロウ", "ヤマダタロウ"},
       // 住まい holds A1 A4 ("·") across 住 and ま: it stays whole.
       {"住まい", "住まい"},

@@ -15,13 +15,13 @@ using namespace engine_test;
 namespace {
 
 // Items of a few tags, group marks and odd bytes, with RS between.
-std::string MixedRecord(uint32_t seed) {
+std::string MixedRecord(uint32_t seed, int items = 60) {
   static const char* const kItems[] = {"<PUB>", "</PUB>", "PUBL=東京", "PUBP=", "NOTE=a",
                                        "NOTE", "N", "<PUB>x", "ID=1", "", "\x81", "TRR=x",
                                        "PTBTRR=y", "<TR>", "</TR>", "</", "<"};
   std::string out = "_DBNAME_=BOOK";
   uint32_t x = seed;
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < items; ++i) {
     x = x * 1664525u + 1013904223u;
     out.push_back(RS);
     out.append(kItems[(x >> 20) % (sizeof kItems / sizeof *kItems)]);
@@ -43,6 +43,20 @@ TEST(RecordIndexTest, FindsWhatThePlainSearchFinds) {
             << testing_support::Readable(key) << " from " << from;
       }
     }
+  }
+}
+
+// A record of thousands of items is indexed whole, its last items too.
+TEST(RecordIndexTest, FindsInALongRecordWhatThePlainSearchFinds) {
+  const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1ETRR=", "\x1E</TR>"};
+  const std::string text = MixedRecord(7, 3000);
+  const convert::RecordIndex index(text);
+  for (const std::string& key : keys) {
+    for (size_t from = 0; from <= text.size() + 1; from += 61) {
+      ASSERT_EQ(text.find(key, from), index.Find(key, from))
+          << testing_support::Readable(key) << " from " << from;
+    }
+    ASSERT_EQ(text.rfind(key), index.Find(key, text.rfind(key)));
   }
 }
 

@@ -41,6 +41,21 @@ TEST(CutRecordListTest, Table) {
   }
 }
 
+// A text with a great many linked records keeps them all, in order.
+TEST(CutRecordListTest, ManyLinkedRecords) {
+  std::string text = "R";
+  std::vector<std::string> authors;
+  for (int i = 0; i < 100; ++i) {
+    authors.push_back(i % 7 == 3 ? "" : "A" + std::to_string(i));
+    text += '\x1C' + authors.back();
+  }
+  text += '\x1C';
+  convert::ConversionState s;
+  convert::CutRecordList(s, text);
+  EXPECT_EQ("R", s.workRecord);
+  EXPECT_EQ(authors, s.linkedAuthorRecords);
+}
+
 const std::string kAuthorA =
     "_DBNAME_=NAME" + Items({"ID=DA00000001", "TYPE=P", "PLACE=東京", "DATE=1900-1980", ""});
 const std::string kAuthorB = "_DBNAME_=NAME" + Items({"ID=DA00000002", "DATE=1950-", ""});
@@ -65,6 +80,23 @@ TEST(MergeAuthorDataTest, EveryMatchingEntryIsMerged) {
   EXPECT_EQ(Items({"AID=DA00000002", "DATE=1950-", "DATE=1950-", "X=1"}), t.state.workRecord);
 }
 
+// Records of one ID come in front of each other, the later one first,
+// wherever they stand among records of other IDs.
+TEST(MergeAuthorDataTest, RecordsOfOneIdGoInReverseOrder) {
+  auto author = [](const std::string& id, const std::string& date) {
+    return "_DBNAME_=NAME" + Items({"ID=" + id, "DATE=" + date, ""});
+  };
+  Toolkit t;
+  t.state.workRecord = Items({"AID=DA00000005", "AID=DA00000001", "X=1"});
+  t.state.linkedAuthorRecords = {author("DA00000005", "1"), author("DA00000001", "2"),
+                                 author("DA00000005", "3"), author("DA00000003", "4"),
+                                 author("DA00000005", "5")};
+  t.rt.MergeAuthorData();
+  EXPECT_EQ(Items({"AID=DA00000005", "DATE=5", "DATE=3", "DATE=1", "AID=DA00000001", "DATE=2",
+                   "X=1"}),
+            t.state.workRecord);
+}
+
 TEST(MergeAuthorDataTest, ShortOrUnmatchedIdsMergeNothing) {
   const std::string shortAuthor = "_DBNAME_=NAME" + Items({"ID=DA1", "DATE=1", ""});
   const std::string records[] = {
@@ -72,6 +104,8 @@ TEST(MergeAuthorDataTest, ShortOrUnmatchedIdsMergeNothing) {
       Items({"AID=DA1"}),                 // and cut off by the end of the text
       Items({"AID=DA00000009", "X=1"}),   // no such author
       Items({"ID=DA00000001", "X=1"}),    // no AID item at all
+      "AID=DA00000001" + Items({"X=1"}),  // not behind an RS
+      Items({"XAID=DA00000001", "AIX=DA00000001", "AID DA00000001", "AI"}),  // near misses
   };
   for (const std::string& rec : records) {
     Toolkit t;

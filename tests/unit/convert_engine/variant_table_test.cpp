@@ -58,6 +58,7 @@ TEST(VariantTableTest, LookupIsFirstRowThatListsTheVariant) {
   EXPECT_EQ(Code("台"), VariantTable::HeadOf(Code("臺")));  // C5 5F: trail byte "_"
   EXPECT_FALSE(VariantTable::HeadOf(Code("发")).has_value());
   EXPECT_FALSE(VariantTable::HeadOf(0x0041).has_value());
+  EXPECT_FALSE(VariantTable::HeadOf(0xFFFF).has_value());  // behind the last row
 }
 
 }  // namespace
