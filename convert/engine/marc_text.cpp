@@ -194,6 +194,34 @@ void CRecordText::InsertField(std::string_view tag, std::string_view field, int 
   state_.fieldInsertHint = at + length;
 }
 
+void CRecordText::InsertFields(std::string_view tag, const std::vector<std::string>& fields,
+                               int before) {
+  if (fields.empty()) return;
+  InsertField(tag, fields.front(), before);
+  // Whether the place behind a field just put in holds depends on that
+  // field's tag and on the field behind the place, which stay the same for
+  // each next field: when it holds behind the first, the rest go in there
+  // as one block, with one move of the tail. A field holding an RS would
+  // change what stands in front of the place, so then each goes in on its own.
+  std::string& record = state_.outputRecord;
+  const size_t at = state_.fieldInsertHint;
+  bool block = IsPlaceFor(record, at, tag, before);
+  size_t length = 0;
+  for (size_t i = 1; block && i < fields.size(); ++i) {
+    block = fields[i].find(kRS) == std::string::npos;
+    length += 1 + tag.size() + fields[i].size();
+  }
+  if (!block) {
+    for (size_t i = 1; i < fields.size(); ++i) InsertField(tag, fields[i], before);
+    return;
+  }
+  std::string items;
+  items.reserve(length);
+  for (size_t i = 1; i < fields.size(); ++i) items.append(1, kRS).append(tag).append(fields[i]);
+  record.insert(at, items);
+  state_.fieldInsertHint = at + items.size();
+}
+
 std::string CRecordText::InsertSubfield(std::string_view field, std::string_view mark,
                                         std::string_view value, size_t start) const {
   const std::string_view trimmed = gbk::TrimmedView(value);

@@ -56,6 +56,9 @@ class CRecordText {
                                         int toNextMark) const;
   std::string DeleteSubfield(std::string_view field, std::string_view mark, int n) const;
   void InsertField(std::string_view tag, std::string_view field, int before);
+  // InsertField for each field in turn; fields of one tag that go in one
+  // behind the other are put in with one move of the record's tail.
+  void InsertFields(std::string_view tag, const std::vector<std::string>& fields, int before);
   std::string InsertSubfield(std::string_view field, std::string_view mark,
                              std::string_view value, size_t start) const;
   std::string MoveUppercaseSubfields(std::string_view field) const;

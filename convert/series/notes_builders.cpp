@@ -124,6 +124,8 @@ void CSeriesConverter::AddIssuedWithLinks() {
   const std::string person = nameFields[0].empty() ? std::string() : nameFields[0].front();
   const std::string body = nameFields[2].empty() ? std::string() : nameFields[2].front();
 
+  // The links go in together, behind each other.
+  std::vector<std::string> links;
   // Further titles proper, each with the first author.
   for (size_t n = 1; n < titles.size() && !titles[n].empty(); ++n) {
     std::string text = " 0@12001 @a" + titles[n];
@@ -131,7 +133,7 @@ void CSeriesConverter::AddIssuedWithLinks() {
       text.append("@1701 0@a").append(NameOf(rt, person));
     else if (!body.empty())
       text.append("@1711 0@a").append(NameOf(rt, body));
-    rt.InsertField("423", text, 0);
+    links.push_back(std::move(text));
   }
 
   // Titles of further works, each with the name fields its statement of
@@ -154,8 +156,9 @@ void CSeriesConverter::AddIssuedWithLinks() {
       }
       if (matched) break;
     }
-    rt.InsertField("423", text, 0);
+    links.push_back(std::move(text));
   }
+  rt.InsertFields("423", links, 0);
 }
 
 }  // namespace convert

@@ -74,6 +74,37 @@ TEST(InsertFieldTest, AgreesWithTheWalkFromTheFront) {
   }
 }
 
+// A run of fields put in at once lands exactly where putting them in one by
+// one puts them, the hint for the next insertion included: behind fields of
+// lower and equal tags, before their tag's fields, with an RS inside a field,
+// and for tags that are not three bytes.
+TEST(InsertFieldTest, FieldsAtOnceAgreeWithOneByOne) {
+  const char* const tags[] = {"001", "200", "300", "423", "423", "701", "801", "42", "4234"};
+  uint32_t x = 11;
+  for (int round = 0; round < 60; ++round) {
+    Toolkit once, single;
+    once.state.outputRecord = single.state.outputRecord = kLeader;
+    for (int i = 0; i < 12; ++i) {
+      x = x * 1664525u + 1013904223u;
+      const std::string tag = tags[(x >> 16) % (sizeof tags / sizeof *tags)];
+      const int before = (x >> 8) % 4 == 0 ? 1 : 0;
+      std::vector<std::string> fields;
+      for (uint32_t n = (x >> 4) % 4; n > 0; --n)
+        fields.push_back(" 0@a" + std::to_string(i) + "." + std::to_string(n));
+      if ((x >> 12) % 7 == 0 && !fields.empty()) fields[(x >> 20) % fields.size()].insert(2, 1, RS);
+      once.rt.InsertFields(tag, fields, before);
+      for (const std::string& f : fields) single.rt.InsertField(tag, f, before);
+      ASSERT_EQ(single.state.outputRecord, once.state.outputRecord)
+          << "round " << round << ", step " << i;
+      ASSERT_EQ(single.state.fieldInsertHint, once.state.fieldInsertHint) << "round " << round;
+      // A following field of another tag lands the same way from the hint.
+      once.rt.InsertField("300", "  @ax", 0);
+      single.rt.InsertField("300", "  @ax", 0);
+      ASSERT_EQ(single.state.outputRecord, once.state.outputRecord) << "round " << round;
+    }
+  }
+}
+
 TEST(GetFieldTest, NthFieldOrEmpty) {
   Toolkit t;
   std::string rec = kLeader + Field("200", "1 @aA") + Field("701", " 0@aX") + Field("701", " 0@aY");
@@ -217,7 +248,7 @@ TEST(OneWalkReadersTest, AgreeWithTheIndexedOnes) {
     EXPECT_EQ(n < names.size() ? names[n] : "", t.rt.GetField(record, "701", static_cast<int>(n)));
   std::string many;  // more separators than the list is first made for
   for (int i = 0; i < 40; ++i) many += std::to_string(i) + " . ";
-  for (const std::string text : {std::string("a . b . "), std::string(" . "), std::string(),
+  for (const std::string& text : {std::string("a . b . "), std::string(" . "), std::string(),
                                  std::string("a"), std::string("a . . b"),
                                  std::string("園 . 桜"), many, many + "end"}) {
     const std::vector<std::string> pieces = t.rt.GetStringFields(text, " . ");
