@@ -46,7 +46,7 @@ void CAuthorityConverter::AddPersonalReferences() {
     std::string_view display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
       Add("400", " 1" + FormatHeadingName(
-                             PunctuatedText(rt, state_, display).ReplaceItems("*", "").View()));
+                             PunctuatedText(rt, display).ReplaceItems("*", "").View()));
     std::string_view reading = ItemOf(seeFrom, "SFR=");
     if (Present(reading)) Add("400", " 1" + FormatHeadingName(reading));
     std::string_view variant = ItemOf(seeFrom, "SFVR=");
@@ -87,9 +87,9 @@ void CAuthorityConverter::AddCorporateReferences() {
   for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string_view display = ItemOf(seeFrom, "SFD=");
     if (Present(display))
-      add(PunctuatedText(rt, state_, display).ReplaceItems("*", "").Replace(".", "@b").View());
+      add(PunctuatedText(rt, display).ReplaceItems("*", "").Replace(".", "@b").View());
     std::string_view reading = ItemOf(seeFrom, "SFR=");
-    if (Present(reading)) add(PunctuatedText(rt, state_, reading).Replace(".", "@b").View());
+    if (Present(reading)) add(PunctuatedText(rt, reading).Replace(".", "@b").View());
     std::string_view romanised = ItemOf(seeFrom, "SFVR=");
     if (Present(romanised)) add(romanised);
   }

@@ -35,7 +35,7 @@ namespace {
 // BracketEachStatement(responsibility) appended to out: a statement that is
 // not one bracketed whole goes trimmed, as it is, without a copy of its own.
 void AppendBracketed(std::string& out, std::string_view responsibility) {
-  const std::string_view trimmed = TrimmedView(responsibility);
+  const std::string_view trimmed = gbk::TrimmedView(responsibility);
   if (trimmed.empty() || trimmed.front() != '[') {
     out.append(trimmed);
     return;

@@ -17,7 +17,8 @@ struct Occurrence {
 };
 
 // Answers whether a variant of a group may stand in a text, by a plain byte
-// search for its core (each core searched once): a hit at a character
+// search for its core (each core searched once; a group without cores
+// worked out is its own core, variant by variant): a hit at a character
 // boundary is a byte hit too, so a "no" is exact and spares the search.
 class VariantFilter {
  public:
@@ -25,15 +26,14 @@ class VariantFilter {
       : group_(group), text_(text) {}
   // Whether any variant may stand in the text: each core is searched.
   bool AnyMayOccur() {
-    if (group_.cores.size() != group_.variants.size()) return true;
     for (size_t v = 0; v < group_.variants.size(); ++v) {
-      if (group_.cores[v] == v && MayOccur(v)) return true;
+      if (CoreOf(v) == v && MayOccur(v)) return true;
     }
     return false;
   }
   bool MayOccur(size_t v) {
-    if (group_.cores.size() != group_.variants.size()) return true;
-    const size_t core = group_.cores[v];
+    const size_t core = CoreOf(v);
+    if (core >= 32) return true;  // beyond the bits kept: searched in full
     const uint32_t bit = uint32_t{1} << core;
     if (!(known_ & bit)) {
       known_ |= bit;
@@ -43,6 +43,9 @@ class VariantFilter {
   }
 
  private:
+  size_t CoreOf(size_t v) const {
+    return group_.cores.size() == group_.variants.size() ? group_.cores[v] : v;
+  }
   const PunctuationGroup& group_;
   std::string_view text_;
   uint32_t known_ = 0, present_ = 0;
@@ -79,6 +82,11 @@ std::string CRecordText::GetPunctuationPart(std::string_view text, std::string_v
   if (hit.at == gbk::npos) return std::string(kEnd);
   if (before == 1) return std::string(text.substr(0, hit.at));
   return std::string(text.substr(hit.at + hit.length));
+}
+
+bool CRecordText::MayHoldPunctuation(std::string_view text, std::string_view key) const {
+  const PunctuationGroup* group = FindGroup(key);
+  return group && VariantFilter(*group, text).AnyMayOccur();
 }
 
 std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_view key,

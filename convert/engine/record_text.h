@@ -65,6 +65,10 @@ class CRecordText {
 
   // --- Punctuation groups ---
   std::string GetPunctuationPart(std::string_view text, std::string_view key, int before) const;
+  // Whether a mark of the group keyed key may stand in text: false only when
+  // the bytes of none of its variants occur, so that ReplacePunctuation
+  // answers text as it is and no search of the group finds anything.
+  bool MayHoldPunctuation(std::string_view text, std::string_view key) const;
   std::string ReplacePunctuation(std::string_view text, std::string_view key,
                                  std::string_view replacement) const;
   std::string SplitAtPunctuation(std::string_view field, std::string_view value,

@@ -71,27 +71,18 @@ inline void AppendWarning(ConversionState& state, std::string_view line) {
 // cut at the last whole GBK character that fits, then padded with blanks.
 void AppendFitted(std::string& out, std::string_view value, size_t width);
 
-// Whether a mark of the punctuation group keyed key may stand in text: false
-// only when the bytes of none of its variants occur in text, so that
-// ReplacePunctuation answers text as it is and no search of the group finds
-// anything. A variant whose core (the shorter variant its bytes hold) is
-// missing is missing too, so only the cores are searched.
-bool MayHoldPunctuation(const ConversionState& state, std::string_view text,
-                        std::string_view key);
-
 // A text under punctuation and list-item replacements: a view into the text
 // it began as until a replacement changes it. A step whose mark cannot stand
 // in the text is not taken (the toolkit call would answer the text as it is).
 class PunctuatedText {
  public:
-  PunctuatedText(const CRecordText& rt, const ConversionState& state, std::string_view text)
-      : rt_(rt), state_(state), text_(text) {}
+  PunctuatedText(const CRecordText& rt, std::string_view text) : rt_(rt), text_(text) {}
   PunctuatedText(const PunctuatedText&) = delete;
   PunctuatedText& operator=(const PunctuatedText&) = delete;
 
   // ReplacePunctuation(text, key, replacement).
   PunctuatedText& Replace(std::string_view key, std::string_view replacement) {
-    if (MayHoldPunctuation(state_, text_, key))
+    if (rt_.MayHoldPunctuation(text_, key))
       Take(rt_.ReplacePunctuation(text_, key, replacement));
     return *this;
   }
@@ -109,18 +100,9 @@ class PunctuatedText {
     text_ = owned_;
   }
   const CRecordText& rt_;
-  const ConversionState& state_;
   std::string_view text_;
   std::string owned_;
 };
-
-// Blanks and white space off both ends, as gbk::Trim cuts them, as a view.
-inline std::string_view TrimmedView(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n\v\f";
-  const size_t begin = text.find_first_not_of(kBlanks);
-  if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
-}
 
 // Whether InsertSubfield(field, mark, value, 2) puts the subfield at the end
 // of field: true when every "@" behind the indicators is followed by a letter
@@ -133,7 +115,7 @@ bool SubfieldGoesLast(std::string_view field, std::string_view mark);
 inline void InsertSubfieldInto(const CRecordText& rt, std::string& field, std::string_view mark,
                                std::string_view value) {
   if (SubfieldGoesLast(field, mark))
-    field.append(mark).append(TrimmedView(value));
+    field.append(mark).append(gbk::TrimmedView(value));
   else
     field = rt.InsertSubfield(field, mark, value, 2);
 }

@@ -88,11 +88,11 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
   // behind the indicators; without a country it follows $b.
   if (Present(country))
     rt.InsertField(tag,
-                   Joined("  @a", TrimmedView(rt.LookupCountryCode(country)), "@b",
-                          TrimmedView(number)),
+                   Joined("  @a", gbk::TrimmedView(rt.LookupCountryCode(country)), "@b",
+                          gbk::TrimmedView(number)),
                    0);
   else
-    rt.InsertField(tag, Joined("  @b", TrimmedView(number), "@aJP"), 0);
+    rt.InsertField(tag, Joined("  @b", gbk::TrimmedView(number), "@aJP"), 0);
 }
 
 }  // namespace

@@ -112,10 +112,10 @@ void CSeriesConverter::AddSeriesField() {
     if (Present(numberItem)) {
       // Each step is taken only where its mark's bytes stand in the number:
       // elsewhere it would leave the number as it is.
-      const std::string cut = MayHoldPunctuation(state_, numberItem, "||")
+      const std::string cut = rt.MayHoldPunctuation(numberItem, "||")
                                   ? rt.CutAtPunctuation(numberItem, "||")
                                   : std::string(numberItem);
-      PunctuatedText steps(rt, state_, cut);
+      PunctuatedText steps(rt, cut);
       steps.Replace(";", "@v").ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
       const std::string_view number = steps.View();
       // A numbering with a ";" part behind its first: the whole text is the

@@ -82,7 +82,7 @@ void CSeriesConverter::AddSerialLinks() {
     std::string text = std::string(" 1@1035  @a(NII)").append(id);
     const std::string_view titleItem = FirstItem(state_, group, "BHTR=");
     if (titleItem != kEnd) {
-      PunctuatedText title(rt, state_, titleItem);
+      PunctuatedText title(rt, titleItem);
       title.ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
       text.append("@12001 @a").append(title.View());
     }

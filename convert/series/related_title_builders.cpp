@@ -101,7 +101,7 @@ void CSeriesConverter::AddVariantTitles() {
     const std::string_view title = FirstItem(state_, group, "VTD=");
     if (title != kEnd)
       InsertSubfieldInto(rt, text, "@a",
-                         PunctuatedText(rt, state_, title).Replace(":", "@e").View());
+                         PunctuatedText(rt, title).Replace(":", "@e").View());
     const std::string_view reading = FirstItem(state_, group, "VTR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
     const std::string_view kindCode = FirstItem(state_, group, "VTK=");
@@ -147,7 +147,7 @@ void CSeriesConverter::AddOtherTitles() {
     const std::string_view title = FirstItem(state_, group, "CWT=");
     if (title != kEnd)
       text = rt.SplitAtPunctuation(
-          text, PunctuatedText(rt, state_, title).Replace(":", "@e").View(), "@a", "@e", "@a", ":",
+          text, PunctuatedText(rt, title).Replace(":", "@e").View(), "@a", "@e", "@a", ":",
           2);
     const std::string_view reading = FirstItem(state_, group, "CWR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);

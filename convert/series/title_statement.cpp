@@ -29,32 +29,32 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // "/" is below every trail byte, so a plain search finds it.
   ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
-    PunctuatedText title(rt, state_, piece.substr(0, slash));
+    PunctuatedText title(rt, piece.substr(0, slash));
     title.Replace("=", "@d= ");
     title.Replace(";", "@a");
     title.Replace(":", "@e");
     // The whole title is one subfield of the work's part.
     std::string part;
-    if (const std::string_view whole = TrimmedView(title.View()); !whole.empty())
+    if (const std::string_view whole = gbk::TrimmedView(title.View()); !whole.empty())
       part.append(r == 0 ? "@a" : "@c").append(whole);
     if (slash != std::string_view::npos) {
       const size_t end = piece.find('/', slash + 1);
       const size_t length = end == std::string_view::npos ? end : end - slash - 1;
-      PunctuatedText responsibility(rt, state_, piece.substr(slash + 1, length));
+      PunctuatedText responsibility(rt, piece.substr(slash + 1, length));
       responsibility.Replace(";", "@g");
       // "f" sorts behind every code the title part makes; the part opens
       // with its own subfield, so looking behind byte 2 finds the same place.
-      if (const std::string_view whole = TrimmedView(responsibility.View()); !whole.empty())
+      if (const std::string_view whole = gbk::TrimmedView(responsibility.View()); !whole.empty())
         InsertSubfieldInto(rt, part, "@f", whole);
     }
     result.append(part);
   });
   // The reading: not cut at "/", no "=" treatment.
   ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
-    PunctuatedText piece(rt, state_, readingPiece);
+    PunctuatedText piece(rt, readingPiece);
     piece.Replace(";", "@A");
     piece.Replace(":", "@E");
-    result.append(p == 0 ? "@A" : "@C").append(TrimmedView(piece.View()));
+    result.append(p == 0 ? "@A" : "@C").append(gbk::TrimmedView(piece.View()));
   });
   // Each reading moves right behind the subfield it reads.
   return HasUppercaseMark(result) ? rt.MoveUppercaseSubfields(result) : result;

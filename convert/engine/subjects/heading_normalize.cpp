@@ -111,7 +111,7 @@ std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
 }
 
 std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
-  const std::string_view trimmed = subject_text::TrimmedView(text);
+  const std::string_view trimmed = gbk::TrimmedView(text);
   std::string t;
   t.reserve(trimmed.size());
   // The stretches between folded characters are copied whole; a byte below

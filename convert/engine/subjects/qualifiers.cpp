@@ -39,7 +39,7 @@ const std::vector<std::string>& CSubjectConverter::TrimmedPieces(std::string_vie
     const size_t end = gbk::Find(terminated, kSubdivisionMark, start);
     if (end == gbk::npos) break;
     const std::string_view piece =
-        TrimmedView(std::string_view(terminated).substr(start, end - start));
+        gbk::TrimmedView(std::string_view(terminated).substr(start, end - start));
     if (piece.empty()) break;
     pieces.emplace_back(piece);
     start = end + kSubdivisionMark.size();

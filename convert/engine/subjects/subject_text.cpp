@@ -92,13 +92,6 @@ std::string_view TrimmedRightView(std::string_view text) {
   return text.substr(0, e);
 }
 
-std::string_view TrimmedView(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  return text.substr(b, e - b);
-}
-
 std::string WithDashBlanks(std::string value) {
   if (!value.empty() && value.front() == '-') value.insert(0, 1, ' ');
   if (!value.empty() && value.back() == '-') value.push_back(' ');

@@ -23,9 +23,8 @@ std::string DeleteEach(std::string_view text, std::initializer_list<std::string_
 // True when the text consists of ASCII digits only once each pattern is
 // deleted, one after the other (an empty text too).
 bool OnlyDigitsWithout(std::string_view text, std::initializer_list<std::string_view> patterns);
-// The text without blanks and white space at its start, at its end, or
-// both (the blanks of gbk::Trim).
-std::string_view TrimmedView(std::string_view text);
+// The text without blanks and white space at its end (the blanks of
+// gbk::Trim; gbk::TrimmedView cuts both ends).
 std::string_view TrimmedRightView(std::string_view text);
 // Deletes the ASCII digits.
 std::string DeleteDigits(std::string_view text);

@@ -80,7 +80,7 @@ TEST(BuilderSupportTest, PunctuationCheckNeverSparesAReplacement) {
                          "A‖B", "A -- B", "A——B", "A.B", "", "園"};
   for (const char* key : {";", "=", ":", "||", "--", ".", "/", ",", "~"}) {
     for (const char* text : texts) {
-      if (convert::MayHoldPunctuation(run.state, text, key)) continue;
+      if (rt.MayHoldPunctuation(text, key)) continue;
       EXPECT_GBK_EQ(text, rt.ReplacePunctuation(text, key, "@x")) << key << " in " << text;
       EXPECT_EQ(std::string(convert::kEnd), rt.GetPunctuationPart(text, key, 1))
           << key << " in " << text;
@@ -88,10 +88,10 @@ TEST(BuilderSupportTest, PunctuationCheckNeverSparesAReplacement) {
   }
   // A text holding a mark of every group may hold each; "~" names no group.
   for (const char* key : {";", "=", ":", "||", "--", ".", "/", ","}) {
-    EXPECT_TRUE(convert::MayHoldPunctuation(run.state, "A ; B = C : D || E -- F . G / H , I", key))
+    EXPECT_TRUE(rt.MayHoldPunctuation("A ; B = C : D || E -- F . G / H , I", key))
         << key;
   }
-  EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A ~ B", "~"));
+  EXPECT_FALSE(rt.MayHoldPunctuation("A ~ B", "~"));
 }
 
 // The check follows the groups of the conversion, not only the standard ones.
@@ -101,10 +101,11 @@ TEST(BuilderSupportTest, PunctuationCheckReadsTheGroupsOfTheConversion) {
   static constexpr std::string_view kSemicolon[] = {"#"};
   const convert::PunctuationGroup groups[] = {{"~", kTilde}, {";", kSemicolon}};
   run.state.punctuationGroups = groups;
-  EXPECT_TRUE(convert::MayHoldPunctuation(run.state, "A~B", "~"));
-  EXPECT_TRUE(convert::MayHoldPunctuation(run.state, "A#B", ";"));
-  EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A;B", ";"));
-  EXPECT_FALSE(convert::MayHoldPunctuation(run.state, "A:B", ":"));
+  const convert::CRecordText rt(run.state);
+  EXPECT_TRUE(rt.MayHoldPunctuation("A~B", "~"));
+  EXPECT_TRUE(rt.MayHoldPunctuation("A#B", ";"));
+  EXPECT_FALSE(rt.MayHoldPunctuation("A;B", ";"));
+  EXPECT_FALSE(rt.MayHoldPunctuation("A:B", ":"));
 }
 
 // One walk reads what a read of each tag reads: the first item decides, an
