@@ -10,29 +10,16 @@
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_index.h"
+#include "convert/engine/search_key.h"
 
 namespace convert {
 
 namespace {
 
-// Where RS + tag first stands in text at or behind from (npos: nowhere): the
-// RS bytes are found with memchr and the tag compared in place. RS is never
-// a trail byte, so every hit begins a character.
+// Where RS + tag first stands in text at or behind from (npos: nowhere).
+// RS is never a trail byte, so every hit begins a character.
 size_t FindTagBehindRs(std::string_view text, std::string_view tag, size_t from) {
-  const char* const data = text.data();
-  const size_t size = text.size();
-  for (size_t at = from; at < size;) {
-    const void* rs = std::memchr(data + at, kRS, size - at);
-    if (!rs) break;
-    at = static_cast<size_t>(static_cast<const char*>(rs) - data);
-    if (size - at - 1 >= tag.size()) {
-      size_t i = 0;
-      while (i < tag.size() && data[at + 1 + i] == tag[i]) ++i;
-      if (i == tag.size()) return at;
-    }
-    ++at;
-  }
-  return std::string_view::npos;
+  return text.find(SearchKey(kRS, tag).view(), from);
 }
 
 }  // namespace
