@@ -136,6 +136,45 @@ TEST(GuiInput, ClicksOnOneCodeLineWriteItAgainAndAgain) {
   EXPECT_EQ((std::vector<int>(4, wxNOT_FOUND)), selectedAfterPicks);
 }
 
+// TavrinTagGBK: the first indicator's value picked from its list, typed
+// over, then picked again from the list shown anew.
+TEST(GuiInput, AnIndicatorValuePickedAgainAfterTypingIsWritten) {
+  REQUIRE_DISPLAY();
+  testing_support::TempAppDir app(true);
+  constexpr int kFirst = 1004, kFirstList = 1006;
+  Driver drive;
+  auto listShown = [](DialogWindow& w) { return w.WidgetOf(kFirstList)->IsShown(); };
+  auto firstIs = [](const char* value) {
+    return [value](DialogWindow& w) { return w.dialog().GetItemText(kFirst) == value; };
+  };
+  auto clickFirst = [](DialogWindow& w) { ClickAt(w.WidgetOf(kFirst)->GetScreenRect().GetLeftTop() + wxPoint(3, 3)); };
+  auto pickZero = [](DialogWindow& w) {
+    auto* list = static_cast<wxListBox*>(w.WidgetOf(kFirstList));
+    int item = list->FindString(U8(u8"0-无检索意义"));
+    ASSERT_NE(wxNOT_FOUND, item);
+    ClickAt(PointOfLine(list, item));
+  };
+  drive.Until([](DialogWindow& w) { return w.frame()->IsShown(); })
+      .Then(clickFirst)
+      .Until(listShown)
+      .Then(pickZero)
+      .Until(firstIs("0"))
+      .Then(clickFirst)
+      .Until(listShown)
+      .Then([](DialogWindow&) {
+        wxUIActionSimulator sim;
+        sim.Char('a', wxMOD_CONTROL);
+        sim.Text("1");
+      })
+      .Until(firstIs("1"))
+      .Until(Paused(std::chrono::milliseconds(800)))
+      .Then(pickZero)
+      .Until(firstIs("0"))
+      .Then([](DialogWindow& w) { w.dialog().Dispatch(ui::Event{ui::IDOK, ui::Notify::Clicked}); });
+  EXPECT_EQ("$QRN$C=2000 @a题名",
+            CallPlugin(app, "TavrinTagGBK", common::JoinPieces({app.path(), "2001 @a题名", "Books", "0", "0"}), drive));
+}
+
 // TavrinNewsWrite's message text keeps Enter: Return, the keypad's Enter,
 // and Return with Shift or Ctrl each start a new line; the dialog stays
 // open.
