@@ -152,6 +152,7 @@ static bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;   // a signal came before any byte went
     if (n < 0) return false;
     done += static_cast<size_t>(n);
   }
@@ -208,16 +209,50 @@ bool AppendFile(const std::string& path, const std::string& bytes) {
 }
 
 AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes) {
+  return AppendFileLocked(path, bytes, nullptr, 0);
+}
+
+// The last bytes of an open file, at most window of them; nullopt when they
+// cannot be read.
+static std::optional<std::string> ReadTail(int fd, uint64_t size, size_t window, uint64_t* start) {
+  *start = size > window ? size - window : 0;
+  std::string tail(static_cast<size_t>(size - *start), '\0');
+  size_t done = 0;
+  while (done < tail.size()) {
+    ssize_t n = ::pread(fd, tail.data() + done, tail.size() - done, static_cast<off_t>(*start + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    done += static_cast<size_t>(n);
+  }
+  return tail;
+}
+
+AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes, AppendRepairFn repair,
+                               size_t window) {
   if (path.empty() || IsDirectory(path)) return AppendOutcome::OpenFailed;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // Reading the end back needs the file open for reading as well.
+  const int mode = repair ? O_RDWR : O_WRONLY;
+  int fd = ::open(path.c_str(), mode | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return AppendOutcome::OpenFailed;
   int locked;
   do locked = ::flock(fd, LOCK_EX);
   while (locked != 0 && errno == EINTR);
   struct stat st;
   bool ok = locked == 0 && ::fstat(fd, &st) == 0;
-  const off_t before = ok ? st.st_size : 0;
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  off_t before = ok ? st.st_size : 0;
+  std::string lead;
+  if (ok && repair && before > 0) {
+    uint64_t tailStart = 0;
+    std::optional<std::string> tail = ReadTail(fd, static_cast<uint64_t>(before), window, &tailStart);
+    std::optional<AppendRepair> mend = tail ? repair(*tail, tailStart) : std::nullopt;
+    ok = mend && mend->keep <= static_cast<uint64_t>(before);
+    if (ok && mend->keep < static_cast<uint64_t>(before)) {
+      ok = ::ftruncate(fd, static_cast<off_t>(mend->keep)) == 0;
+      before = static_cast<off_t>(mend->keep);
+    }
+    if (ok) lead = std::move(mend->lead);
+  }
+  ok = ok && WriteAll(fd, lead.empty() ? bytes : lead + bytes) && ::fsync(fd) == 0;
   if (!ok && locked == 0) {
     // Nothing half-written stays behind for a reader of the file.
     if (::ftruncate(fd, before) == 0) ::fsync(fd);

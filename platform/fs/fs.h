@@ -65,6 +65,21 @@ bool AppendFile(const std::string& path, const std::string& bytes);
 // write cuts the file back to its length before. Creates a missing file.
 enum class AppendOutcome { Done, OpenFailed, WriteFailed };
 AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes);
+// What an append keeps of the file and writes before its own bytes, decided
+// under the lock from the file's last bytes: the first keep bytes of the
+// file stay, lead and then the bytes follow them.
+struct AppendRepair {
+  uint64_t keep = 0;
+  std::string lead;
+};
+// Sees the last bytes of the file (at most the window given to the append)
+// and where they begin in it; nullopt leaves the file untouched and the
+// append fails.
+using AppendRepairFn = std::optional<AppendRepair> (*)(std::string_view tail, uint64_t tailStart);
+// AppendFileLocked that first mends the file's end as repair says; a failed
+// write cuts the file back to what repair kept.
+AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes, AppendRepairFn repair,
+                               size_t window);
 bool RemoveFile(const std::string& path);          // true also when already absent
 // Replaces to with a copy that keeps from's permissions and modification time.
 bool CopyFile(const std::string& from, const std::string& to);
