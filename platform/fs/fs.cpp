@@ -171,13 +171,15 @@ static int CreateTempBeside(const std::string& path, mode_t mode, std::string* t
   return -1;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access) {
+enum class Replaced { Done, NoTemporaryFile, Failed };
+
+static Replaced ReplaceThroughTemporaryFile(const std::string& path, const std::string& bytes, Access access) {
   std::string dir = Parent(path);
-  if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
+  if (!IsDirectory(dir) && !MakeDirectories(dir)) return Replaced::Failed;
   const bool ownerOnly = access == Access::OwnerOnly;
   std::string temp;
   int fd = CreateTempBeside(path, ownerOnly ? 0600 : 0666, &temp);
-  if (fd < 0) return false;
+  if (fd < 0) return Replaced::NoTemporaryFile;
   // An owner-only file is so whatever it replaces; any other keeps the
   // permissions of the file it replaces, and a new one follows the umask.
   struct stat st;
@@ -187,9 +189,26 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access a
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return Replaced::Failed;
   }
-  return true;
+  return Replaced::Done;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access) {
+  return ReplaceThroughTemporaryFile(path, bytes, access) == Replaced::Done;
+}
+
+bool WriteFileAtomicOrInPlace(const std::string& path, const std::string& bytes) {
+  switch (ReplaceThroughTemporaryFile(path, bytes, Access::Default)) {
+    case Replaced::Done:
+      return true;
+    case Replaced::NoTemporaryFile:
+      // A folder that takes no new file may still hold a file that can be written.
+      return Exists(path) && WriteFile(path, bytes);
+    case Replaced::Failed:
+      break;
+  }
+  return false;
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {

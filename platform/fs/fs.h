@@ -56,6 +56,9 @@ enum class Access { Default, OwnerOnly };
 // Writes the whole file through a temporary file in the same folder and a
 // rename, so a reader never sees half a file. Creates missing folders.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access = Access::Default);
+// WriteFileAtomic, or, where no temporary file can be made beside an
+// existing file, a write of that file in place.
+bool WriteFileAtomicOrInPlace(const std::string& path, const std::string& bytes);
 // Creates or truncates and writes (for files other programs keep open or
 // expect in place); a new file follows the umask.
 bool WriteFile(const std::string& path, const std::string& bytes);
