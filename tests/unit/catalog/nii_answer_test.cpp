@@ -110,6 +110,15 @@ TEST(NiiAnswerTest, FindResponseLineCountsOnlyItsLabel) {
   EXPECT_EQ("X", catalog::FindResponseLine(answer, contracts::kAuthorLabel, 0).value_or("none"));
 }
 
+// Only a line whose first 8 bytes are the label matches: a shorter label
+// (or a longer one) matches none, also a line that is just that label.
+TEST(NiiAnswerTest, FindResponseLineWithALabelNotOfEightBytes) {
+  const std::string answer = "--J\n--JYSM: A\n--JYSM: AB\n";
+  for (const std::string label : {"--J", "", "--JYSM: A", "--JYSM:"}) {
+    EXPECT_NO_THROW(EXPECT_EQ(std::nullopt, catalog::FindResponseLine(answer, label, 0)) << label);
+  }
+}
+
 TEST(NiiAnswerTest, HugeRecordLineIsReadWhole) {
   const std::string record = std::string(8 * 1024 * 1024, 'x') + RS;
   NiiAnswer a = ReadNiiAnswer("--XXTS: " + record + "\n--GFSM: " + kAuthor + "\n");
