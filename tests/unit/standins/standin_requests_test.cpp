@@ -69,6 +69,22 @@ TEST_P(StandInRequests, AHugeContentLengthIsRefusedAndTheServerStaysUp) {
   }
 }
 
+// Two lengths that disagree leave the end of the body open; the same length
+// twice is one length.
+TEST_P(StandInRequests, TwoDifferentContentLengthsAreRefused) {
+  const std::string body = GetParam().request.substr(GetParam().request.find("\n\n") + 2);
+  const std::string size = std::to_string(body.size());
+  const std::string twice = "POST /q HTTP/1.1\nContent-Length: " + size + "\nContent-Length: " + size + "\n\n" + body;
+  EXPECT_EQ(0u, Send(twice).rfind("HTTP/1.1 200", 0));
+  for (const std::string& second : {std::string("3"), std::to_string(body.size() + 1)}) {
+    const std::string request =
+        "POST /q HTTP/1.1\nContent-Length: " + size + "\ncontent-length: " + second + "\n\n" + body;
+    std::string reply = Send(request);
+    EXPECT_EQ(0u, reply.rfind("HTTP/1.1 400", 0)) << second << ": " << reply;
+    ASSERT_TRUE(StillAnswers()) << "after " << second;
+  }
+}
+
 TEST_P(StandInRequests, ARequestPastTheLimitIsCutOffAndTheServerStaysUp) {
   // A header block that never ends: the size bound, not a declared length,
   // stops it. The refusal may be lost in the reset of a client still
