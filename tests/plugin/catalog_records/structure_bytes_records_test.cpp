@@ -72,4 +72,28 @@ TEST(StructureBytesRecordsTest, ControlBytesOfATitleNeverReachAFieldOrTheSavedRe
   ASSERT_TRUE(tags.good());
 }
 
+// Why the NII client drops the CR before each LF of a reply: a CR kept in
+// the reply lines would end every value of the record text, and the
+// converter copies values into the fields as they are, so the CR reaches
+// the saved record (and the author id, which is read from the same lines).
+TEST(StructureBytesRecordsTest, ACrLeftOnTheReplyLinesWouldReachTheSavedRecord) {
+  testing_support::TempAppDir app(true);
+  std::string text = NiiRecordFixture("nii/BOOK/BA40226613.txt");
+  for (size_t rs = text.find('\x1E'); rs != std::string::npos; rs = text.find('\x1E', rs + 2)) text.insert(rs, "\r");
+  plugin::CallResult r = plugin::CallPlugin(app.path(), "TavrinTransBooks", app.path() + "◎" + text);
+  ASSERT_EQ(plugin::Status::Ok, r.status) << r.detail;
+  ASSERT_EQ(0u, r.answer.rfind("$QRN$C=", 0)) << testing_support::Readable(r.answer);
+  const catalog::Record record = catalog::FromRecordText(contracts::SplitConverted(r.answer.substr(7)).record);
+  std::string withCr;
+  for (const catalog::Field& f : record.fields)
+    if (f.Body().find('\r') != std::string::npos) withCr += (withCr.empty() ? "" : " ") + f.tag();
+  // The coded field 100 holds CRs in its places, an empty edition item
+  // gives a field 205 of a CR, and the ISBN reads as a cancelled one.
+  EXPECT_EQ("001 010 035 100 102 205 300 300 801", withCr) << testing_support::Readable(r.answer);
+  EXPECT_NE(std::string::npos, r.answer.find("\x1C◆[@z?]注销或错误ISBN\x1B")) << testing_support::Readable(r.answer);
+  const catalog::IsoBuild iso = catalog::BuildIsoRecord(record);
+  ASSERT_TRUE(iso.ok()) << testing_support::Readable(iso.Message());
+  EXPECT_NE(std::string::npos, iso.record.find("\x1F" "a4000028588\r"));
+}
+
 }  // namespace
