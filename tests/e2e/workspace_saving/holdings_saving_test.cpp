@@ -224,6 +224,13 @@ TEST_F(HoldingsSavingTest, RefusedAndFailedSavesStoreNothing) {
              .Answer(ui::IDYES);
        },
        "操作提示", "记录不能保存：字段 [215]"},
+      {"a field holding a record separator", "", "",
+       [](hl::Script& s) {
+         s.Do([](ui::Dialog& d) { d.Item(IDC_BIB_FIELDS).SetCellText(14, 2, "@a561p\x1D" "x"); })
+             .Command(ID_SAVE_BIB)
+             .Answer(ui::IDYES);
+       },
+       "操作提示", "记录不能保存：字段 [215]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
