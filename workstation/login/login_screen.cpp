@@ -3,7 +3,7 @@
 #include "common/contracts/host_notify.h"
 #include "common/romate/romate_session.h"
 #include "platform/clock/clock.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "workstation/core/main_ids.h"
 #include "workstation/login/account_check.h"
 
