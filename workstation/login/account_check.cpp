@@ -2,7 +2,7 @@
 
 #include "common/pieces.h"
 #include "common/user_rows.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 namespace workstation {
 
