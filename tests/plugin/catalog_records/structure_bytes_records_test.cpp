@@ -6,8 +6,10 @@
 
 #include <fstream>
 
+#include "catalog/conversion_list.h"
 #include "catalog/exchange_file.h"
 #include "catalog/iso2709.h"
+#include "catalog/nii_answer.h"
 #include "catalog/record.h"
 #include "common/contracts/converter_call.h"
 #include "platform/fs/fs.h"
@@ -70,6 +72,29 @@ TEST(StructureBytesRecordsTest, ControlBytesOfATitleNeverReachAFieldOrTheSavedRe
   std::ofstream tags(kOut + "structure_bytes.tags", std::ios::binary);
   tags << TagLine(record) << "\n" << TagLine(record) << "\n";
   ASSERT_TRUE(tags.good());
+}
+
+// An FS in a title of an NII answer: the record list keeps the record
+// whole, the converter blanks the byte and says so, and the authors behind
+// the record still bring their dates.
+TEST(StructureBytesRecordsTest, AnFsInATitleNeverCutsTheRecordFromItsAuthors) {
+  testing_support::TempAppDir app(true);
+  std::vector<std::string> authors;
+  std::string record = NiiRecordFixture("nii/BOOK/BA40226613.txt", &authors);
+  const size_t value = record.find("\x1ETRD=") + 5;
+  record.insert(value + std::string("日本語").size(), "\x1C");
+  std::string answer = "--XXTS: " + record + "\n";
+  for (const std::string& author : authors) answer += "--GFSM: " + NiiRecordFixture("nii/NAME/" + author + ".txt") + "\n";
+  const catalog::ConversionList list = catalog::BuildConversionList(catalog::ReadNiiAnswer(answer));
+  plugin::CallResult r =
+      plugin::CallPlugin(app.path(), list.bibliographic.converter, app.path() + "◎" + list.bibliographic.recordText);
+  ASSERT_EQ(plugin::Status::Ok, r.status) << r.detail;
+  const contracts::ConvertedRecord parts = contracts::SplitConverted(r.answer.substr(7));
+  EXPECT_NE(std::string::npos, parts.record.find("\x1E" "2001 @a日本語 の歴史")) << testing_support::Readable(parts.record);
+  EXPECT_NE(std::string::npos, parts.record.find("\x1E" "701 0@a山口明穂,@Aヤマグチ アキホ@f1935-"))
+      << testing_support::Readable(parts.record);
+  EXPECT_NE(std::string::npos, parts.warnings.find("NII数据中的控制字符已改为空格：[TRD]\x1B"))
+      << testing_support::Readable(parts.warnings);
 }
 
 // Why the NII client drops the CR before each LF of a reply: a CR kept in

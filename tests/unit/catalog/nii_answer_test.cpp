@@ -137,6 +137,17 @@ TEST(ConversionListTest, RecordWithItsAuthorsBehindFsAndEachAuthorAlone) {
   EXPECT_EQ("A2", list.authorities[1].recordText);
 }
 
+// An FS inside a value would cut its record in the list: it goes as GS, for
+// the converter to blank and report. The author converter takes its record
+// alone and blanks the FS itself.
+TEST(ConversionListTest, AnFsInAValueNeverCutsItsRecordInTheList) {
+  NiiAnswer a = ReadNiiAnswer("--XXTS: " + kBook + "TRD=a\x1C" "b\x1E\n--GFSM: A\x1C" "1\n--GFSM: A2\n");
+  catalog::ConversionList list = catalog::BuildConversionList(a);
+  EXPECT_EQ(kBook + "TRD=a\x1D" "b\x1E" "\x1C" "A\x1D" "1" "\x1C" "A2", list.bibliographic.recordText);
+  ASSERT_EQ(2u, list.authorities.size());
+  EXPECT_EQ("A\x1C" "1", list.authorities[0].recordText);
+}
+
 TEST(ConversionListTest, NoRecordMeansNoAuthorsBehindIt) {
   // The converter takes the first non-empty chunk for the record, so an
   // author must not stand there in its place.
