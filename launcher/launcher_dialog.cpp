@@ -30,7 +30,7 @@ CLauncherDialog::CLauncherDialog(std::vector<std::string> arguments)
 bool CLauncherDialog::OnInitDialog() {
   SetIcon("Control/Tavrin.png");
   AddSystemMenuItem(IDM_ABOUTBOX, "关于 TavrinEXE(&A)...");
-  appDir = fs::CurrentDirectory();
+  appDir = fs::CurrentDirectory().value_or("");
   if (arguments_.size() == 3 && arguments_[0] == "TAVRIN") {
     appDir = arguments_[1];
     SetTimer(IDT_SWAP, 1000);

@@ -42,7 +42,7 @@ class MainProgramTest : public ::testing::Test {
   template <class Inspect>
   int RunMain(ui::headless::Script script, Inspect inspect, std::vector<std::string> args = {}) {
     ui::headless::Start(std::move(script));
-    workstation::CMainDialog dialog(workstation::DecideStart(fs::CurrentDirectory(), args));
+    workstation::CMainDialog dialog(workstation::DecideStart(*fs::CurrentDirectory(), args));
     int code = dialog.DoModal();
     inspect(dialog);
     return code;

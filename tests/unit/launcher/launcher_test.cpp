@@ -20,6 +20,9 @@ namespace hl = ui::headless;
 
 const char* kOldProgram = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$2/started.txt\"\n";
 const char* kNewProgram = "#!/bin/sh\nprintf 'new %s\\n' \"$@\" > \"$2/started.txt\"\n";
+// The login fields as the started program's command line holds them: the
+// system's text, UTF-8.
+const char* kFieldsOnCommandLine = reinterpret_cast<const char*>(u8"0000007〓王小明〓");
 
 class Launcher : public testing::Test {
  protected:
@@ -78,7 +81,7 @@ TEST_F(Launcher, AVerifiedNewerProgramIsPutInPlaceWithItsStampAndStarted) {
   EXPECT_EQ("20260101000000", common::GetFileStamp(app_.File("Tavrin.exe")));
   EXPECT_FALSE(app_.Exists("Tavrin.dll"));
   EXPECT_FALSE(app_.Exists("Tavrin.dll.sig"));
-  EXPECT_EQ("new TAVRIN\nnew " + app_.path() + "\nnew 0000007〓王小明〓\n", Started());
+  EXPECT_EQ("new TAVRIN\nnew " + app_.path() + "\nnew " + kFieldsOnCommandLine + "\n", Started());
 }
 
 struct Refusal {
@@ -96,7 +99,7 @@ TEST_P(LauncherRefuses, TheDeliveredProgramAndStartsTheOldOne) {
   ASSERT_TRUE(Run(Arguments()));
   EXPECT_EQ(kOldProgram, app_.Read("Tavrin.exe"));
   EXPECT_TRUE(app_.Exists("Tavrin.dll"));   // left for the next update to replace
-  EXPECT_EQ("TAVRIN\n" + app_.path() + "\n0000007〓王小明〓\n", Started());
+  EXPECT_EQ("TAVRIN\n" + app_.path() + "\n" + kFieldsOnCommandLine + "\n", Started());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Launcher, WithoutADeliveredProgramTheOldOneStillStarts) {
   ASSERT_TRUE(Run(Arguments()));
   EXPECT_EQ(kOldProgram, app_.Read("Tavrin.exe"));
-  EXPECT_EQ("TAVRIN\n" + app_.path() + "\n0000007〓王小明〓\n", Started());
+  EXPECT_EQ("TAVRIN\n" + app_.path() + "\n" + kFieldsOnCommandLine + "\n", Started());
 }
 
 TEST_F(Launcher, WrongArgumentsEndAtOnceAndStartNothing) {
