@@ -8,7 +8,7 @@
 #include "common/romate/romate_session.h"
 #include "common/user_rows.h"
 #include "platform/plugin/export.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 namespace {
 

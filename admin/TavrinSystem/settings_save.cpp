@@ -2,7 +2,7 @@
 // the user's vekid, then the file.
 #include "common/plugin_result.h"
 #include "common/romate/romate_session.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "settings_ids.h"
 #include "system_settings_dialog.h"
 

@@ -5,7 +5,7 @@
 #include "common/pieces.h"
 #include "common/plugin_result.h"
 #include "common/user_rows.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "user_account_dialog.h"
 
 using namespace account;

@@ -4,7 +4,7 @@
 #include "common/pieces.h"
 #include "common/romate/romate_session.h"
 #include "platform/clock/clock.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "workstation/core/main_ids.h"
 
 namespace workstation {

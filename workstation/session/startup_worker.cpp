@@ -12,7 +12,7 @@
 #include "common/user_rows.h"
 #include "platform/fs/fs.h"
 #include "platform/secret/secret.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "remote/requests/program_files.h"
 #include "common/contracts/host_notify.h"
 #include "common/romate/romate_session.h"

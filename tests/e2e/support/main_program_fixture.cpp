@@ -9,7 +9,7 @@
 #include "platform/fs/disk_names.h"
 #include "platform/fs/fs.h"
 #include "platform/plugin/plugin.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "workstation/core/main_ids.h"
 
 namespace e2e {

@@ -10,7 +10,7 @@
 #include "common/user_rows.h"
 #include "platform/plugin/plugin.h"
 #include "platform/ui/headless/script.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "tests/plugin/remote_project/standin_fixture.h"
 #include "tests/support/gbk_print.h"
 

@@ -9,7 +9,7 @@
 #include "common/contracts/romate_call.h"
 #include "platform/plugin/plugin.h"
 #include "remote/frame/request_round.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
 #include "tests/unit/remote_project/loopback_server.h"

@@ -7,7 +7,7 @@
 #include "platform/secret/secret.h"
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "remote/requests/program_files.h"
 #include "common/pieces.h"
 #include "common/two_letter.h"
