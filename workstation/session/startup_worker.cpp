@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/file_stamps.h"
+#include "common/installed_stamps.h"
 #include "common/pieces.h"
 #include "common/two_letter.h"
 #include "common/user_rows.h"
@@ -90,6 +91,7 @@ class Update {
     if (!common::ParsePluginResultRows(raw, rows)) return Fail("升级列表 - " + rows[0], "系统异常 MAIN-013");
     if (rows.empty()) return End(contracts::PHASE_WORK_ENDED);
     view_.SetFiles(0, static_cast<int>(rows.size()), 0);
+    bool skipped = false;
     for (size_t i = 0; i < rows.size(); ++i) {
       if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
       auto head = requests::ParseProgramFileHead(rows[i]);
@@ -108,11 +110,17 @@ class Update {
       std::string installedStamp =
           counterpart.empty() ? targetStamp : common::GetFileStamp(fs::Join(appDir_, counterpart));
       if (targetStamp == head->stamp || installedStamp == head->stamp) continue;
-      // An older file, even a signed one, is an old file sent again (or one
-      // a newer installation already holds): it is never put back, and the
-      // newer file stays as it is.
-      if (!requests::StampNotOlder(head->stamp, targetStamp) || !requests::StampNotOlder(head->stamp, installedStamp))
+      // A signed file older than one this program itself put in place (under
+      // either name) is an old file sent again: it never rolls that one
+      // back. It is skipped, and the File stamp stays unwritten, so the next
+      // login looks again. File times are not asked: a file this program
+      // never installed takes the server's file whatever its time.
+      const std::string delivered = head->folder.empty() ? head->name : head->folder + "/" + head->name;
+      if (!StampNotOlderThanInstalled(head->stamp, delivered) ||
+          (!counterpart.empty() && !StampNotOlderThanInstalled(head->stamp, counterpart))) {
+        skipped = true;
         continue;
+      }
       std::string bytes;
       for (int piece = 1; piece <= head->pieces; ++piece) {
         if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
@@ -136,9 +144,16 @@ class Update {
       if (head->folder.empty() && head->name == "Tavrin.dll")
         fs::WriteFileAtomic(target + ".sig", head->signature + "\n" + head->stamp + "\n");
       common::SetFileStamp(target, head->stamp);
+      if (!common::RecordInstalledStamp(appDir_, delivered, head->stamp))
+        return Fail("更新文件 - 文件无法写入：Vers/Installed-File.txt", "系统异常 MAIN-014");
     }
-    common::WriteVersionStamp(appDir_, stamp.text, "File");
+    if (!skipped) common::WriteVersionStamp(appDir_, stamp.text, "File");
     return 0;
+  }
+
+  bool StampNotOlderThanInstalled(const std::string& stamp, const std::string& relative) const {
+    std::string installed = common::InstalledStamp(appDir_, relative);
+    return requests::StampNotOlder(stamp, installed.empty() ? common::kMissingFileStamp : installed);
   }
 
   int UserRows(bool filesRan) {

@@ -77,7 +77,7 @@ TEST(RomateSlowPeer, ADrippingServerEndsInTheTimeOutAnswer) {
   std::string answer = CallAgainst(server);
   auto took = std::chrono::steady_clock::now() - started;
   ::unsetenv("TAVRIN_NET_TIMEOUT_MS");
-  EXPECT_GBK_EQ(std::string(frame::kTimedOutAnswer), answer);
+  EXPECT_GBK_EQ(std::string("$QRN$W=服务器应答超时"), answer);   // the project client's own words
   EXPECT_LT(took, std::chrono::seconds(5));   // the peer would drip for 20 s
 }
 
