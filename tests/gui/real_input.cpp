@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <wx/textctrl.h>
 
 #include <vector>
 
@@ -61,6 +62,22 @@ bool RealInputAvailable() {
   return Connection() && XTestQueryExtension(Connection(), &event, &error, &major, &minor);
 }
 
+bool MoveTo(const wxPoint& screen) {
+  Display* d = Connection();
+  if (!d) return false;
+  // As a hand moves it: the last pixels of the way, not a jump onto the point.
+  XTestFakeMotionEvent(d, -1, screen.x - 3, screen.y - 2, CurrentTime);
+  XTestFakeMotionEvent(d, -1, screen.x - 1, screen.y - 1, CurrentTime);
+  XTestFakeMotionEvent(d, -1, screen.x, screen.y, CurrentTime);
+  XSync(d, False);
+  return true;
+}
+
+wxPoint CentreOnScreen(wxWindow* widget) {
+  wxSize size = widget->GetSize();
+  return widget->GetScreenPosition() + wxPoint(size.x / 2, size.y / 2);
+}
+
 bool ClickAt(const wxPoint& screen, int clicks) {
   Display* d = Connection();
   if (!d) return false;
@@ -73,11 +90,7 @@ bool ClickAt(const wxPoint& screen, int clicks) {
   return true;
 }
 
-bool ClickOn(wxWindow* widget, int clicks) {
-  if (!widget) return false;
-  wxSize size = widget->GetSize();
-  return ClickOn(widget, wxPoint(size.x / 2, size.y / 2), clicks);
-}
+bool ClickOn(wxWindow* widget, int clicks) { return widget && ClickAt(CentreOnScreen(widget), clicks); }
 
 bool ClickOn(wxWindow* widget, const wxPoint& inWidget, int clicks) {
   if (!widget) return false;
@@ -179,6 +192,22 @@ std::optional<wxPoint> RowOnScreen(wxDataViewCtrl* list, int row) {
 
 std::optional<wxPoint> RowOnScreen(wxListBox* list, int row) {
   return list ? CellOnScreen(GTK_TREE_VIEW(list->m_treeview), row) : std::nullopt;
+}
+
+wxString ShownText(wxWindow* widget) {
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(widget)) return edit->GetValue();
+  return widget ? widget->GetLabel() : wxString();
+}
+
+Driver& TypeInto(Driver& drive, int controlId, const wxString& text) {
+  return drive
+      .Then([controlId](ui::wxb::DialogWindow& w) {
+        FocusTopWindow(w.frame());
+        ClickOn(w.WidgetOf(controlId));
+      })
+      .Until([controlId](ui::wxb::DialogWindow& w) { return w.WidgetOf(controlId)->HasFocus(); })
+      .Then([text](ui::wxb::DialogWindow&) { TypeText(text); })
+      .Until([controlId, text](ui::wxb::DialogWindow& w) { return ShownText(w.WidgetOf(controlId)) == text; });
 }
 
 }  // namespace gui_test

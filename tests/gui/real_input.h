@@ -13,10 +13,16 @@
 #include <optional>
 #include <string>
 
+#include "tests/gui/gui_env.h"
+
 namespace gui_test {
 
 // True when the X server offers the test extension.
 bool RealInputAvailable();
+// Moves the pointer to a point of the screen (over its last few pixels).
+bool MoveTo(const wxPoint& screen);
+// The middle of a widget on the screen.
+wxPoint CentreOnScreen(wxWindow* widget);
 // Moves the pointer to a point of the screen and clicks the left button
 // there (twice for a double-click).
 bool ClickAt(const wxPoint& screen, int clicks = 1);
@@ -42,5 +48,11 @@ wxString ShownCell(wxDataViewCtrl* list, int row, int column);
 // the middle of its check box).
 std::optional<wxPoint> RowOnScreen(wxDataViewCtrl* list, int row);
 std::optional<wxPoint> RowOnScreen(wxListBox* list, int row);
+
+// The text a widget shows: an edit's value, else its label.
+wxString ShownText(wxWindow* widget);
+// Steps that type into an edit as a user does: the window picked, the edit
+// clicked, the text typed once it has the focus; done when it shows it.
+Driver& TypeInto(Driver& drive, int controlId, const wxString& text);
 
 }  // namespace gui_test
