@@ -1,5 +1,6 @@
 // Files of the application folder: whole-file reads and writes, replace by
-// rename, modification times in local time, listings and drives.
+// rename, modification times in local time, listings and drives. Every name
+// here is GBK text; the disk's UTF-8 form is seen only inside (disk_names.h).
 #pragma once
 
 #include <cstdint>
@@ -80,7 +81,10 @@ bool MakeOwnerOnlyDirectory(const std::string& path);
 bool SetExecutable(const std::string& path);
 // Makes a file readable and writable by its owner only.
 bool SetOwnerOnly(const std::string& path);
-std::string CurrentDirectory();
+// The working folder in the program's text; nullopt when its name has a
+// character without a GBK form (shown, when given, gets the name with the
+// replacement mark in its place, for the message that says so).
+std::optional<std::string> CurrentDirectory(std::string* shown = nullptr);
 // True when both paths name the same existing folder (links and ".." resolved).
 bool SameFolder(const std::string& a, const std::string& b);
 
@@ -100,7 +104,7 @@ struct Entry {
   bool directory = false;
 };
 // Entries of a folder whose names match a pattern with '*' and '?'; "." and
-// ".." are never listed.
+// ".." are never listed, nor a name without a GBK form.
 std::vector<Entry> List(const std::string& dir, const std::string& pattern = "*");
 
 // Mounted file systems the user may save to (the drive list of a file chooser).

@@ -95,7 +95,7 @@ TEST(GuiWorkspaceEditing, ARecordOnScreenAndAnEditorOpenedOnAField) {
                               "NiiwPort\t" + niiPort + "\nNiitName\t/catp-t\nNiitHost\t127.0.0.1\nNiitPort\t" + niiPort +
                               "\n");
 
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   const std::string workspaceShot = std::string(TAVRIN_BINARY_DIR) + "/gui-workspace-record.png";
   const std::string editorShot = std::string(TAVRIN_BINARY_DIR) + "/gui-workspace-editor.png";
   int workspaceColours = 0, editorColours = 0;

@@ -139,7 +139,7 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   int noticeColours = 0, workspaceColours = 0, tipColours = 0;
   bool tipShown = false, tipGone = false, paneTip = false, untickedNone = false;
   wxString noticeText;
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   Driver drive;
   LogIn(drive)
       .Until([](DialogWindow& w) {
@@ -221,7 +221,7 @@ TEST(GuiWorkspace, TheSearchDialogFromTheMenuThenTheLoadedRecord) {
   int searchColours = 0, recordColours = 0;
   int rows = 0, hits = 0;
   wxString caption;
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   Driver drive;
   LogIn(drive)
       .Until(WorkspaceReady)

@@ -10,7 +10,7 @@
 #include "common/contracts/romate_call.h"
 #include "platform/plugin/plugin.h"
 #include "remote/frame/request_round.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
 #include "tests/unit/remote_project/loopback_server.h"
@@ -83,7 +83,7 @@ TEST(RomateSlowPeer, ADrippingServerEndsInTheTimeOutAnswer) {
   ::setenv("TAVRIN_NET_TIMEOUT_MS", "500", 1);
   std::string answer = CallAgainst(server);
   ::unsetenv("TAVRIN_NET_TIMEOUT_MS");
-  EXPECT_GBK_EQ(std::string(frame::kTimedOutAnswer), answer);
+  EXPECT_GBK_EQ(std::string("$QRN$W=服务器应答超时"), answer);   // the project client's own words
   EXPECT_LT(written.load(), 200);
 }
 
