@@ -23,6 +23,7 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/wx/native_list.h"
 #include "tests/gui/gui_env.h"
+#include "tests/gui/plugin_call.h"
 #include "tests/support/temp_app_dir.h"
 #include "workstation/app/main_dialog.h"
 
@@ -36,14 +37,9 @@ using ui::wxb::DialogWindow;
 std::string CallPlugin(const testing_support::TempAppDir& app, const std::string& name, const std::string& argument,
                        Driver& drive) {
   drive.Start();
-  auto library = plugin::Library::Load(app.path(), name);
-  EXPECT_TRUE(library);
-  if (!library) return {};
-  plugin::CallResult r = library->CallDialog(argument);
-  library.reset();
-  EXPECT_EQ(plugin::Status::Ok, r.status) << r.detail;
+  std::string answer = gui_test::RunPlugin(app, name, argument);
   EXPECT_TRUE(drive.finished());
-  return r.answer;
+  return answer;
 }
 
 void ClickAt(wxPoint screen, bool withCtrl = false) {
@@ -108,26 +104,22 @@ TEST(GuiInput, ClicksOnOneCodeLineWriteItAgainAndAgain) {
     topsAfterPicks.push_back(list->GetTopItem());
     selectedAfterPicks.push_back(list->GetSelection());
   };
+  // A click on the line, then the next position selected in the element.
+  auto pick = [&](const char8_t* line, long next) {
+    drive.Then(clickLine(line)).Until(contentsAt(next)).Then(note);
+  };
   drive.Until([](DialogWindow& w) { return w.frame()->IsShown() && wxWindow::FindFocus() == w.WidgetOf(1005); })
       .Then([](DialogWindow& w) { ClickAt(w.WidgetOf(kContents)->GetScreenRect().GetLeftTop() + wxPoint(4, 4)); })
-      .Until(contentsAt(0))
-      .Then(clickLine(u8"a=书目"))
-      .Until(contentsAt(1))
-      .Then(note)
-      .Then(clickLine(u8"a=书目"))
-      .Until(contentsAt(2))
-      .Then(note)
-      .Until(Paused(std::chrono::milliseconds(800)))
-      .Then(clickLine(u8"a=书目"))
-      .Until(contentsAt(0))
-      .Then(note)
-      .Then(clickLine(u8"c=索引"))
-      .Until(contentsAt(1))
-      .Then(note)
-      .Then([&](DialogWindow& w) {
-        shownField = w.WidgetOf(1003)->GetLabel();
-        w.dialog().Dispatch(ui::Event{ui::IDOK, ui::Notify::Clicked});
-      });
+      .Until(contentsAt(0));
+  pick(u8"a=书目", 1);
+  pick(u8"a=书目", 2);
+  drive.Until(Paused(std::chrono::milliseconds(800)));
+  pick(u8"a=书目", 0);
+  pick(u8"c=索引", 1);
+  drive.Then([&](DialogWindow& w) {
+    shownField = w.WidgetOf(1003)->GetLabel();
+    w.dialog().Dispatch(ui::Event{ui::IDOK, ui::Notify::Clicked});
+  });
   std::string answer =
       CallPlugin(app, "TavrinTag110", common::JoinPieces({app.path(), "  @aafaaxyz0yy0", "0", "0"}), drive);
   EXPECT_EQ("$QRN$C=  @aafaacaa0yy0", answer);
