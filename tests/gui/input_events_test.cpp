@@ -202,6 +202,68 @@ TEST(GuiInput, EnterInTheMessageTextStartsANewLine) {
   EXPECT_EQ("line one\r\nline two\r\nthree\r\nfour\r\nfive", text);
 }
 
+// The same text typed with the message dialog opened from a running window
+// with a default button, as the workspace opens it: Enter belongs to the
+// message dialog alone, the window behind it sees no key.
+class COwnerDialog : public ui::Dialog {
+ public:
+  explicit COwnerDialog(const testing_support::TempAppDir& app)
+      : Dialog("COwnerDialog", "工作台", ui::Rect{20, 20, 300, 120}), app_(app) {
+    Add(ui::Kind::Button, ui::IDOK, ui::Rect{10, 10, 80, 24}, "确定", ui::kDefaultButton);
+  }
+  bool OnInitDialog() override {
+    SetTimer(1, 10);
+    return true;
+  }
+  void OnTimer(int) override {
+    KillTimer(1);
+    answer = gui_test::RunPlugin(
+        app_, "TavrinNewsWrite",
+        common::JoinPieces({app_.path(), "/q", "127.0.0.1", "1", "0000001", "", "C", "0", "1"}));
+    EndDialog(ui::IDCANCEL);
+  }
+  void OnOK() override { ++defaultClicks; }
+  bool PreTranslateMessage(const ui::Message& message) override {
+    if (message.kind == ui::Message::KeyDown) ++keysSeen;
+    return false;
+  }
+  std::string answer;
+  int defaultClicks = 0, keysSeen = 0;
+
+ private:
+  const testing_support::TempAppDir& app_;
+};
+
+TEST(GuiInput, EnterInTheMessageTextOpenedFromAWindowStartsANewLine) {
+  REQUIRE_DISPLAY();
+  testing_support::TempAppDir app(true);
+  constexpr int kText = 1003;
+  std::string text;
+  Driver drive;
+  drive.Until([](DialogWindow& w) { return w.dialog().caption() == "发送留言" && w.frame()->IsShown(); })
+      .Then([](DialogWindow& w) { ClickAt(w.WidgetOf(kText)->GetScreenRect().GetLeftTop() + wxPoint(10, 10)); })
+      .Until([](DialogWindow& w) { return wxWindow::FindFocus() == w.WidgetOf(kText); })
+      .Then([](DialogWindow&) {
+        wxUIActionSimulator sim;
+        sim.Text("one");
+        sim.Char(WXK_RETURN);
+        sim.Text("two");
+      })
+      .Until([&](DialogWindow& w) {
+        text = w.dialog().GetItemText(kText);
+        return text.size() >= 6 && text.back() == 'o' && text.find("tw") != std::string::npos;
+      })
+      .Then([](DialogWindow& w) { w.UserEvent(ui::Event{ui::IDCANCEL, ui::Notify::Clicked}); })
+      .Start();
+  COwnerDialog owner(app);
+  owner.DoModal();
+  EXPECT_TRUE(drive.finished());
+  EXPECT_EQ("$QRN$C=正常退出", owner.answer);
+  EXPECT_EQ("one\r\ntwo", text);
+  EXPECT_EQ(0, owner.defaultClicks);
+  EXPECT_EQ(0, owner.keysSeen);
+}
+
 // How far the entry of a combo is scrolled: 0 when it shows its text from
 // the start.
 int ScrollOffset(wxWindow* combo) {
