@@ -13,6 +13,7 @@
 #include <wx/uiaction.h>
 
 #include <clocale>
+#include <functional>
 #include <memory>
 #include <thread>  // brings the clocks (<chrono> itself does not build with a GBK execution charset)
 
@@ -170,17 +171,37 @@ TEST(GuiInput, AnIndicatorValuePickedAgainAfterTypingIsWritten) {
 // TavrinNewsWrite's message text keeps Enter: Return, the keypad's Enter,
 // and Return with Shift or Ctrl each start a new line; the dialog stays
 // open.
+// Steps in TavrinNewsWrite: a click in the message text, the keys, then
+// the dialog left once the text shows want (the text seen last in text).
+Driver& TypeMessage(Driver& drive, std::function<void(wxUIActionSimulator&)> keys, const std::string& want,
+                    std::string& text) {
+  constexpr int kText = 1003;
+  return drive.Until([](DialogWindow& w) { return w.dialog().caption() == "发送留言" && w.frame()->IsShown(); })
+      .Then([](DialogWindow& w) { ClickAt(w.WidgetOf(kText)->GetScreenRect().GetLeftTop() + wxPoint(10, 10)); })
+      .Until([](DialogWindow& w) { return wxWindow::FindFocus() == w.WidgetOf(kText); })
+      .Then([keys](DialogWindow&) {
+        wxUIActionSimulator sim;
+        keys(sim);
+      })
+      .Until([&text, want](DialogWindow& w) { return (text = w.dialog().GetItemText(kText)) == want; })
+      .Then([](DialogWindow& w) { w.UserEvent(ui::Event{ui::IDCANCEL, ui::Notify::Clicked}); });
+}
+
+// TavrinNewsWrite's argument: a server that is never asked, the own vekid,
+// user type C, tooltips on.
+std::string SendArgument(const testing_support::TempAppDir& app) {
+  return common::JoinPieces({app.path(), "/q", "127.0.0.1", "1", "0000001", "", "C", "0", "1"});
+}
+
 TEST(GuiInput, EnterInTheMessageTextStartsANewLine) {
   REQUIRE_DISPLAY();
   testing_support::TempAppDir app(true);
-  constexpr int kText = 1003;
+  const std::string want = "line one\r\nline two\r\nthree\r\nfour\r\nfive";
   std::string text;
   Driver drive;
-  drive.Until([](DialogWindow& w) { return w.frame()->IsShown(); })
-      .Then([](DialogWindow& w) { ClickAt(w.WidgetOf(kText)->GetScreenRect().GetLeftTop() + wxPoint(10, 10)); })
-      .Until([](DialogWindow& w) { return wxWindow::FindFocus() == w.WidgetOf(kText); })
-      .Then([](DialogWindow&) {
-        wxUIActionSimulator sim;
+  TypeMessage(
+      drive,
+      [](wxUIActionSimulator& sim) {
         sim.Text("line one");
         sim.Char(WXK_RETURN);
         sim.Text("line two");
@@ -190,16 +211,10 @@ TEST(GuiInput, EnterInTheMessageTextStartsANewLine) {
         sim.Text("four");
         sim.Char(WXK_RETURN, wxMOD_CONTROL);
         sim.Text("five");
-      })
-      .Until([&](DialogWindow& w) {
-        text = w.dialog().GetItemText(kText);
-        return text.size() >= 35 && text.back() == 'e';
-      })
-      .Then([](DialogWindow& w) { w.UserEvent(ui::Event{ui::IDCANCEL, ui::Notify::Clicked}); });
-  EXPECT_EQ("$QRN$C=正常退出",
-            CallPlugin(app, "TavrinNewsWrite",
-                       common::JoinPieces({app.path(), "/q", "127.0.0.1", "1", "0000001", "", "C", "0", "1"}), drive));
-  EXPECT_EQ("line one\r\nline two\r\nthree\r\nfour\r\nfive", text);
+      },
+      want, text);
+  EXPECT_EQ("$QRN$C=正常退出", CallPlugin(app, "TavrinNewsWrite", SendArgument(app), drive));
+  EXPECT_EQ(want, text);
 }
 
 // The same text typed with the message dialog opened from a running window
@@ -217,9 +232,7 @@ class COwnerDialog : public ui::Dialog {
   }
   void OnTimer(int) override {
     KillTimer(1);
-    answer = gui_test::RunPlugin(
-        app_, "TavrinNewsWrite",
-        common::JoinPieces({app_.path(), "/q", "127.0.0.1", "1", "0000001", "", "C", "0", "1"}));
+    answer = gui_test::RunPlugin(app_, "TavrinNewsWrite", SendArgument(app_));
     EndDialog(ui::IDCANCEL);
   }
   void OnOK() override { ++defaultClicks; }
@@ -237,23 +250,16 @@ class COwnerDialog : public ui::Dialog {
 TEST(GuiInput, EnterInTheMessageTextOpenedFromAWindowStartsANewLine) {
   REQUIRE_DISPLAY();
   testing_support::TempAppDir app(true);
-  constexpr int kText = 1003;
   std::string text;
   Driver drive;
-  drive.Until([](DialogWindow& w) { return w.dialog().caption() == "发送留言" && w.frame()->IsShown(); })
-      .Then([](DialogWindow& w) { ClickAt(w.WidgetOf(kText)->GetScreenRect().GetLeftTop() + wxPoint(10, 10)); })
-      .Until([](DialogWindow& w) { return wxWindow::FindFocus() == w.WidgetOf(kText); })
-      .Then([](DialogWindow&) {
-        wxUIActionSimulator sim;
+  TypeMessage(
+      drive,
+      [](wxUIActionSimulator& sim) {
         sim.Text("one");
         sim.Char(WXK_RETURN);
         sim.Text("two");
-      })
-      .Until([&](DialogWindow& w) {
-        text = w.dialog().GetItemText(kText);
-        return text.size() >= 6 && text.back() == 'o' && text.find("tw") != std::string::npos;
-      })
-      .Then([](DialogWindow& w) { w.UserEvent(ui::Event{ui::IDCANCEL, ui::Notify::Clicked}); })
+      },
+      "one\r\ntwo", text)
       .Start();
   COwnerDialog owner(app);
   owner.DoModal();
