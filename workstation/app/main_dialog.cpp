@@ -6,7 +6,8 @@
 #include "workstation/dialogs/about_dialog.h"
 #include "workstation/dialogs/link_dialog.h"
 #include "workstation/login/login_screen.h"
-#include "workstation/session/startup_done.h"
+#include "workstation/session/finish_startup.h"
+#include "workstation/session/restart_handover.h"
 #include "workstation/session/startup_worker.h"
 #include "workstation/workspace/workspace.h"
 
