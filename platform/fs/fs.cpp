@@ -126,11 +126,19 @@ std::optional<FileStamp> Stamp(const std::string& path) {
   return StampOf(st);
 }
 
+namespace {
+constexpr int64_t kRealClock = INT64_MIN;
+std::atomic<int64_t> fixedWallClockNs{kRealClock};
+}  // namespace
+
 int64_t WallClockNs() {
+  if (int64_t fixed = fixedWallClockNs.load(); fixed != kRealClock) return fixed;
   timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);
   return Nanoseconds(now);
 }
+
+void FixWallClockNs(std::optional<int64_t> ns) { fixedWallClockNs.store(ns ? *ns : kRealClock); }
 
 std::optional<std::string> ReadFile(const std::string& path) {
   auto file = ReadStampedFile(path);
@@ -163,6 +171,7 @@ static bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;   // a signal came before any byte went
     if (n < 0) return false;
     done += static_cast<size_t>(n);
   }
@@ -181,13 +190,15 @@ static int CreateTempBeside(const std::string& path, mode_t mode, std::string* t
   return -1;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access) {
+enum class Replaced { Done, NoTemporaryFile, Failed };
+
+static Replaced ReplaceThroughTemporaryFile(const std::string& path, const std::string& bytes, Access access) {
   std::string dir = Parent(path);
-  if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
+  if (!IsDirectory(dir) && !MakeDirectories(dir)) return Replaced::Failed;
   const bool ownerOnly = access == Access::OwnerOnly;
   std::string temp;
   int fd = CreateTempBeside(path, ownerOnly ? 0600 : 0666, &temp);
-  if (fd < 0) return false;
+  if (fd < 0) return Replaced::NoTemporaryFile;
   // An owner-only file is so whatever it replaces; any other keeps the
   // permissions of the file it replaces, and a new one follows the umask.
   struct stat st;
@@ -197,9 +208,26 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access a
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(ToDisk(temp).c_str(), ToDisk(path).c_str()) != 0) {
     ::unlink(ToDisk(temp).c_str());
-    return false;
+    return Replaced::Failed;
   }
-  return true;
+  return Replaced::Done;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access) {
+  return ReplaceThroughTemporaryFile(path, bytes, access) == Replaced::Done;
+}
+
+bool WriteFileAtomicOrInPlace(const std::string& path, const std::string& bytes) {
+  switch (ReplaceThroughTemporaryFile(path, bytes, Access::Default)) {
+    case Replaced::Done:
+      return true;
+    case Replaced::NoTemporaryFile:
+      // A folder that takes no new file may still hold a file that can be written.
+      return Exists(path) && WriteFile(path, bytes);
+    case Replaced::Failed:
+      break;
+  }
+  return false;
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
@@ -219,16 +247,50 @@ bool AppendFile(const std::string& path, const std::string& bytes) {
 }
 
 AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes) {
+  return AppendFileLocked(path, bytes, nullptr, 0);
+}
+
+// The last bytes of an open file, at most window of them; nullopt when they
+// cannot be read.
+static std::optional<std::string> ReadTail(int fd, uint64_t size, size_t window, uint64_t* start) {
+  *start = size > window ? size - window : 0;
+  std::string tail(static_cast<size_t>(size - *start), '\0');
+  size_t done = 0;
+  while (done < tail.size()) {
+    ssize_t n = ::pread(fd, tail.data() + done, tail.size() - done, static_cast<off_t>(*start + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    done += static_cast<size_t>(n);
+  }
+  return tail;
+}
+
+AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes, AppendRepairFn repair,
+                               size_t window) {
   if (path.empty() || IsDirectory(path)) return AppendOutcome::OpenFailed;
-  int fd = ::open(ToDisk(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // Reading the end back needs the file open for reading as well.
+  const int mode = repair ? O_RDWR : O_WRONLY;
+  int fd = ::open(ToDisk(path).c_str(), mode | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return AppendOutcome::OpenFailed;
   int locked;
   do locked = ::flock(fd, LOCK_EX);
   while (locked != 0 && errno == EINTR);
   struct stat st;
   bool ok = locked == 0 && ::fstat(fd, &st) == 0;
-  const off_t before = ok ? st.st_size : 0;
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  off_t before = ok ? st.st_size : 0;
+  std::string lead;
+  if (ok && repair && before > 0) {
+    uint64_t tailStart = 0;
+    std::optional<std::string> tail = ReadTail(fd, static_cast<uint64_t>(before), window, &tailStart);
+    std::optional<AppendRepair> mend = tail ? repair(*tail, tailStart) : std::nullopt;
+    ok = mend && mend->keep <= static_cast<uint64_t>(before);
+    if (ok && mend->keep < static_cast<uint64_t>(before)) {
+      ok = ::ftruncate(fd, static_cast<off_t>(mend->keep)) == 0;
+      before = static_cast<off_t>(mend->keep);
+    }
+    if (ok) lead = std::move(mend->lead);
+  }
+  ok = ok && WriteAll(fd, lead.empty() ? bytes : lead + bytes) && ::fsync(fd) == 0;
   if (!ok && locked == 0) {
     // Nothing half-written stays behind for a reader of the file.
     if (::ftruncate(fd, before) == 0) ::fsync(fd);

@@ -49,6 +49,9 @@ struct StampedFile {
 std::optional<StampedFile> ReadStampedFile(const std::string& path);
 // Nanoseconds since 1970 on the clock that file times are taken from.
 int64_t WallClockNs();
+// Tests may fix what WallClockNs answers (nullopt: the real clock again), so
+// that how long ago a file was written does not wait on the real clock.
+void FixWallClockNs(std::optional<int64_t> ns);
 // Who may read a file written here: Default keeps the permissions of the
 // file replaced and lets a new file follow the umask; OwnerOnly makes it
 // readable and writable by its owner only (0600), whatever it replaces.
@@ -57,6 +60,9 @@ enum class Access { Default, OwnerOnly };
 // Writes the whole file through a temporary file in the same folder and a
 // rename, so a reader never sees half a file. Creates missing folders.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access = Access::Default);
+// WriteFileAtomic, or, where no temporary file can be made beside an
+// existing file, a write of that file in place.
+bool WriteFileAtomicOrInPlace(const std::string& path, const std::string& bytes);
 // Creates or truncates and writes (for files other programs keep open or
 // expect in place); a new file follows the umask.
 bool WriteFile(const std::string& path, const std::string& bytes);
@@ -66,6 +72,21 @@ bool AppendFile(const std::string& path, const std::string& bytes);
 // write cuts the file back to its length before. Creates a missing file.
 enum class AppendOutcome { Done, OpenFailed, WriteFailed };
 AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes);
+// What an append keeps of the file and writes before its own bytes, decided
+// under the lock from the file's last bytes: the first keep bytes of the
+// file stay, lead and then the bytes follow them.
+struct AppendRepair {
+  uint64_t keep = 0;
+  std::string lead;
+};
+// Sees the last bytes of the file (at most the window given to the append)
+// and where they begin in it; nullopt leaves the file untouched and the
+// append fails.
+using AppendRepairFn = std::optional<AppendRepair> (*)(std::string_view tail, uint64_t tailStart);
+// AppendFileLocked that first mends the file's end as repair says; a failed
+// write cuts the file back to what repair kept.
+AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes, AppendRepairFn repair,
+                               size_t window);
 bool RemoveFile(const std::string& path);          // true also when already absent
 // Replaces to with a copy that keeps from's permissions and modification time.
 bool CopyFile(const std::string& from, const std::string& to);
