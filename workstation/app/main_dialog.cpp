@@ -58,7 +58,6 @@ bool CMainDialog::OnInitDialog() {
 
   state_.settings.screenSize = 0;
   SetUpLists();
-  state_.bytesPerRow = 70;
 
   MoveWindow(ui::Rect{0, 0, 598, 278});
   for (int id : {IDC_FILENAME, IDC_PIECES, IDC_FILES, IDC_SEPARATOR, IDC_BIB_FIELDS, IDC_BIB_WARNINGS, IDC_HITS,

@@ -115,7 +115,7 @@ void Holdings::OnSubmitHoldings() {
   std::string outcome = accepted                         ? ", " + result.text
                         : result.text == "认证与馆不符" ? ", 提交失败-认证与馆不符"
                                                          : ", 提交失败-原因不明";
-  dialog_.Item(IDC_PANE_STATEMENT).SetText(state_.searchStatus + outcome);
+  dialog_.Item(IDC_PANE_STATEMENT).SetText(hooks_.searchStatus() + outcome);
   if (accepted) state_.holdingAccepted = true;   // the record log reads it
   hooks_.holdingsAnswered(accepted);
   dialog_.Item(IDC_PANE_STATE).SetText("就绪");

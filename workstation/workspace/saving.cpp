@@ -5,6 +5,7 @@
 #include "catalog/class_number.h"
 #include "catalog/exchange_file.h"
 #include "catalog/iso2709.h"
+#include "catalog/save_path.h"
 #include "catalog/temporary_db.h"
 #include "common/pieces.h"
 #include "common/romate/romate_session.h"
@@ -83,7 +84,7 @@ std::optional<std::string> Saving::BuildRecord(int list) {
 std::optional<std::string> Saving::Store(bool authority, const std::string& record) {
   const WorkspaceSettings& s = state_.settings;
   if (state_.saveToDatabase) {
-    const std::string path = state_.SavePath(s.saveDBSsm);
+    const std::string path = catalog::SavePath(state_.folder.path(), s.saveDBSsm);
     const std::string today = wallclock::LocalTime("%Y%m%d");
     catalog::DbSave saved = authority ? catalog::AppendAuthRecordToDb(path, record, today)
                                       : catalog::AppendBibRecordToDb(path, record, today);
@@ -95,7 +96,8 @@ std::optional<std::string> Saving::Store(bool authority, const std::string& reco
                       saved.number);
   }
   const std::string& setting = authority ? s.saveISOgf : s.saveISOsm;
-  catalog::ExchangeAppend appended = catalog::AppendToExchangeFile(state_.SavePath(setting), record);
+  catalog::ExchangeAppend appended =
+      catalog::AppendToExchangeFile(catalog::SavePath(state_.folder.path(), setting), record);
   if (appended != catalog::ExchangeAppend::Saved) {
     ShowFailure(dialog_, catalog::ExchangeFailureMessage(appended, setting), authority ? "MAIN-052" : "MAIN-048");
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "workstation/workspace/workspace.h"
 
+#include "catalog/save_path.h"
 #include "common/layout_files.h"
 #include "common/pieces.h"
 #include "common/user_rows.h"
@@ -71,6 +72,7 @@ Workspace::Workspace(ui::Dialog& dialog, MainState& state) : dialog_(dialog), st
     state_.commands.BibliographicSaved();
     MirrorCommands();
   };
+  hooks.searchStatus = [this] { return search_->status(); };
   fieldEditing_ = std::make_unique<FieldEditing>(dialog_, state_);
   search_ = std::make_unique<SearchPane>(dialog_, state_, hooks);
   classBar_ = std::make_unique<ClassBar>(dialog_, state_);
@@ -218,7 +220,7 @@ void Workspace::TakeNiiHandle() {
   state_.commands.HandleReady();
   MirrorCommands();
   dialog_.Item(IDC_PANE_STATE).SetText("就绪");
-  if (state_.saveToDatabase && !fs::Exists(state_.SavePath(state_.settings.saveDBSsm))) {
+  if (state_.saveToDatabase && !fs::Exists(catalog::SavePath(state_.folder.path(), state_.settings.saveDBSsm))) {
     ShowFailure(dialog_, "TERLA Z39.50临时库配置错误", "MAIN-084");
     state_.commands.HandleMissing();
     MirrorCommands();
