@@ -27,8 +27,7 @@ CMainDialog::CMainDialog(StartOptions start)
   login_ = std::make_unique<LoginScreen>(*this, state_, [this] { startup_->Start(); });
   workspace_ = std::make_unique<Workspace>(*this, state_);
   startup_ = std::make_unique<StartupWorker>(*this, state_);
-  OnCommand(ID_EXIT_COMMAND, &CMainDialog::OnExit);
-  OnCommand(ID_EXIT_BUTTON, &CMainDialog::OnExit);
+  state_.commands.Handle(ID_EXIT_COMMAND, [this] { OnExit(); });
   On(IDM_ABOUTBOX, ui::Notify::SysCommand, &CMainDialog::OnAboutBox);
   OnMessage(ui::WM_HOST_NOTIFY, &CMainDialog::OnHostNotify);
 }

@@ -64,10 +64,8 @@ std::string RecordLogContent(const RecordLogItems& items) {
 
 Saving::Saving(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
     : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
-  for (int id : {static_cast<int>(ID_SAVE_BIB), ToolButtonOf(ID_SAVE_BIB)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSaveBibRecord(); });
-  for (int id : {static_cast<int>(ID_SAVE_AUTH), ToolButtonOf(ID_SAVE_AUTH)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSaveAuthRecord(); });
+  state_.commands.Handle(ID_SAVE_BIB, [this] { OnSaveBibRecord(); });
+  state_.commands.Handle(ID_SAVE_AUTH, [this] { OnSaveAuthRecord(); });
 }
 
 bool Saving::Confirmed(const std::string& text) {
@@ -149,7 +147,6 @@ void Saving::LogAndCheckMessages() {
 }
 
 void Saving::OnSaveBibRecord() {
-  if (!state_.commands.Enabled(ID_SAVE_BIB)) return;
   ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
   QueryMarks marks = FindQueryMarks(RowsOf(list));
   if (marks.firstRow >= 0) {
@@ -171,7 +168,6 @@ void Saving::OnSaveBibRecord() {
 }
 
 void Saving::OnSaveAuthRecord() {
-  if (!state_.commands.Enabled(ID_SAVE_AUTH)) return;
   auto record = BuildRecord(IDC_AUTH_FIELDS);
   if (!record) return;
   auto result = Store(true, *record);

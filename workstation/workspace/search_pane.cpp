@@ -36,8 +36,7 @@ std::vector<std::string> AuthorListNames(const std::string& record) {
 SearchPane::SearchPane(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
     : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
   hits_.Attach(dialog_, IDC_HITS);
-  for (int id : {static_cast<int>(ID_SEARCH_NII), ToolButtonOf(ID_SEARCH_NII)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSearchNii(); });
+  state_.commands.Handle(ID_SEARCH_NII, [this] { OnSearchNii(); });
   dialog_.Bind(IDC_HITS, ui::Notify::Clicked, [this](const ui::Event&) { OnHitClick(); });
   dialog_.Bind(IDC_AUTHORS, ui::Notify::Clicked, [this](const ui::Event&) { OnAuthorClick(); });
 }
@@ -47,7 +46,6 @@ void SearchPane::SetBarEnabled(bool on) {
 }
 
 void SearchPane::OnSearchNii() {
-  if (!state_.commands.Enabled(ID_SEARCH_NII)) return;
   auto answer = CallPluginAt(dialog_, state_.folder.path(), PluginCallSite{kKeyEditor, "MAIN-040"},
                              keygbk::ToArgument(state_.folder.path(), state_.settings.screenSize));
   if (!answer) return;
