@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/ui/backend.h"
+#include "platform/text/gbk_chars.h"
 #include "platform/ui/headless/state.h"
 #include "platform/ui/ui.h"
 
@@ -279,16 +280,9 @@ class Headless : public Backend {
         if (ch >= '0' && ch <= '9') digits.push_back(ch);
       text = digits;
     }
-    if (c.limit() > 0 && static_cast<int>(text.size()) > c.limit()) {
-      // Never cut a GBK character in half.
-      size_t keep = 0;
-      while (keep < text.size()) {
-        size_t len = (static_cast<unsigned char>(text[keep]) >= 0x81 && keep + 1 < text.size()) ? 2 : 1;
-        if (keep + len > static_cast<size_t>(c.limit())) break;
-        keep += len;
-      }
-      text.resize(keep);
-    }
+    // Never cut a GBK character in half.
+    if (c.limit() > 0 && static_cast<int>(text.size()) > c.limit())
+      text = std::string(text::FitBytes(text, static_cast<size_t>(c.limit())));
     return text;
   }
 
