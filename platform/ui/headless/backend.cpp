@@ -10,6 +10,7 @@
 #include "platform/ui/backend.h"
 #include "platform/text/gbk_chars.h"
 #include "platform/ui/headless/state.h"
+#include "platform/ui/radio_group.h"
 #include "platform/ui/ui.h"
 
 namespace ui {
@@ -287,20 +288,7 @@ class Headless : public Backend {
   }
 
   void ClickRadio(Dialog& d, Control& radio) {
-    // The radio's group: from the nearest kGroup radio at or before it to the
-    // next one, in creation order.
-    const auto& order = d.order();
-    size_t at = 0;
-    while (at < order.size() && order[at] != radio.id()) ++at;
-    size_t first = at;
-    while (first > 0 && !d.Item(order[first]).HasStyle(kGroup) &&
-           d.Item(order[first - 1]).kind() == Kind::Radio)
-      --first;
-    for (size_t i = first; i < order.size(); ++i) {
-      Control& c = d.Item(order[i]);
-      if (c.kind() != Kind::Radio || (i > first && c.HasStyle(kGroup))) break;
-      c.SetCheck(c.id() == radio.id() ? 1 : 0);
-    }
+    for (int member : RadioGroup(d, radio.id())) d.Item(member).SetCheck(member == radio.id() ? 1 : 0);
   }
 
   // A list box says only that its selection changed (when it did) and that
