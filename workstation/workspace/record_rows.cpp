@@ -3,16 +3,6 @@
 namespace workstation {
 
 namespace {
-constexpr size_t kTagBytes = 3;
-constexpr size_t kIndicatorEnd = 5;
-
-bool HasIndicators(const std::string& text) { return text.size() > kIndicatorEnd && text[kIndicatorEnd] == '@'; }
-
-std::string ContentOf(const std::string& text) {
-  if (HasIndicators(text)) return text.substr(kIndicatorEnd);
-  return text.size() > kTagBytes ? text.substr(kTagBytes) : std::string();
-}
-
 bool IsFieldRow(const ui::Control& list, int row) { return !list.CellText(row, kTagColumn).empty(); }
 
 // The content of the field at row: its column 2 and its continuation rows.
@@ -21,56 +11,33 @@ std::string JoinedContent(const ui::Control& list, int row) {
   for (int r = row + 1; r < list.RowCount() && !IsFieldRow(list, r); ++r) content += list.CellText(r, kContentColumn);
   return content;
 }
+
+void WriteCell(ui::Control& list, int row, int column, const std::string& text) {
+  if (list.CellText(row, column) != text) list.SetCellText(row, column, text);
+}
 }  // namespace
 
-std::optional<std::string> TakeRowChunk(const std::string& text, size_t start, int bytesPerRow) {
-  if (start >= text.size()) return std::nullopt;
-  std::string chunk;
-  size_t count = 0;
-  size_t limit = bytesPerRow > 0 ? static_cast<size_t>(bytesPerRow) : 1;
-  for (size_t i = start; i < text.size(); ++i) {
-    chunk += text[i];
-    ++count;
-    // A two-byte character stays whole; a lead byte at the end stands alone.
-    if (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) {
-      chunk += text[++i];
-      ++count;
-    }
-    if (count >= limit) return chunk;
+void ShowRows(ui::Control& list, int first, int count, const std::vector<catalog::RecordRow>& rows) {
+  const int shown = static_cast<int>(rows.size());
+  for (int i = 0; i < shown; ++i) {
+    const int row = first + i;
+    if (i >= count) list.InsertRow(row, rows[i].tag);
+    else WriteCell(list, row, kTagColumn, rows[i].tag);
+    WriteCell(list, row, kIndicatorColumn, rows[i].indicators);
+    WriteCell(list, row, kContentColumn, rows[i].content);
   }
-  return chunk;
+  for (int i = shown; i < count; ++i) list.DeleteRow(first + shown);
 }
 
 void AppendFieldRows(ui::Control& list, const std::string& taggedText, int bytesPerRow) {
-  int row = list.InsertRow(-1, taggedText.substr(0, kTagBytes));
-  if (HasIndicators(taggedText)) list.SetCellText(row, kIndicatorColumn, taggedText.substr(kTagBytes, 2));
-  std::string content = ContentOf(taggedText);
-  size_t offset = 0;
-  bool first = true;
-  while (auto chunk = TakeRowChunk(content, offset, bytesPerRow)) {
-    int target = first ? row : list.InsertRow(-1, "");
-    list.SetCellText(target, kContentColumn, *chunk);
-    offset += chunk->size();
-    first = false;
-  }
+  ShowRows(list, list.RowCount(), 0, catalog::FieldRows(catalog::Field::FromTaggedText(taggedText), bytesPerRow));
 }
 
 void ReplaceFieldRows(ui::Control& list, const std::string& taggedText, int bytesPerRow, int row) {
   if (row < 0 || row >= list.RowCount()) return;
-  list.SetCellText(row, kTagColumn, taggedText.substr(0, kTagBytes));
-  list.SetCellText(row, kIndicatorColumn, HasIndicators(taggedText) ? taggedText.substr(kTagBytes, 2) : "");
-  std::string content = ContentOf(taggedText);
-  list.SetCellText(row, kContentColumn, "");
-  size_t offset = 0;
-  int r = row;
-  while (auto chunk = TakeRowChunk(content, offset, bytesPerRow)) {
-    if (r != row && (r >= list.RowCount() || IsFieldRow(list, r))) list.InsertRow(r, "");
-    list.SetCellText(r, kContentColumn, *chunk);
-    offset += chunk->size();
-    ++r;
-  }
-  if (r == row) ++r;   // an empty content keeps its field row
-  while (r < list.RowCount() && !IsFieldRow(list, r)) list.DeleteRow(r);
+  int count = 1;
+  while (row + count < list.RowCount() && !IsFieldRow(list, row + count)) ++count;
+  ShowRows(list, row, count, catalog::FieldRows(catalog::Field::FromTaggedText(taggedText), bytesPerRow));
 }
 
 int RowOfField(const ui::Control& list, int n) {

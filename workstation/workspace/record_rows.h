@@ -15,12 +15,12 @@
 namespace workstation {
 
 enum RowColumn { kTagColumn = 0, kIndicatorColumn = 1, kContentColumn = 2 };
-inline constexpr const char* kLabelTag = "HAD";
+using catalog::kLabelTag;
 
-// The next chunk of content from byte start: bytesPerRow bytes, or one more
-// when a two-byte character begins at the last of them (a lead byte at the
-// very end of the text is taken alone); nullopt at or past the end.
-std::optional<std::string> TakeRowChunk(const std::string& text, size_t start, int bytesPerRow);
+// Shows rows in place of the count rows from row first: the rows both have
+// are written over where a cell differs, the others inserted behind them or
+// deleted.
+void ShowRows(ui::Control& list, int first, int count, const std::vector<catalog::RecordRow>& rows);
 
 // Appends a field at the end of the list.
 void AppendFieldRows(ui::Control& list, const std::string& taggedText, int bytesPerRow);

@@ -13,48 +13,12 @@ using namespace workstation;
 
 constexpr int kRow = 70;
 
-std::vector<std::string> Chunks(const std::string& text, int bytes) {
-  std::vector<std::string> out;
-  size_t offset = 0;
-  while (auto chunk = TakeRowChunk(text, offset, bytes)) {
-    out.push_back(*chunk);
-    offset += chunk->size();
-  }
-  return out;
-}
-
 // The label row and the fields, each appended.
 void Fill(ui::Control& list, const std::vector<std::string>& fields, int bytes = kRow) {
   list.DeleteAllRows();
   int label = list.InsertRow(-1, "HAD");
   list.SetCellText(label, 2, "01234nam0 2200277   450 ");
   for (const auto& f : fields) AppendFieldRows(list, f, bytes);
-}
-
-TEST(TakeRowChunk, ChunkingCases) {
-  const std::string a69(69, 'a'), a150(150, 'x');
-  const std::string han = "\xD6\xD0";   // one two-byte character
-  struct Case {
-    const char* name;
-    std::string text;
-    int bytes;
-    std::vector<std::string> chunks;
-  } cases[] = {
-      {"150 one-byte characters", a150, 70, {std::string(70, 'x'), std::string(70, 'x'), std::string(10, 'x')}},
-      {"a character from the 70th byte ends the chunk at 71", a69 + han + "bc", 70, {a69 + han, "bc"}},
-      {"a character that fits ends the chunk at 70", std::string(68, 'a') + han + "bc", 70,
-       {std::string(68, 'a') + han, "bc"}},
-      {"a trail byte \"@\" stays with its lead byte", std::string(69, 'a') + "\x81@@b", 70,
-       {std::string(69, 'a') + "\x81@", "@b"}},
-      {"a lone lead byte at the end stands alone", "ab\xB0", 2, {"ab", "\xB0"}},
-      {"a lone lead byte at the end of a short chunk", "abc\xB0", 2, {"ab", "c\xB0"}},
-      {"an empty text has no chunk", "", 70, {}},
-      {"a text shorter than a row is one chunk", "@a" + han, 70, {"@a" + han}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.chunks, Chunks(c.text, c.bytes)) << c.name;
-  EXPECT_FALSE(TakeRowChunk("abc", 3, 70));
-  EXPECT_FALSE(TakeRowChunk("abc", 9, 70));
-  EXPECT_EQ("bc", TakeRowChunk("abc", 1, 70).value());
 }
 
 TEST(AppendFieldRows, FieldRowsIndicatorsAndContinuations) {
