@@ -1,5 +1,6 @@
 #include "workstation/workspace/record_loading.h"
 
+#include "catalog/record.h"
 #include "common/pieces.h"
 #include "common/user_rows.h"
 #include "workstation/core/main_ids.h"
@@ -8,31 +9,10 @@
 namespace workstation {
 
 namespace {
-constexpr char kUnitSeparator = '\x1F';
-constexpr char kFieldSeparator = '\x1E';
-constexpr size_t kMarksFrom = 5;
-
-// US bytes from position 5 on are shown as "@".
-std::string MarksShown(std::string text) {
-  for (size_t i = kMarksFrom; i < text.size(); ++i)
-    if (text[i] == kUnitSeparator) text[i] = '@';
-  return text;
-}
-
-// The record label row, then each piece between RS bytes as a field; an
-// empty piece (two RS in a row) adds no row.
+// The label row, then the rows of each field the record text holds.
 void FillRows(ui::Control& list, const std::string& text, int bytesPerRow) {
-  size_t end = text.find(kFieldSeparator);
-  int label = list.InsertRow(-1, kLabelTag);
-  list.SetCellText(label, kContentColumn, text.substr(0, end));
-  while (end != std::string::npos) {
-    size_t start = end + 1;
-    end = text.find(kFieldSeparator, start);
-    std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!piece.empty()) AppendFieldRows(list, piece, bytesPerRow);
-  }
+  ShowRows(list, list.RowCount(), 0, catalog::RowsOfRecord(catalog::FromRecordText(text), bytesPerRow));
 }
-
 }  // namespace
 
 MainState::ModeFields OriginalModeFields(const MainState::ModeFields& u, const std::string& holdUnitC,
@@ -57,7 +37,7 @@ void LoadBibRecord(ui::Dialog& dialog, MainState& state, const std::string& reco
   const WorkspaceSettings& s = state.settings;
   ClearBibRecord(dialog, state);
   ui::Control& list = dialog.Item(IDC_BIB_FIELDS);
-  FillRows(list, MarksShown(recordText), state.bytesPerRow);
+  FillRows(list, recordText, state.bytesPerRow);
 
   for (int row = 1; row < list.RowCount(); ++row) {
     std::string tag = list.CellText(row, kTagColumn);
@@ -97,7 +77,7 @@ void LoadBibRecord(ui::Dialog& dialog, MainState& state, const std::string& reco
 void LoadAuthRecord(ui::Dialog& dialog, const MainState& state, const std::string& recordText) {
   ui::Control& list = dialog.Item(IDC_AUTH_FIELDS);
   list.DeleteAllRows();
-  FillRows(list, MarksShown(recordText), state.bytesPerRow);
+  FillRows(list, recordText, state.bytesPerRow);
 }
 
 }  // namespace workstation

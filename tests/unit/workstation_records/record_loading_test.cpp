@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "rows_dialog.h"
+#include "tests/support/record_text_cases.h"
 #include "workstation/workspace/record_loading.h"
 #include "workstation/workspace/record_rows.h"
 
@@ -166,6 +167,18 @@ TEST(LoadAuth, ReplacesTheRowsAndAddsNothing) {
   EXPECT_EQ((std::vector<Row>{{"HAD", "", "00123nx  "}, {"001", "", "DA2"}, {"200", "0 ", "@aB"}}), RowsIn(list));
   LoadAuthRecord(d, state, "");
   EXPECT_EQ((std::vector<Row>{{"HAD", "", ""}}), RowsIn(list)) << "an empty text is an empty label row";
+}
+
+TEST(LoadAuth, TheSharedRecordTexts) {
+  RowsDialog d;
+  MainState state;
+  state.bytesPerRow = testing_support::kCaseBytesPerRow;
+  for (const testing_support::RecordTextCase& c : testing_support::RecordTextCases()) {
+    LoadAuthRecord(d, state, c.text);
+    std::vector<Row> rows;
+    for (const catalog::RecordRow& r : c.rows) rows.push_back({r.tag, r.indicators, r.content});
+    EXPECT_EQ(rows, RowsIn(d.Item(IDC_AUTH_FIELDS))) << c.name;
+  }
 }
 
 }  // namespace
