@@ -126,11 +126,19 @@ std::optional<FileStamp> Stamp(const std::string& path) {
   return StampOf(st);
 }
 
+namespace {
+constexpr int64_t kRealClock = INT64_MIN;
+std::atomic<int64_t> fixedWallClockNs{kRealClock};
+}  // namespace
+
 int64_t WallClockNs() {
+  if (int64_t fixed = fixedWallClockNs.load(); fixed != kRealClock) return fixed;
   timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);
   return Nanoseconds(now);
 }
+
+void FixWallClockNs(std::optional<int64_t> ns) { fixedWallClockNs.store(ns ? *ns : kRealClock); }
 
 std::optional<std::string> ReadFile(const std::string& path) {
   auto file = ReadStampedFile(path);

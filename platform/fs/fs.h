@@ -49,6 +49,9 @@ struct StampedFile {
 std::optional<StampedFile> ReadStampedFile(const std::string& path);
 // Nanoseconds since 1970 on the clock that file times are taken from.
 int64_t WallClockNs();
+// Tests may fix what WallClockNs answers (nullopt: the real clock again), so
+// that how long ago a file was written does not wait on the real clock.
+void FixWallClockNs(std::optional<int64_t> ns);
 // Who may read a file written here: Default keeps the permissions of the
 // file replaced and lets a new file follow the umask; OwnerOnly makes it
 // readable and writable by its owner only (0600), whatever it replaces.

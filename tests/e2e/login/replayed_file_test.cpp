@@ -37,7 +37,9 @@ TEST_P(ReplayedFile, IsPutInPlaceOnlyOverAFileThisProgramNeverInstalled) {
   app_.Write("Vers/Update-User.txt", "20260101000000\n");
   app_.Write(c.installed, "newer program");
   ASSERT_TRUE(common::SetFileStamp(app_.File(c.installed), "20260101000000"));
-  if (refused) ASSERT_TRUE(common::RecordInstalledStamp(app_.path(), c.recorded, "20260101000000"));
+  if (refused) {
+    ASSERT_TRUE(common::RecordInstalledStamp(app_.path(), c.recorded, "20260101000000"));
+  }
   StartServer();
   for (int login = 0; login < 2; ++login) {
     SCOPED_TRACE(login);

@@ -163,7 +163,7 @@ TEST_F(ChineseSaveFolder, AnExchangeFilePickedInTheChooserIsSavedThere) {
   ::unsetenv("TAVRIN_DRIVES");
   const std::string unnamedDrive = AppFolder() + "/a-盘", namedDrive = AppFolder() + "/b-盘";
   EXPECT_EQ((std::vector<std::string>{unnamedDrive, namedDrive}), drives);
-  EXPECT_EQ((std::vector<std::string>{unnamedDrive + "/??/jpmarcsm.iso"}), unnamedHits);
+  EXPECT_EQ((std::vector<std::string>{unnamedDrive + "/?\?/jpmarcsm.iso"}), unnamedHits);
   EXPECT_EQ((std::vector<std::string>{namedDrive + "/书目/jpmarcsm.iso"}), namedHits);
   EXPECT_EQ(namedDrive + "/书目/jpmarcsm.iso", edit);
 

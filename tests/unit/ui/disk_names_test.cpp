@@ -70,7 +70,7 @@ TEST(DiskNames, ATreeWalkMarksWhatHasNoGbkForm) {
   std::vector<std::string> files;
   for (const std::string& f : seen.files) files.push_back(f.substr(root.size()));
   std::sort(files.begin(), files.end());
-  EXPECT_EQ((std::vector<std::string>{"/??/b.iso (marked)", "/??/书/c.iso (marked)", "/d/?.iso (marked)",
+  EXPECT_EQ((std::vector<std::string>{"/?\?/b.iso (marked)", "/?\?/书/c.iso (marked)", "/d/?.iso (marked)",
                                       "/书目/a.iso"}),
             files);
 }
