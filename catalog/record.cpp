@@ -56,6 +56,14 @@ Field Field::FromBody(std::string tag, std::string_view body) {
   return f;
 }
 
+Field Field::WithIndicators(std::string tag, std::string indicators) {
+  Field f;
+  f.tag_ = std::move(tag);
+  f.hasIndicators_ = true;
+  f.indicators_ = std::move(indicators);
+  return f;
+}
+
 std::string Field::Body() const {
   if (!hasIndicators_) return data_;
   std::string out = indicators_;

@@ -27,6 +27,9 @@ class Field {
   // rule the record rows follow; "@" is then found only where a GBK
   // character begins, so a trail byte 0x40 stays part of a value.
   static Field FromBody(std::string tag, std::string_view body);
+  // A new field with its indicators and no subfield yet: its body is the
+  // indicators alone, which FromBody would read as a field without them.
+  static Field WithIndicators(std::string tag, std::string indicators);
 
   const std::string& tag() const { return tag_; }
   bool HasIndicators() const { return hasIndicators_; }

@@ -15,6 +15,7 @@ namespace workstation {
 class LoginScreen;
 class StartupWorker;
 class Workspace;
+struct RecordDocuments;
 
 class CMainDialog : public ui::Dialog {
  public:
@@ -26,6 +27,8 @@ class CMainDialog : public ui::Dialog {
 
   // Read-only view of the program's state.
   const MainState& state() const { return state_; }
+  // The records the two record lists show.
+  RecordDocuments& records();
 
  protected:
   bool OnInitDialog() override;

@@ -33,8 +33,8 @@ std::vector<std::string> AuthorListNames(const std::string& record) {
   return names;
 }
 
-SearchPane::SearchPane(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
-    : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
+SearchPane::SearchPane(ui::Dialog& dialog, MainState& state, RecordDocuments& records, WorkspaceHooks hooks)
+    : dialog_(dialog), state_(state), records_(records), hooks_(std::move(hooks)) {
   hits_.Attach(dialog_, IDC_HITS);
   for (int id : {static_cast<int>(ID_SEARCH_NII), ToolButtonOf(ID_SEARCH_NII)})
     dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSearchNii(); });
@@ -83,10 +83,10 @@ void SearchPane::OnSearchNii() {
 
 void SearchPane::ClearRecords() {
   dialog_.Item(IDC_BIB_WARNINGS).SetText("");
-  ClearBibRecord(dialog_, state_);
+  ClearBibRecord(records_.bib, state_);
   state_.commands.RecordCleared();
   dialog_.Item(IDC_AUTHORS).DeleteAllRows();
-  dialog_.Item(IDC_AUTH_FIELDS).DeleteAllRows();
+  records_.auth.Clear();
   state_.authorityAnswers.clear();
   state_.authorRowAnswer.clear();
 }
@@ -124,7 +124,7 @@ void SearchPane::ShowRecordAndAuthors(const catalog::NiiAnswer& answer) {
     hooks_.searchFoundNothing();
   } else if (auto converted = Convert(dialog_, state_.folder.path(), kind, jobs.bibliographic.recordText)) {
     contracts::ConvertedRecord parts = contracts::SplitConverted(*converted);
-    LoadBibRecord(dialog_, state_, parts.record, wallclock::LocalTime("%Y%m%d"));
+    LoadBibRecord(dialog_, state_, records_.bib, parts.record, wallclock::LocalTime("%Y%m%d"));
     state_.warnings = contracts::WarningLines(parts.warnings);
     dialog_.Item(IDC_BIB_WARNINGS).SetText(state_.warnings);
     hooks_.recordLoaded();
@@ -138,7 +138,7 @@ void SearchPane::ShowRecordAndAuthors(const catalog::NiiAnswer& answer) {
   ui::Control& authors = dialog_.Item(IDC_AUTHORS);
   authors.DeleteAllRows();
   if (!state_.authorityAnswers.empty()) {
-    LoadAuthRecord(dialog_, state_, contracts::SplitConverted(state_.authorityAnswers[0]).record);
+    LoadAuthRecord(records_.auth, contracts::SplitConverted(state_.authorityAnswers[0]).record);
     for (size_t i = 0; i < state_.authorityAnswers.size(); ++i) {
       for (const std::string& name : AuthorListNames(contracts::SplitConverted(state_.authorityAnswers[i]).record)) {
         int row = authors.InsertRow(-1, std::to_string(authors.RowCount() + 1));
@@ -148,7 +148,7 @@ void SearchPane::ShowRecordAndAuthors(const catalog::NiiAnswer& answer) {
       }
     }
   } else {
-    dialog_.Item(IDC_AUTH_FIELDS).DeleteAllRows();
+    records_.auth.Clear();
   }
   dialog_.Item(IDC_PANE_STATE).SetText("就绪");
   dialog_.Item(IDC_PANE_PROGRESS).SetText("");
@@ -189,7 +189,7 @@ void SearchPane::OnAuthorClick() {
   for (int row = 0; row < list.RowCount() && row < static_cast<int>(state_.authorRowAnswer.size()); ++row) {
     if (!list.RowSelected(row)) continue;
     const std::string& answer = state_.authorityAnswers[state_.authorRowAnswer[row]];
-    LoadAuthRecord(dialog_, state_, contracts::SplitConverted(answer).record);
+    LoadAuthRecord(records_.auth, contracts::SplitConverted(answer).record);
   }
 }
 
