@@ -35,8 +35,6 @@ class Workspace {
 
   RecordDocuments& records() { return records_; }
 
-  // Command states: the menu and the toolbar follow them.
-  void MirrorCommands();
   // Before every NII request: the work commands off, the bibliographic tab.
   void DisableWorkCommands();
 
