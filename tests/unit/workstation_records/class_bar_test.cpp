@@ -75,5 +75,17 @@ TEST_F(ClassBarTest, WithoutAWorkingFieldOrAHoldingsMarkTheRowsStayAndTheCheckRu
   EXPECT_EQ("  @aFA01@fI247", Field("905"));
 }
 
+TEST_F(ClassBarTest, ALongNumberContinuesOnRowsOfItsOwnAndKeepsItsEdition) {
+  d_.Item(IDC_CLASS_EDITION).SetItems({"4", "5"});
+  Fill({"001X", "690  @a@v5", "801 0@aCN"});
+  const std::string number = "TP" + std::string(80, '1');
+  TypeNumber(number);
+  EXPECT_EQ("  @a" + number + "@v5", Field("690"));
+  EXPECT_EQ(2, bib_.RowCountOf(bib_.FirstFieldOfTag("690"))) << "the rows are drawn at 70 bytes";
+  PickEdition(0);
+  EXPECT_EQ("  @a" + number + "@v4", Field("690"));
+  EXPECT_EQ("801 0@aCN", FieldText(bib_, 2).value());
+}
+
 }  // namespace
 }  // namespace records_test
