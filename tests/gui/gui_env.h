@@ -27,6 +27,11 @@ inline constexpr int kDisplayWaitSeconds = 60;
 bool WaitForDisplay();
 void CloseWaitedConnection();
 
+// Ends the toolkit as main() does after the tests: for a test's own process
+// (a death test's) that ends with std::exit, so that what the toolkit holds is
+// freed as at a program's end.
+void EndToolkit();
+
 #define REQUIRE_DISPLAY() \
   if (!::gui_test::Available()) GTEST_SKIP() << "no X server could be started"
 
