@@ -31,6 +31,21 @@ std::optional<int> ParseRowCount(const std::string& text) {
   return value;
 }
 
+// The account of the first row that holds a byte below 0x20, when a page
+// has one: a row with a line end arrives as more lines than the page's share
+// of the count, of too few fields each. Its name is given only when it is a
+// plain account name.
+std::optional<std::string> RowWithControlBytes(const std::vector<std::string>& lines, int rowsOnPage) {
+  bool torn = static_cast<int>(lines.size()) > rowsOnPage;
+  for (const std::string& line : lines) {
+    bool tooFewFields = common::SplitPieces(line, common::kColumnSep).size() < common::kRowFieldCount;
+    if (!common::HoldsControlByte(line) && !(torn && tooFewFields)) continue;
+    std::string account = common::PieceOr(line, common::kColumnSep, common::kRowUsername);
+    return common::AllLettersOrDigits(account) ? account : std::string();
+  }
+  return std::nullopt;
+}
+
 class Update {
  public:
   Update(const std::string& appDir, const common::ServerConfig& servers, StartupView& view)
@@ -152,6 +167,14 @@ class Update {
       if (!common::ParsePluginResultRows(session_.SendRaw(requests::BrowseUsers(first)), rows))
         return Fail("逐组用户 - " + rows[0], "系统异常 MAIN-018");
       if (rows.empty()) return End(contracts::PHASE_WORK_ENDED);
+      // Such a row (written by another tool) must not keep every user out:
+      // this round's user rows are passed over, as if nothing were new.
+      if (auto account = RowWithControlBytes(rows, std::min(30, total - first))) {
+        std::string whose = account->empty() ? std::string() : "帐号“" + *account + "”的";
+        view_.Warn("逐组用户 - " + whose + "用户信息含有回车、换行等控制字符，本次未更新用户列表！",
+                   "系统异常 MAIN-018");
+        return End(contracts::PHASE_LOGIN_DONE);
+      }
       received += static_cast<long long>(rows.size());
       for (const auto& row : rows) {
         auto fields = common::SplitPieces(row, common::kColumnSep);

@@ -155,6 +155,35 @@ TEST_F(AccountTest, TheChecksRefuseBeforeAnythingIsSent) {
   EXPECT_EQ("20200101000000", UserStamp());
 }
 
+// A byte below 0x20 in a text of the row would split the server's
+// one-row-a-line answers (or the marks of messages and records): it is
+// refused, naming the field, and the dialog stays open with the text.
+TEST_F(AccountTest, ControlBytesAreRefusedNamingTheField) {
+  struct Case {
+    int id;
+    std::string typed, field;
+  };
+  const Case cases[] = {
+      {1009, "王\n五", "姓名"},          {1017, "1\r\n2", "电话"},       {1015, "北\t京", "通讯地址"},
+      {1019, "a\x1E" "b", "E-Mail"},   {1009, "x\x1F" "y", "姓名"},     {1015, "x\x1D" "y", "通讯地址"},
+      {1017, "1\x1C" "2", "电话"},       {1019, "\x01", "E-Mail"},      {1009, "王五\r", "姓名"},
+  };
+  Both("wang", Account());
+  for (const Case& c : cases) {
+    std::string stillShown;
+    hl::Script s;
+    s.Type(c.id, c.typed).Click(ui::IDOK).Do([&](ui::Dialog& d) { stillShown = d.GetItemText(c.id); });
+    s.Click(ui::IDCANCEL);
+    EXPECT_EQ("$QRN$C=未修改", Run(s)) << Readable(c.typed);
+    EXPECT_EQ((std::vector<std::string>{"操作提示:“" + c.field + "”中不能使用回车、换行、制表符等控制字符！"}),
+              Titles())
+        << Readable(c.typed);
+    EXPECT_EQ(c.typed, stillShown);
+  }
+  EXPECT_GBK_EQ(Account().Content(), ServerContent("wang"));
+  EXPECT_EQ("20200101000000", UserStamp());
+}
+
 TEST_F(AccountTest, APasswordChangeSavesTheContentRenewsTheStampAndSealsTheFile) {
   Both("wang", Account());
   hl::Script s;
