@@ -14,11 +14,12 @@
 no_x_marker="no X server could be started: the GUI test is skipped"
 start_lock="${TMPDIR:-/tmp}/tavrin-xvfb-start.lock"
 
-# Runs the test with its output kept in $log; 0 when it ran (whatever its
-# result, in $rc), 1 when it skipped for want of a display.
+# Runs the test, its output shown as it comes (so a test stopped by ctest's
+# time-out shows how far it got) and kept in $log; 0 when it ran (whatever
+# its result, in $rc), 1 when it skipped for want of a display.
 run_once() {
-  "$@" >"$log" 2>&1
-  rc=$?
+  { "$@" 2>&1; echo $? >"$log.rc"; } | tee "$log"
+  rc=$(cat "$log.rc")
   if grep -q '\[  SKIPPED \]' "$log"; then return 1; fi
   return 0
 }
@@ -76,11 +77,9 @@ if command -v Xvfb >/dev/null 2>&1; then
   export DISPLAY
   unset WAYLAND_DISPLAY
   if run_once "$@"; then
-    cat "$log"
     stop_xvfb
     exit $rc
   fi
-  cat "$log"
   echo "the GUI test found no display on :$number although Xvfb ran there: that is a failure" >&2
   server_log
   stop_xvfb
@@ -89,12 +88,10 @@ fi
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
   log=$(mktemp)
   if run_once "$@"; then
-    cat "$log"
-    rm -f "$log"
+    rm -f "$log" "$log.rc"
     exit $rc
   fi
-  cat "$log"
-  rm -f "$log"
+  rm -f "$log" "$log.rc"
   echo "the GUI test skipped although DISPLAY=$DISPLAY was set: that is a failure" >&2
   exit 1
 fi
