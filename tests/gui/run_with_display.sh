@@ -11,7 +11,24 @@
 # look at the display. The test itself waits, with a generous bound, until
 # the server accepts its connection (tests/gui/gui_main.cpp); a test that
 # still finds no display fails here with the server's own log.
+#
+# A test on its own Xvfb gets a runtime folder of its own (XDG_RUNTIME_DIR): the desktop's
+# accessibility bus puts its socket there, at a fixed name, so two tests that
+# each start one (one ending while the next begins) never take each other's.
+#   run_with_display.sh [--own-bus] TEST [ARGS...]
+# --own-bus: the test runs on a D-Bus session of its own (dbus-run-session),
+# where the accessibility bus starts on demand.
 no_x_marker="no X server could be started: the GUI test is skipped"
+if [ "${1:-}" = --own-bus ]; then
+  shift
+  set -- dbus-run-session -- "$@"
+fi
+# A fresh runtime folder, private to this user, in $1.
+own_runtime_dir() {
+  mkdir -m 700 "$1"
+  XDG_RUNTIME_DIR="$1"
+  export XDG_RUNTIME_DIR
+}
 start_lock="${TMPDIR:-/tmp}/tavrin-xvfb-start.lock"
 
 # Runs the test, its output shown as it comes (so a test stopped by ctest's
@@ -75,6 +92,7 @@ if command -v Xvfb >/dev/null 2>&1; then
   fi
   DISPLAY=":$number"
   export DISPLAY
+  own_runtime_dir "$dir/runtime"
   unset WAYLAND_DISPLAY
   if run_once "$@"; then
     stop_xvfb
@@ -86,12 +104,13 @@ if command -v Xvfb >/dev/null 2>&1; then
   exit 1
 fi
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
-  log=$(mktemp)
+  # The desktop's own session: its runtime folder stays.
+  dir=$(mktemp -d)
+  trap 'rm -rf "$dir"' EXIT
+  log="$dir/test.log"
   if run_once "$@"; then
-    rm -f "$log" "$log.rc"
     exit $rc
   fi
-  rm -f "$log" "$log.rc"
   echo "the GUI test skipped although DISPLAY=$DISPLAY was set: that is a failure" >&2
   exit 1
 fi
