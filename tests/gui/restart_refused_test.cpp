@@ -41,7 +41,7 @@ TEST(GuiRestart, AnAccountTheServerCannotConfirmGoesBackToTheLoginScreen) {
   ASSERT_TRUE(token.has_value());
   setenv(kRestartTokenVariable, token->c_str(), 1);
 
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(),
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(),
                                  {"TAVRIN", folder.app().path(), "0000007〓管理员〓某单位〓全部〓SCYYYYYYYYYYY〓〓〓〓"}));
   wxString boxTitle;
   bool loginShown = false;

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/fs/disk_names.h"
 #include "platform/text/gbk.h"
 #include "platform/ui/headless/script.h"
 #include "platform/ui/ui.h"
@@ -244,7 +245,8 @@ int main(int argc, char** argv) {
   hl::Script s;
   QueueRoad(s, walk, a);
   hl::Start(s);
-  CMainDialog dialog(DecideStart(a.appDir, {}));
+  // The folder as the program names it (the command line is the disk's text).
+  CMainDialog dialog(DecideStart(fs::FromDiskMarked(a.appDir), {}));
   dialog.DoModal();
   return walk.Finish() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/pieces.h"
+#include "platform/fs/disk_names.h"
 #include "platform/fs/fs.h"
 #include "tests/e2e/support/main_program_fixture.h"
 #include "workstation/core/main_ids.h"
@@ -52,7 +53,10 @@ TEST_F(RestartTest, ADeliveredMainProgramGoesThroughTheLauncher) {
   ASSERT_EQ(4u, lines.size());   // three arguments and the token
   EXPECT_EQ("TAVRIN", lines[0]);
   EXPECT_EQ(app_.path(), lines[1]);
-  EXPECT_EQ("0000007〓王小明〓某某大学图书馆〓书库/阅览室〓CPYYYYYYYYYYN〓FA001234〓niiuser〓〓", lines[2]);
+  // The command line is the system's text (UTF-8); main() reads it back into GBK.
+  EXPECT_EQ(reinterpret_cast<const char*>(u8"0000007〓王小明〓某某大学图书馆〓书库/阅览室〓CPYYYYYYYYYYN〓FA001234〓niiuser〓〓"),
+            lines[2]);
+  const std::string fields = fs::FromDiskMarked(lines[2]);
   EXPECT_EQ(std::string::npos, lines[2].find("nii-secret"));
   EXPECT_EQ(program, app_.Read("Tavrin.exe"));
   EXPECT_FALSE(app_.Exists("Tavrin.dll"));
@@ -68,14 +72,14 @@ TEST_F(RestartTest, ADeliveredMainProgramGoesThroughTheLauncher) {
     EXPECT_TRUE(d.state().restarted);
     EXPECT_EQ("nii-secret", d.state().login.niiPassword);
     EXPECT_EQ("王小明", d.state().login.displayName);
-  }, {"TAVRIN", app_.path(), lines[2]});
+  }, {"TAVRIN", app_.path(), fields});
   EXPECT_FALSE(app_.Exists("Storage/Restart.tok"));
 
   // The token is spent: the same start now shows the login screen.
   RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
     EXPECT_FALSE(d.state().inWorkspace);
     EXPECT_TRUE(d.Item(IDC_LOGIN).visible());
-  }, {"TAVRIN", app_.path(), lines[2]});
+  }, {"TAVRIN", app_.path(), fields});
   unsetenv(kRestartTokenVariable);
   unsetenv("TAVRIN_LAUNCHER_NO_WAIT");
 }
