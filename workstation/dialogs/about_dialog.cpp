@@ -14,4 +14,9 @@ CAboutDialog::CAboutDialog(const std::string& appDir)
   Add(ui::Kind::Button, ui::IDOK, ui::FromDialogUnits(178, 100, 50, 14), "确定", ui::kDefaultButton);
 }
 
+bool CAboutDialog::OnInitDialog() {
+  CenterWindow();
+  return true;
+}
+
 }  // namespace workstation

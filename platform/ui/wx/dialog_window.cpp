@@ -51,7 +51,6 @@ void DialogWindow::CreateWindow() {
   // Labels have no window of their own: the panel's motion finds their tips.
   panel_->Bind(wxEVT_MOTION, &DialogWindow::OnTipMotion, this);
   panel_->Bind(wxEVT_LEAVE_WINDOW, &DialogWindow::OnTipLeave, this);
-  ApplyWindowRect();
   WindowChanged(dialog_, Aspect::Image);
   ApplyMenu();
   for (int id : dialog_.order()) CreateWidget(dialog_.Item(id));
@@ -282,8 +281,13 @@ bool DialogWindow::OfferMouse(wxMouseEvent& event, int controlId) {
 
 void DialogWindow::ApplyWindowRect() {
   if (!frame_) return;
+  // The rect's size is what the controls get: the client area below the
+  // menu bar. The window manager (when there is one) adds its frame around
+  // it; sizing the whole window would let that frame take the space from
+  // the inside and cut off the lowest controls.
   const Rect& r = dialog_.rect();
-  frame_->SetSize(r.left, r.top, r.width, r.height);
+  frame_->SetClientSize(r.width, r.height);
+  frame_->Move(r.left, r.top);
 }
 
 void DialogWindow::ApplyMenu() {
@@ -297,10 +301,12 @@ void DialogWindow::ApplyMenu() {
       frame_->SetMenuBar(nullptr);
       delete old;
     }
+    ApplyWindowRect();
     return;
   }
   frame_->SetMenuBar(BuildMenuBar(dialog_.menu(), menuIds_));
   delete old;
+  ApplyWindowRect();   // the menu bar takes its height outside the client area
 }
 
 void DialogWindow::WindowChanged(Dialog& dialog, Aspect aspect) {

@@ -23,6 +23,7 @@
 #include "platform/ui/wx/dialog_window.h"
 #include "platform/ui/wx/font.h"
 #include "platform/ui/wx/image.h"
+#include "platform/ui/wx/toolbar_button.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_text.h"
 
@@ -212,24 +213,24 @@ void SetToolbar(DialogWindow& w, Control& c, wxWindow* widget, bool rebuild) {
   sizer->Clear();
   int id = c.id();
   wxBitmap strip = LoadPicture(w.appDir(), c.image());
+  sizer->AddSpacer(4);   // off the window's edge
   for (const ToolButton& b : c.buttons()) {
     if (b.separator) {
       sizer->AddSpacer(8);
       continue;
     }
-    auto* button = new wxButton(widget, wxID_ANY, ToWx(b.text), wxDefaultPosition, wxDefaultSize,
-                                wxBU_EXACTFIT | wxBORDER_NONE);
     // One image per button, square, side by side in the strip.
     int side = strip.IsOk() ? strip.GetHeight() : 0;
+    wxBitmap icon;
     if (side > 0 && b.image >= 0 && (b.image + 1) * side <= strip.GetWidth())
-      button->SetBitmap(strip.GetSubBitmap(wxRect(b.image * side, 0, side, side)), wxTOP);
-    button->Enable(b.enabled);
+      icon = strip.GetSubBitmap(wxRect(b.image * side, 0, side, side));
     int command = b.id;
-    button->Bind(wxEVT_BUTTON, [&w, id, command](wxCommandEvent&) {
+    auto* button = new ToolbarButton(widget, ToWx(b.text), icon, [&w, id, command] {
       Control* c = w.dialog().Find(id);
       if (c && w.accepting() && c->ButtonEnabled(command)) w.UserEvent(Event{command, Notify::Command});
     });
-    sizer->Add(button, 0, wxEXPAND | wxRIGHT, 4);
+    button->Enable(b.enabled);
+    sizer->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
   }
   widget->Layout();
 }
