@@ -8,9 +8,14 @@
 
 #include "platform/ui/ui.h"
 #include "platform/ui/wx/backend.h"
+#include "tests/gui/demo_installation.h"
 #include "tests/gui/gui_env.h"
+#include "tests/gui/text_fit.h"
 #include "tests/gui/window_manager.h"
 #include "tests/support/temp_app_dir.h"
+#include "platform/fs/fs.h"
+#include "workstation/app/main_dialog.h"
+#include "workstation/core/main_ids.h"
 #include "workstation/dialogs/about_dialog.h"
 #include "workstation/dialogs/notice_dialog.h"
 
@@ -31,7 +36,8 @@ const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new ManagerEn
 // What one opened dialog looked like once its window had settled.
 struct Seen {
   wxRect client;          // the client area on the screen
-  wxRect ownerClient;
+  wxRect window;          // the whole window on the screen
+  wxRect ownerWindow;
   int lowestBottom = 0;   // of the shown controls, in client coordinates
   std::vector<std::string> outside;   // controls not wholly inside the client area
 };
@@ -53,7 +59,8 @@ Driver::Step Settled() {
 Seen Look(DialogWindow& w, ui::Dialog& owner) {
   Seen seen;
   seen.client = w.panel()->GetScreenRect();
-  seen.ownerClient = ui::wxb::Installed()->WindowOf(owner)->panel()->GetScreenRect();
+  seen.window = w.frame()->GetScreenRect();
+  seen.ownerWindow = ui::wxb::Installed()->WindowOf(owner)->frame()->GetScreenRect();
   for (int id : w.dialog().order()) {
     wxWindow* widget = w.WidgetOf(id);
     if (widget == nullptr || !widget->IsShown()) continue;
@@ -67,6 +74,7 @@ Seen Look(DialogWindow& w, ui::Dialog& owner) {
 // Opens `inner` from a shown owner window and looks at it.
 Seen OpenFromOwner(ui::Dialog& inner) {
   ui::Dialog owner("COwner", "Owner", ui::Rect{120, 90, 860, 620});
+  owner.SetMenu({ui::MenuItem{0, "文件", true, false, {ui::MenuItem{1, "退出"}}}});
   Seen seen;
   Driver innerDrive;
   innerDrive.Until(Settled())
@@ -91,9 +99,9 @@ Seen OpenFromOwner(ui::Dialog& inner) {
 void ExpectCentredAndWhole(const Seen& seen, const char* what) {
   SCOPED_TRACE(what);
   ASSERT_FALSE(seen.client.IsEmpty());
-  wxPoint centre(seen.client.x + seen.client.width / 2, seen.client.y + seen.client.height / 2);
-  wxPoint ownerCentre(seen.ownerClient.x + seen.ownerClient.width / 2,
-                      seen.ownerClient.y + seen.ownerClient.height / 2);
+  wxPoint centre(seen.window.x + seen.window.width / 2, seen.window.y + seen.window.height / 2);
+  wxPoint ownerCentre(seen.ownerWindow.x + seen.ownerWindow.width / 2,
+                      seen.ownerWindow.y + seen.ownerWindow.height / 2);
   EXPECT_NEAR(ownerCentre.x, centre.x, 3) << "window manager: " << g_manager->name();
   EXPECT_NEAR(ownerCentre.y, centre.y, 3) << "window manager: " << g_manager->name();
   EXPECT_TRUE(seen.outside.empty()) << "cut off: " << testing::PrintToString(seen.outside);
@@ -118,5 +126,98 @@ TEST(GuiPlacement, TheAboutBoxOpensCentredOnItsOwner) {
   workstation::CAboutDialog about(app.path());
   ExpectCentredAndWhole(OpenFromOwner(about), "about box");
 }
+
+// The workspace after a login at each screen-size level: the notice centred
+// on it, the toolbar's ten buttons of 50 x 47 with ten different icons, no
+// empty band under the controls and no cut caption.
+class GuiWorkspaceLook : public testing::TestWithParam<int> {};
+
+TEST_P(GuiWorkspaceLook, NoticeToolbarAndCaptions) {
+  REQUIRE_DISPLAY();
+  ASSERT_TRUE(g_manager->ok()) << g_manager->name() << " did not start";
+  using namespace workstation;
+  const int level = GetParam();
+  gui_test::DemoInstallation inst;
+  inst.Prepare();
+  if (HasFatalFailure()) return;
+  inst.SetSetting("ScreenSiz", std::to_string(level));
+  inst.SetSetting("NiiCValid", "1");
+  ASSERT_TRUE(inst.EnterFolder());
+  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  Seen notice;
+  std::vector<wxSize> buttons;
+  std::vector<std::string> cut;
+  int band = -1, colours = 0;
+  std::vector<wxRect> iconAreas;
+  std::string shot = std::string(TAVRIN_BINARY_DIR) + "/gui-workspace-level" + std::to_string(level) + ".png";
+  Driver drive;
+  gui_test::LogInAsDemo(drive)
+      .Until([](DialogWindow& w) { return w.dialog().className() == "CNoticeDialog"; })
+      .Until(Settled())
+      .Then([&](DialogWindow& w) {
+        notice = Look(w, dialog);
+        w.frame()->Close();
+      })
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CMainDialog" && w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
+      })
+      .Until(Settled())
+      .Then([&](DialogWindow& w) {
+        // Closed whatever the checks find, so the run ends.
+        struct CloseAfter {
+          DialogWindow& w;
+          ~CloseAfter() { w.frame()->Close(); }
+        } closeAfter{w};
+        wxWindow* bar = w.WidgetOf(IDC_TOOLBAR);
+        ASSERT_NE(nullptr, bar);
+        for (wxWindow* b : bar->GetChildren()) {
+          buttons.push_back(b->GetSize());
+          int textWidth = b->GetTextExtent(b->GetLabel()).x;
+          if (textWidth > b->GetSize().x - 2)
+            cut.push_back("tool button \"" + std::string(b->GetLabel().utf8_str()) + "\" needs " +
+                          std::to_string(textWidth) + " px");
+        }
+        band = gui_test::EmptyBandBelowControls(w);
+        for (const std::string& finding : gui_test::CutCaptions(w)) cut.push_back(finding);
+        // The icon area of each button, in the window's picture.
+        wxPoint origin = w.frame()->GetScreenPosition();
+        for (wxWindow* b : bar->GetChildren()) {
+          wxPoint at = b->GetScreenPosition() - origin;
+          iconAreas.push_back(wxRect(at.x + 13, at.y + 4, 24, 24));
+        }
+        colours = gui_test::SaveScreenshot(w, shot);
+      })
+      .Start();
+  dialog.DoModal();
+  EXPECT_TRUE(drive.finished());
+  ExpectCentredAndWhole(notice, "notice over the workspace");
+  EXPECT_EQ(std::vector<wxSize>(10, wxSize(50, 47)), buttons);
+  ASSERT_GT(colours, 1) << shot;
+  wxImage image(wxString::FromUTF8(shot.c_str()), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  std::vector<wxImage> icons;
+  for (const wxRect& area : iconAreas) {
+    ASSERT_TRUE(wxRect(image.GetSize()).Contains(area)) << "an icon outside the picture: " << shot;
+    icons.push_back(image.GetSubImage(area));
+  }
+  auto differ = [](const wxImage& a, const wxImage& b) {
+    int pixels = 0;
+    for (int i = 0; i < 24 * 24 * 3; ++i) pixels += std::abs(a.GetData()[i] - b.GetData()[i]) > 40;
+    return pixels > 30;
+  };
+  int distinctIcons = 0;
+  for (size_t i = 0; i < icons.size(); ++i) {
+    bool unlike = true;
+    for (size_t j = 0; j < icons.size(); ++j)
+      if (i != j && !differ(icons[i], icons[j])) unlike = false;
+    distinctIcons += unlike;
+  }
+  EXPECT_EQ(10, distinctIcons) << shot;
+  EXPECT_GE(band, 0);
+  EXPECT_LE(band, 12) << "empty band below the workspace's controls";
+  for (const std::string& finding : cut) ADD_FAILURE() << "cut caption: " << finding;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GuiWorkspaceLook, testing::Values(0, 1, 2, 3));
 
 }  // namespace

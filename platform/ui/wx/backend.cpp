@@ -122,6 +122,21 @@ Rect WxBackend::WorkArea() const {
   return area;
 }
 
+Rect WxBackend::WindowBounds(const Dialog& dialog) const {
+  Rect bounds = dialog.rect();
+  auto read = [&] {
+    DialogWindow* w = WindowOf(dialog);
+    if (w == nullptr || w->frame() == nullptr) return;
+    wxRect r = w->frame()->GetScreenRect();
+    if (w->frame()->IsShown()) bounds.left = r.x, bounds.top = r.y;
+    bounds.width = r.width;
+    bounds.height = r.height;
+  };
+  if (OnToolkitThread()) read();
+  else const_cast<WxBackend*>(this)->RunOnUiThread(read);
+  return bounds;
+}
+
 void WxBackend::Flush() {
   // A worker's hidden dialogs made no toolkit objects: nothing to finish.
   if (!OnToolkitThread() || wxTheApp == nullptr) return;

@@ -286,8 +286,8 @@ void DialogWindow::ApplyWindowRect() {
   // it; sizing the whole window would let that frame take the space from
   // the inside and cut off the lowest controls.
   const Rect& r = dialog_.rect();
-  frame_->SetClientSize(r.width, r.height);
-  frame_->Move(r.left, r.top);
+  wxSize around = frame_->GetSize() - frame_->GetClientSize();
+  frame_->SetSize(r.left, r.top, r.width + around.x, r.height + around.y);
 }
 
 void DialogWindow::ApplyMenu() {

@@ -213,6 +213,9 @@ void SetToolbar(DialogWindow& w, Control& c, wxWindow* widget, bool rebuild) {
   sizer->Clear();
   int id = c.id();
   wxBitmap strip = LoadPicture(w.appDir(), c.image());
+  // Four Chinese characters fit a 50-pixel button in the 12-pixel face, the
+  // size a toolbar's captions have when nothing else is set.
+  wxFont font = c.font() ? ToWxFont(*c.font()) : ToWxFont(Font{"宋体", 12, false});
   sizer->AddSpacer(4);   // off the window's edge
   for (const ToolButton& b : c.buttons()) {
     if (b.separator) {
@@ -229,6 +232,7 @@ void SetToolbar(DialogWindow& w, Control& c, wxWindow* widget, bool rebuild) {
       Control* c = w.dialog().Find(id);
       if (c && w.accepting() && c->ButtonEnabled(command)) w.UserEvent(Event{command, Notify::Command});
     });
+    button->SetFont(font);
     button->Enable(b.enabled);
     sizer->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
   }
