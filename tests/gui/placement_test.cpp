@@ -102,8 +102,15 @@ void ExpectCentredAndWhole(const Seen& seen, const char* what) {
   wxPoint centre(seen.window.x + seen.window.width / 2, seen.window.y + seen.window.height / 2);
   wxPoint ownerCentre(seen.ownerWindow.x + seen.ownerWindow.width / 2,
                       seen.ownerWindow.y + seen.ownerWindow.height / 2);
-  EXPECT_NEAR(ownerCentre.x, centre.x, 3) << "window manager: " << g_manager->name();
-  EXPECT_NEAR(ownerCentre.y, centre.y, 3) << "window manager: " << g_manager->name();
+  wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+  if (screen.Contains(seen.ownerWindow)) {
+    EXPECT_NEAR(ownerCentre.x, centre.x, 3) << "window manager: " << g_manager->name();
+    EXPECT_NEAR(ownerCentre.y, centre.y, 3) << "window manager: " << g_manager->name();
+  } else {
+    // An owner larger than the screen is where the window manager put it;
+    // the dialog is then wholly on the screen.
+    EXPECT_TRUE(screen.Contains(seen.window)) << "window manager: " << g_manager->name();
+  }
   EXPECT_TRUE(seen.outside.empty()) << "cut off: " << testing::PrintToString(seen.outside);
   EXPECT_LE(seen.client.height - seen.lowestBottom, 12) << "empty band below the lowest control";
 }
@@ -148,6 +155,9 @@ TEST_P(GuiWorkspaceLook, NoticeToolbarAndCaptions) {
   std::vector<wxSize> buttons;
   std::vector<std::string> cut;
   int band = -1, colours = 0;
+  std::vector<int> misaligned;
+  wxString ndcLabel;
+  std::vector<wxRect> paneRects;
   std::vector<wxRect> iconAreas;
   std::string shot = std::string(TAVRIN_BINARY_DIR) + "/gui-workspace-level" + std::to_string(level) + ".png";
   Driver drive;
@@ -185,6 +195,13 @@ TEST_P(GuiWorkspaceLook, NoticeToolbarAndCaptions) {
           wxPoint at = b->GetScreenPosition() - origin;
           iconAreas.push_back(wxRect(at.x + 13, at.y + 4, 24, 24));
         }
+        for (int id : {IDC_CLASS_LABEL, IDC_NDC_LABEL, IDC_PANE_STATEMENT})
+          if (!w.WidgetOf(id)->HasFlag(wxALIGN_RIGHT)) misaligned.push_back(id);
+        for (int id : {IDC_PANE_STATE, IDC_PANE_PROGRESS})
+          if (!w.WidgetOf(id)->HasFlag(wxALIGN_CENTRE_HORIZONTAL)) misaligned.push_back(id);
+        ndcLabel = w.WidgetOf(IDC_NDC_LABEL)->GetLabel();
+        for (int id : {IDC_PANE_STATEMENT, IDC_PANE_STATE, IDC_PANE_PROGRESS})
+          paneRects.push_back(wxRect(w.WidgetOf(id)->GetScreenPosition() - origin, w.WidgetOf(id)->GetSize()));
         colours = gui_test::SaveScreenshot(w, shot);
       })
       .Start();
@@ -213,6 +230,16 @@ TEST_P(GuiWorkspaceLook, NoticeToolbarAndCaptions) {
     distinctIcons += unlike;
   }
   EXPECT_EQ(10, distinctIcons) << shot;
+  EXPECT_TRUE(misaligned.empty()) << testing::PrintToString(misaligned);
+  EXPECT_TRUE(ndcLabel.StartsWith(wxString::FromUTF8("686"))) << ndcLabel.utf8_str();
+  // Each status pane has a frame: its top edge darker than the window
+  // around it, its bottom edge lighter than its top.
+  for (const wxRect& pane : paneRects) {
+    int x = pane.x + pane.width / 3;
+    auto grey = [&](int y) { return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y); };
+    EXPECT_LT(grey(pane.y), grey(pane.y - 2)) << "pane at " << pane.x << "," << pane.y << ": " << shot;
+    EXPECT_LT(grey(pane.y), grey(pane.GetBottom())) << "pane at " << pane.x << "," << pane.y << ": " << shot;
+  }
   EXPECT_GE(band, 0);
   EXPECT_LE(band, 12) << "empty band below the workspace's controls";
   for (const std::string& finding : cut) ADD_FAILURE() << "cut caption: " << finding;

@@ -45,6 +45,7 @@ wxFont ToWxFont(const Font& font) {
   info.Family(wxFONTFAMILY_DEFAULT);
   if (!face.empty()) info.FaceName(face);
   if (font.bold) info.Bold();
+  if (font.underline) info.Underlined();
   return wxFont(info);
 }
 

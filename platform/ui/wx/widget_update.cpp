@@ -36,6 +36,19 @@ wxArrayString Items(const Control& c) {
   return items;
 }
 
+// The lines of a list as they are seen (and read out): a control byte the
+// program keeps in an item (an RS before a key) shows as a blank, as the
+// program's own list drawing leaves it.
+wxArrayString ShownLines(const Control& c) {
+  wxArrayString items;
+  for (std::string item : c.items()) {
+    for (char& ch : item)
+      if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';
+    items.Add(ToWx(item));
+  }
+  return items;
+}
+
 wxDateTime ToWxDate(const Date& d) {
   if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) return wxDateTime::Today();
   return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.day), static_cast<wxDateTime::Month>(d.month - 1),
@@ -149,7 +162,7 @@ void SetItems(DialogWindow& w, Control& c, wxWindow* widget) {
       break;
     case Kind::ListBox:
     case Kind::CheckListBox:
-      static_cast<wxListBox*>(widget)->Set(Items(c));
+      static_cast<wxListBox*>(widget)->Set(ShownLines(c));
       SetSelection(c, widget);
       SetChecks(c, widget);
       break;
@@ -250,7 +263,6 @@ void SetColours(Control& c, wxWindow* widget) {
 void SetFont(DialogWindow& w, Control& c, wxWindow* widget) {
   wxFont font = w.FontFor(c);
   if (!font.IsOk()) font = widget->GetParent()->GetFont();
-  if (c.kind() == Kind::HyperLink) font.SetUnderlined(true);
   widget->SetFont(font);
   if (c.kind() == Kind::Static) static_cast<wxStaticText*>(widget)->Wrap(c.rect().width);
 }
