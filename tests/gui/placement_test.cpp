@@ -40,6 +40,7 @@ struct Seen {
   wxRect ownerWindow;
   int lowestBottom = 0;   // of the shown controls, in client coordinates
   std::vector<std::string> outside;   // controls not wholly inside the client area
+  std::vector<std::string> cut;       // captions that do not fit
 };
 
 // Waits until the window's place has stayed the same for a few rounds (a
@@ -59,6 +60,7 @@ Driver::Step Settled() {
 Seen Look(DialogWindow& w, ui::Dialog& owner) {
   Seen seen;
   seen.client = w.panel()->GetScreenRect();
+  seen.cut = gui_test::CutCaptions(w);
   seen.window = w.frame()->GetScreenRect();
   seen.ownerWindow = ui::wxb::Installed()->WindowOf(owner)->frame()->GetScreenRect();
   for (int id : w.dialog().order()) {
@@ -112,6 +114,7 @@ void ExpectCentredAndWhole(const Seen& seen, const char* what) {
     EXPECT_TRUE(screen.Contains(seen.window)) << "window manager: " << g_manager->name();
   }
   EXPECT_TRUE(seen.outside.empty()) << "cut off: " << testing::PrintToString(seen.outside);
+  for (const std::string& finding : seen.cut) ADD_FAILURE() << "cut caption: " << finding;
   EXPECT_LE(seen.client.height - seen.lowestBottom, 12) << "empty band below the lowest control";
 }
 
