@@ -6,6 +6,7 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/generic/stattextg.h>
 
 #include <algorithm>
@@ -62,6 +63,11 @@ std::vector<std::string> CutCaptions(ui::wxb::DialogWindow& w) {
       need = TextSize(widget, text);
       need.x += 16;   // the caption starts inside the frame's corner
       need.y = 0;
+    } else if (auto* edit = dynamic_cast<wxTextCtrl*>(widget); edit && !edit->IsMultiLine()) {
+      // A one-line edit's text whole in its frame, with a little room
+      // between it and the frame on both sides.
+      text = edit->GetValue();
+      need = wxSize(TextSize(widget, text).x + 8, 0);
     } else {
       continue;
     }

@@ -1,6 +1,7 @@
 // What a shown dialog hides from its user: a label, check box or button
-// whose caption does not fit its rectangle in the font it is drawn in, and
-// an empty band under the lowest control. Each finding names the control.
+// whose caption does not fit its rectangle in the font it is drawn in (and
+// a one-line edit whose text does not), and an empty band under the lowest
+// control. Each finding names the control.
 #pragma once
 
 #include <string>
