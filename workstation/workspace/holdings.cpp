@@ -23,8 +23,10 @@ void Notice(ui::Dialog& dialog, const std::string& text) {
 std::string HoldingsLocation(const std::string& locaSelec) {
   size_t at = 0;
   while (at < kDroppedBytes && at < locaSelec.size()) at += common::CharLength(locaSelec, at);
-  std::string location = at < locaSelec.size() ? locaSelec.substr(at) : std::string();
-  return location.empty() ? "@" : location;
+  // An empty selection stands for the location "(#)@", which is "@" once
+  // its first three characters are dropped; a short one leaves nothing.
+  if (locaSelec.empty()) return "@";
+  return at < locaSelec.size() ? locaSelec.substr(at) : std::string();
 }
 
 std::string NiiClassNumber(const std::string& content686) {
@@ -57,8 +59,7 @@ bool HoldingAccepted(const std::string& answer) { return answer == "提交馆藏
 
 Holdings::Holdings(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
     : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
-  for (int id : {static_cast<int>(ID_SUBMIT_HOLDINGS), ToolButtonOf(ID_SUBMIT_HOLDINGS)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSubmitHoldings(); });
+  state_.commands.Handle(ID_SUBMIT_HOLDINGS, [this] { OnSubmitHoldings(); });
 }
 
 bool Holdings::TakeClassNumber(std::string& classNumber) {
@@ -86,7 +87,6 @@ bool Holdings::TakeClassNumber(std::string& classNumber) {
 }
 
 void Holdings::OnSubmitHoldings() {
-  if (!state_.commands.Enabled(ID_SUBMIT_HOLDINGS)) return;
   std::string classNumber;
   if (!TakeClassNumber(classNumber)) return;
   const std::string location = HoldingsLocation(state_.settings.locaSelec);
@@ -113,7 +113,7 @@ void Holdings::OnSubmitHoldings() {
   std::string outcome = accepted                         ? ", " + result.text
                         : result.text == "认证与馆不符" ? ", 提交失败-认证与馆不符"
                                                          : ", 提交失败-原因不明";
-  dialog_.Item(IDC_PANE_STATEMENT).SetText(state_.searchStatus + outcome);
+  dialog_.Item(IDC_PANE_STATEMENT).SetText(hooks_.searchStatus() + outcome);
   if (accepted) state_.holdingAccepted = true;   // the record log reads it
   hooks_.holdingsAnswered(accepted);
   dialog_.Item(IDC_PANE_STATE).SetText("就绪");

@@ -89,12 +89,12 @@ TEST(EditorFrame, ALevelOfTheDeliveredLayoutPlacesTheDialogAndSetsItsFont) {
       EXPECT_EQ(window.width, shown.width);
       EXPECT_EQ(window.height, shown.height);
       for (const auto& row : *rows) {
-        if (row.id == ui::IDOK) EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), ok);
-        if (row.id == e.list) EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), list);
+        if (row.id == ui::IDOK) { EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), ok); }
+        if (row.id == e.list) { EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), list); }
         // Every placed control lies inside the window's client area (the
-        // window row's size), with no wide empty band below the lowest.
-        if (!row.window) EXPECT_LE(row.left + row.width, window.width) << row.id;
-        if (!row.window) EXPECT_LE(row.top + row.height, window.height) << row.id;
+        // window row's size).
+        if (!row.window) { EXPECT_LE(row.left + row.width, window.width) << row.id; }
+        if (!row.window) { EXPECT_LE(row.top + row.height, window.height) << row.id; }
       }
       ASSERT_TRUE(okFont && listFont);
       EXPECT_EQ(common::FontHeightForLevel(level), okFont->pixelHeight);
