@@ -153,7 +153,7 @@ TEST_P(GuiWorkspaceLook, NoticeToolbarAndCaptions) {
   inst.SetSetting("ScreenSiz", std::to_string(level));
   inst.SetSetting("NiiCValid", "1");
   ASSERT_TRUE(inst.EnterFolder());
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   Seen notice;
   std::vector<wxSize> buttons;
   std::vector<std::string> cut;

@@ -52,7 +52,7 @@ TEST(Screens, WorkspaceWithAConvertedRecord) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(inst.EnterFolder());
   int colours = 0;
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   Driver drive;
   gui_test::LogInAsDemo(drive)
       .Until([](DialogWindow& w) { return w.dialog().GetItemText(IDC_PANE_STATE) == "就绪"; })
