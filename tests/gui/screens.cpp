@@ -97,9 +97,9 @@ void ShootEditor(const std::string& name, const std::vector<std::string>& pieces
   EXPECT_GT(colours, 8);
 }
 
-TEST(Screens, Field100Editor) {
+TEST(Screens, Field110Editor) {
   REQUIRE_DISPLAY();
-  ShootEditor("TavrinTag100", {"  @a20150310d2015    km y0jpny0103    ea", "1", "0"}, "editor-100.png");
+  ShootEditor("TavrinTag110", {"  @aafaa   0yy0", "1", "0"}, "editor-110.png");
 }
 
 TEST(Screens, VariableFieldEditor) {
