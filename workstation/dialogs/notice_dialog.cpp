@@ -43,7 +43,9 @@ bool CNoticeDialog::OnInitDialog() {
     if (lines && !lines->empty()) shown = ToCrLf(common::DecodeTwoLetter(lines->front()), true);
   }
   Item(kTextEdit).SetText(shown);
+  Item(kTextEdit).SetSel(0, 1);
   SetFocus(kTextEdit);
+  CenterWindow();
   return true;
 }
 

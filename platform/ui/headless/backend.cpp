@@ -136,6 +136,11 @@ class Headless : public Backend {
   }
 
   Rect WorkArea() const override { return Rect{0, 0, 1280, 984}; }
+  Point CursorPosition(const Dialog&) const override { return GetState().cursor; }
+  // The program's fixed-pitch face: every byte of a GBK text half an em wide.
+  Size MeasureText(const Font& font, const std::string& text) const override {
+    return Size{static_cast<int>(text.size()) * font.pixelHeight / 2, font.pixelHeight + font.pixelHeight / 3};
+  }
   void Flush() override {}
 
   void WorkerStarted() override {

@@ -27,6 +27,7 @@
 #include "platform/ui/radio_group.h"
 #include "platform/ui/wx/dialog_window.h"
 #include "platform/ui/wx/list_box.h"
+#include "platform/ui/wx/native_tabs.h"
 #include "platform/ui/wx/typed_text.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_text.h"
@@ -208,6 +209,7 @@ wxWindow* MakeTab(DialogWindow& w, Control& c, wxWindow* parent) {
   // Only the strip of tabs: the pages are the dialog's own controls, which
   // its code shows and hides when the tab changes.
   auto* tabs = new wxNotebook(parent, wxID_ANY);
+  UseCompactTabs(tabs);
   int id = c.id();
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&w, id, tabs](wxBookCtrlEvent& e) {
     Control* c = w.dialog().Find(id);
@@ -300,7 +302,6 @@ wxWindow* MakeWidget(DialogWindow& w, Control& c, wxWindow* parent) {
       long style = wxST_NO_AUTORESIZE;
       if (c.HasStyle(kAlignRight)) style |= wxALIGN_RIGHT;
       else if (c.HasStyle(kAlignCenter)) style |= wxALIGN_CENTRE_HORIZONTAL;
-      if (c.HasStyle(kSunken)) style |= wxBORDER_SUNKEN;
       widget = new wxStaticText(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style);
       break;
     }
