@@ -25,7 +25,7 @@
 #include "platform/secret/secret.h"
 #include "platform/text/gbk.h"
 #include "platform/text/gbk_chars.h"
-#include "remote/requests/program_files.h"
+#include "common/contracts/program_files.h"
 #include "standins/project-server/store.h"
 
 namespace {
