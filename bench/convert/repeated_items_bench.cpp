@@ -1,0 +1,178 @@
+// Instructions per converter call for every kind of item a record can
+// repeat, at 100 and 1,000 copies (counted by callgrind, which does not move
+// with the machine's load), and the time of one call on a record that fills
+// the NII reply's 32 MB with copies of that kind.
+//
+// Run without arguments it runs itself under
+// `valgrind --tool=callgrind --collect-atstart=no` to count, then times the
+// full records itself, and prints one table. TAVRIN_BENCH_APP_DIR points it
+// at another build's application folder; TAVRIN_BENCH_NO_FULL=1 leaves the
+// 32 MB records out.
+#include <valgrind/callgrind.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/convert/record_generator.h"
+#include "bench/convert/repeated_kinds.h"
+#include "platform/plugin/plugin.h"
+
+namespace {
+
+constexpr size_t kReplyCap = 32u << 20;
+constexpr int kSizes[] = {100, 1000};
+
+const std::string kApp = [] {
+  const char* other = std::getenv("TAVRIN_BENCH_APP_DIR");
+  return std::string(other && *other ? other : TAVRIN_APP_DIR);
+}();
+
+std::string Label(const bench_records::RepeatedKind& kind, int n) {
+  return std::string(kind.plugin) + " " + std::string(kind.name) + " " + std::to_string(n);
+}
+
+class Plugins {
+ public:
+  const plugin::Library& Get(std::string_view name) {
+    auto& library = loaded_[std::string(name)];
+    if (!library) library = plugin::Library::Load(kApp, std::string(name));
+    if (!library) {
+      std::cerr << "cannot load " << name << " from " << kApp << "\n";
+      std::exit(1);
+    }
+    return *library;
+  }
+
+ private:
+  std::map<std::string, std::unique_ptr<plugin::Library>> loaded_;
+};
+
+// Under callgrind: each measured call is collected alone and dumped under
+// its label; a call before it has the plug-in's lists read and its code
+// paged in.
+int Count() {
+  Plugins plugins;
+  for (const bench_records::RepeatedKind& kind : bench_records::RepeatedKinds()) {
+    const plugin::Library& library = plugins.Get(kind.plugin);
+    for (int n : kSizes) {
+      const std::string argument =
+          bench_records::ConverterArgument(kApp, bench_records::RecordRepeating(kind, n));
+      library.CallDialog(argument);
+      CALLGRIND_TOGGLE_COLLECT;
+      plugin::CallResult r = library.CallDialog(argument);
+      CALLGRIND_TOGGLE_COLLECT;
+      // The macro keeps only the pointer past the statement that takes it.
+      const std::string label = Label(kind, n);
+      CALLGRIND_DUMP_STATS_AT(label.c_str());
+      if (r.answer.rfind("$QRN$C=", 0) != 0) std::cerr << Label(kind, n) << ": no record\n";
+    }
+  }
+  return 0;
+}
+
+// The instructions of each dump, by label.
+std::map<std::string, double> ReadDumps(const std::filesystem::path& dir) {
+  std::map<std::string, double> counts;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path());
+    std::string line, label;
+    while (std::getline(in, line)) {
+      const std::string trigger = "desc: Trigger: Client Request: ";
+      if (line.rfind(trigger, 0) == 0) label = line.substr(trigger.size());
+      if (line.rfind("summary: ", 0) == 0 && !label.empty()) counts[label] = std::stod(line.substr(9));
+    }
+  }
+  return counts;
+}
+
+bool RunUnderCallgrind(const char* self, const std::filesystem::path& dir) {
+  const std::string out = "--callgrind-out-file=" + (dir / "callgrind.out").string();
+  const pid_t child = fork();
+  if (child == 0) {
+    execlp("valgrind", "valgrind", "--tool=callgrind", "--collect-atstart=no", "--quiet",
+           out.c_str(), self, "--count", static_cast<char*>(nullptr));
+    std::perror("valgrind");
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Milliseconds of one call on a record of copies of kind that fills the cap.
+double FullReplyMilliseconds(Plugins& plugins, const bench_records::RepeatedKind& kind,
+                             int* copies) {
+  *copies = bench_records::CopiesWithin(kind, kReplyCap - kApp.size() - 8);
+  const std::string argument = bench_records::ConverterArgument(
+      kApp, bench_records::RecordRepeating(kind, *copies));
+  const plugin::Library& library = plugins.Get(kind.plugin);
+  // <chrono> does not build with the GBK execution character set.
+  timespec start{}, end{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  plugin::CallResult r = library.CallDialog(argument);
+  clock_gettime(CLOCK_MONOTONIC, &end);
+  if (r.answer.rfind("$QRN$C=", 0) != 0) std::cerr << kind.name << ": no record\n";
+  return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
+         static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+std::string Millions(double instructions) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fM", instructions / 1e6);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--count") return Count();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("repeated-items-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  if (!RunUnderCallgrind(argv[0], dir)) {
+    std::cerr << "the count under callgrind failed\n";
+    return 1;
+  }
+  const std::map<std::string, double> counts = ReadDumps(dir);
+  std::filesystem::remove_all(dir);
+  const bool full = !std::getenv("TAVRIN_BENCH_NO_FULL");
+  Plugins plugins;
+  std::cout << "| converter | repeated | instr. x100 | instr. x1000 | growth |"
+            << (full ? " 32 MB record: copies, ms |" : "") << "\n|---|---|---|---|---|"
+            << (full ? "---|" : "") << "\n";
+  int failures = 0;
+  for (const bench_records::RepeatedKind& kind : bench_records::RepeatedKinds()) {
+    const auto small = counts.find(Label(kind, kSizes[0]));
+    const auto large = counts.find(Label(kind, kSizes[1]));
+    if (small == counts.end() || large == counts.end()) {
+      std::cerr << "no count for " << Label(kind, kSizes[0]) << "\n";
+      return 1;
+    }
+    const double growth = large->second / small->second;
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, "%.1fx%s", growth, growth > 12 ? " (over 12x)" : "");
+    failures += growth > 12;
+    std::cout << "| " << kind.plugin << " | " << kind.name << " | " << Millions(small->second)
+              << " | " << Millions(large->second) << " | " << ratio << " |";
+    if (full) {
+      int copies = 0;
+      const double ms = FullReplyMilliseconds(plugins, kind, &copies);
+      char time[64];
+      std::snprintf(time, sizeof time, " %d, %.0f ms%s |", copies, ms, ms >= 2000 ? " (over 2 s)" : "");
+      std::cout << time;
+    }
+    std::cout << "\n" << std::flush;
+  }
+  return failures == 0 ? 0 : 3;
+}
