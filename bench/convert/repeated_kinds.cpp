@@ -22,8 +22,12 @@ constexpr std::string_view kName = "nii/NAME/DA00223011.txt";
    "<VT>|VTK=AT|VTD=副標題#|</VT>|<VT>|VTK=ST|VTD=背 : 副#|</VT>|<VT>|VTK=KT|VTD=キー#|</VT>|"    \
    "<VT>|VTK=CV|VTD=表紙#|VTR=ヒョウシ : フク|</VT>|<VT>|VTK=ZZ|VTD=#|</VT>|<VT>|VTK=TT|</VT>|",    \
    ""},                                                                                       \
-  {"CLS", plugin, fixture, "", "<CLS>|CLSK=NDC#|CLSD=91#.6|</CLS>|", ""},                       \
+  {"CLS", plugin, fixture, "", "<CLS>|CLSK=NDC#|CLSD=913.6|</CLS>|", ""},                       \
   {"CLS-same", plugin, fixture, "", "<CLS>|CLSK=NDC8|CLSD=913.6|</CLS>|", ""},                 \
+  {"CLS-schemes", plugin, fixture, "",                                                        \
+   "<CLS>|CLSK=UDC|CLSD=#|</CLS>|<CLS>|CLSK=DC23|CLSD=#|</CLS>|<CLS>|CLSK=LCC|CLSD=#|</CLS>|"  \
+   "<CLS>|CLSK=NDLC|CLSD=#|</CLS>|<CLS>|CLSK=NDC9|CLSD=91#.6|</CLS>|<CLS>|CLSK=NDC10|CLSD=9#|</CLS>|",\
+   ""},                                                                                       \
   {"CLN", plugin, fixture, "", "<CLN>|CLNN=I313.#|CLNV=5|</CLN>|", ""},                         \
   {"SH", plugin, fixture, "",                                                                 \
    "<SH>|SHT=NDLSH|SHD=日本 -- 歴史 -- #|SHR=ニホン -- レキシ|SHK=K|</SH>|", ""},                   \
