@@ -100,6 +100,31 @@ std::string Mutated(const std::string& record, const std::string& plugin, std::m
   return out;
 }
 
+// A subject group with a heading and reading of random pieces: the marks
+// the heading steps act on, dates, wide and narrow forms.
+std::string RandomSubject(std::mt19937& random) {
+  static const std::vector<std::string> kPieces = {
+      "日本", "歴史", "ニホン", "山田, 太郎", "Smith, John", "-", "--", "---", " ", "  ", "/",
+      ",", " , ", "(", ")", "__", "ー", "ーー", "1868", "B.C.", "300", "a", "A.D.", "~",
+      "－", "（", "）", "，", "　", "1990ー2000", "\xDF", "\xA9"};
+  static const std::vector<std::string> kKinds = {"K", "A", "B", "C", "G", "F", "T", "X"};
+  static const std::vector<std::string> kSystems = {"NDLSH", "BSH", "LCSH", "MeSH", ""};
+  auto pick = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  auto text = [&] {
+    std::string t;
+    for (size_t n = pick(12); n > 0; --n) t += kPieces[pick(kPieces.size())];
+    return t;
+  };
+  std::string g = "<SH>";
+  g.push_back(RS);
+  for (const std::string& item : {"SHT=" + kSystems[pick(kSystems.size())], "SHD=" + text(),
+                                  "SHR=" + text(), "SHK=" + kKinds[pick(kKinds.size())]}) {
+    g += item;
+    g.push_back(RS);
+  }
+  return g + "</SH>" + std::string(1, RS);
+}
+
 class Writer {
  public:
   Writer(const std::string& appDir, const std::string& path) : app_(appDir), out_(path, std::ios::binary) {}
@@ -156,6 +181,19 @@ int main(int argc, char** argv) {
       for (int m = 0; m < mutations; ++m)
         w.Case("mutated " + kind + " " + std::to_string(i) + "/" + std::to_string(m), plugin,
                Mutated(records[i], plugin, random));
+  }
+  // Subject headings of random pieces, a few to a record.
+  for (const auto& [kind, plugin] : kinds) {
+    if (kind == "NAME") continue;
+    const std::string base = bench_records::FixtureRecords(kind).front();
+    for (int m = 0; m < mutations; ++m) {
+      // Into the work record, in front of the author records behind FS.
+      std::string subjects;
+      for (size_t n = 1 + random() % 3; n > 0; --n) subjects += RandomSubject(random);
+      std::string record = base;
+      record.insert(std::min(record.find('\x1C'), record.size()), subjects);
+      w.Case("subjects " + kind + " " + std::to_string(m), plugin, record);
+    }
   }
   std::cout << w.cases() << " answers written to " << argv[2] << "\n";
   return 0;
