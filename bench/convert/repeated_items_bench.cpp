@@ -1,5 +1,5 @@
-// Instructions per converter call for every kind of item a record can
-// repeat, at 100 and 1,000 copies (counted by callgrind, which does not move
+// Instructions per record on the catalogue's records, and per converter
+// call for every kind of item a record can repeat, at 100 and 1,000 copies (counted by callgrind, which does not move
 // with the machine's load), and the time of one call on a record that fills
 // the NII reply's 32 MB with copies of that kind.
 //
@@ -61,8 +61,31 @@ class Plugins {
 // Under callgrind: each measured call is collected alone and dumped under
 // its label; a call before it has the plug-in's lists read and its code
 // paged in.
+struct Catalogue {
+  const char* plugin;
+  const char* kind;
+};
+constexpr Catalogue kCatalogue[] = {
+    {"TavrinTransBooks", "BOOK"}, {"TavrinTransSeries", "SERIAL"}, {"TavrinTransAuthor", "NAME"}};
+
+std::string CatalogueLabel(const Catalogue& c) { return std::string("catalogue ") + c.plugin; }
+
 int Count() {
   Plugins plugins;
+  // The catalogue's records, each converted once, after a round that has
+  // the lists read.
+  for (const Catalogue& c : kCatalogue) {
+    const plugin::Library& library = plugins.Get(c.plugin);
+    std::vector<std::string> arguments;
+    for (const std::string& r : bench_records::FixtureRecords(c.kind))
+      arguments.push_back(bench_records::ConverterArgument(kApp, r));
+    for (const std::string& a : arguments) library.CallDialog(a);
+    CALLGRIND_TOGGLE_COLLECT;
+    for (const std::string& a : arguments) library.CallDialog(a);
+    CALLGRIND_TOGGLE_COLLECT;
+    const std::string label = CatalogueLabel(c) + " " + std::to_string(arguments.size());
+    CALLGRIND_DUMP_STATS_AT(label.c_str());
+  }
   for (const bench_records::RepeatedKind& kind : bench_records::RepeatedKinds()) {
     const plugin::Library& library = plugins.Get(kind.plugin);
     for (int n : kSizes) {
@@ -146,6 +169,18 @@ int main(int argc, char** argv) {
   }
   const std::map<std::string, double> counts = ReadDumps(dir);
   std::filesystem::remove_all(dir);
+  std::cout << "| catalogue records | instr. per record |\n|---|---|\n";
+  for (const Catalogue& c : kCatalogue) {
+    for (const auto& [label, count] : counts) {
+      const std::string front = CatalogueLabel(c) + " ";
+      if (label.rfind(front, 0) != 0) continue;
+      char perRecord[32];
+      std::snprintf(perRecord, sizeof perRecord, "%.1fk",
+                    count / std::stod(label.substr(front.size())) / 1e3);
+      std::cout << "| " << c.plugin << ", " << c.kind << " | " << perRecord << " |\n";
+    }
+  }
+  std::cout << "\n";
   const bool full = !std::getenv("TAVRIN_BENCH_NO_FULL");
   Plugins plugins;
   std::cout << "| converter | repeated | instr. x100 | instr. x1000 | growth |"
