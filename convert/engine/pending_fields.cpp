@@ -27,6 +27,7 @@ namespace {
 
 constexpr size_t kLeaderLength = 24;
 constexpr size_t kTagLength = 3;
+constexpr size_t kInsertedOneByOne = 8;
 
 int CompareTags(const char* a, const char* b) {
   return std::memcmp(a, b, kTagLength);
@@ -68,7 +69,9 @@ void CRecordText::InsertFields(const PendingFields& fields) {
   if (fields.empty()) return;
   std::string& record = state_.outputRecord;
   std::vector<size_t> starts;
-  if (!InsertableTogether(fields) || !OrderedFieldStarts(record, starts)) {
+  // A few fields go in one by one: cheaper than a pass over the record.
+  if (fields.size() <= kInsertedOneByOne || !InsertableTogether(fields) ||
+      !OrderedFieldStarts(record, starts)) {
     for (size_t i = 0; i < fields.size(); ++i) InsertField(fields.Tag(i), fields.Field(i), 0);
     return;
   }

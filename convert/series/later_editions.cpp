@@ -87,10 +87,27 @@ class FrontTree {
   std::vector<Node> nodes_;
 };
 
+// y supersedes x, compared directly.
+bool SupersededBy(std::string_view x, std::string_view y) {
+  if (y.empty()) return false;
+  const size_t common = y.size() - 1;
+  if (x.size() < common || x.empty() || x.substr(0, common) != y.substr(0, common)) return false;
+  return static_cast<unsigned char>(y.back()) > static_cast<unsigned char>(x.back());
+}
+
+// Up to this many texts are compared pair by pair.
+constexpr size_t kComparedPairwise = 8;
+
 }  // namespace
 
 std::vector<bool> SupersededByLater(const std::vector<std::string>& texts) {
   std::vector<bool> superseded(texts.size());
+  if (texts.size() <= kComparedPairwise) {
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size() && !superseded[i]; ++j)
+        superseded[i] = SupersededBy(texts[i], texts[j]);
+    return superseded;
+  }
   FrontTree later;
   for (size_t i = texts.size(); i-- > 0;) {
     superseded[i] = later.Supersedes(texts[i]);

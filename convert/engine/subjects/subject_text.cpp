@@ -20,6 +20,8 @@ bool HasNonDigit(std::string_view text) {
   return false;
 }
 
+constexpr int kReplacedInPlace = 4;
+
 // Replacing the leftmost occurrence again and again, in one pass: the text
 // in front of the leftmost occurrence holds none, so the text is read byte
 // by byte onto a kept stretch, and when the kept stretch ends with the
@@ -100,6 +102,12 @@ void ReplaceWhileFoundIn(std::string& text, std::string_view pattern,
   if (replacement.size() > pattern.size() || gbk::Contains(replacement, pattern)) {
     text = gbk::ReplaceAll(text, pattern, replacement);
     return;
+  }
+  // A few replacements are made in place, each searching from the front
+  // again; a text with more is done in one pass.
+  for (int made = 0; made < kReplacedInPlace; ++made) {
+    text.replace(hit, pattern.size(), replacement);
+    if ((hit = gbk::Find(text, pattern)) == gbk::npos) return;
   }
   ReplaceLeftmostUntilGone(text, pattern, replacement, hit);
 }

@@ -122,7 +122,7 @@ TEST(InsertFieldTest, PendingFieldsAgreeWithOneByOne) {
     once.state.outputRecord = single.state.outputRecord = starts[round % 5];
     convert::PendingFields pending;
     std::vector<std::pair<std::string, std::string>> made;
-    for (int i = (round / 5) % 9; i > 0; --i) {
+    for (int i = (round / 5) % 30; i > 0; --i) {
       x = x * 1664525u + 1013904223u;
       std::string tag = tags[(x >> 16) % (sizeof tags / sizeof *tags)];
       std::string text = "1 @a" + std::to_string(i);

@@ -48,11 +48,11 @@ TEST(LaterEditionsTest, ALaterEditionDropsTheEarlier) {
 }
 
 // Texts over a few letters, so that fronts share stretches and split one
-// another: the tree agrees with the rule.
+// another: the answer agrees with the rule for short and long lists.
 TEST(LaterEditionsTest, AgreesWithThePairByPairRule) {
   uint32_t x = 3;
   for (int round = 0; round < 500; ++round) {
-    std::vector<std::string> texts(1 + round % 12);
+    std::vector<std::string> texts(1 + round % 40);
     for (std::string& t : texts) {
       x = x * 1664525u + 1013904223u;
       for (uint32_t n = (x >> 24) % 7; n > 0; --n) {
