@@ -49,6 +49,7 @@ constexpr std::string_view kName = "nii/NAME/DA00223011.txt";
   {"TR", plugin, fixture, "", "<TR>|TRD=題名# / 著者|TRR=ダイメイ|</TR>|", ""},                    \
   {"TRD", plugin, fixture, "<TR>|TRD=", "x . ", "|</TR>|"},                                    \
   {"TRD;", plugin, fixture, "<TR>|TRD=", "x ; ", "|</TR>|"},                                   \
+  {"TRD-works", plugin, fixture, "<TR>|TRD=題 / 夏目漱石作", " . 作品# / [夏目漱石]ほか作", "|</TR>|"}, \
   {"BHNT", plugin, fixture, "", "<BHNT>|BHK=CF|BHBID=AN0000527#|BHTR=会報#|</BHNT>|", ""},       \
   {"UTL", plugin, fixture, "", "<UTL>|UTHDNG=統一#|UTHDNGR=トウイツ|</UTL>|", ""},                 \
   {"NOTE", plugin, fixture, "", "NOTE=注記#|", ""},                                             \
