@@ -46,6 +46,9 @@ std::string IsoBuild::Message() const {
     case IsoRefusal::RecordTooLong:
       std::snprintf(text, sizeof text, "记录长 %zu 字节，超过 99999 字节", bytes);
       break;
+    case IsoRefusal::StructureByte:
+      std::snprintf(text, sizeof text, "字段 [%s] 的数据中有记录分隔符", tag.c_str());
+      break;
   }
   return text;
 }
@@ -58,6 +61,8 @@ IsoBuild BuildIsoRecord(const Record& record) {
     if (f.tag().size() != kTagBytes) return Refused(IsoRefusal::TagLength, f.tag(), f.tag().size());
     const std::string body = f.Body();
     if (body.size() + 1 > kMaxFieldBytes) return Refused(IsoRefusal::FieldTooLong, f.tag(), body.size() + 1);
+    // No trail byte is below 0x40, so a plain search finds these bytes.
+    if (body.find_first_of("\x1D\x1E\x1F") != std::string::npos) return Refused(IsoRefusal::StructureByte, f.tag(), 0);
     std::snprintf(entry, sizeof entry, "%04zu%05zu", body.size() + 1, data.size());
     directory += MarksToUs(f.tag());
     directory += entry;

@@ -22,12 +22,13 @@ enum class IsoRefusal {
   TagLength,       // a tag is not 3 bytes
   FieldTooLong,    // a field with its terminator over 9999 bytes
   RecordTooLong,   // the whole record over 99999 bytes
+  StructureByte,   // a field's data holds GS, RS or US, which would end it or the record
 };
 
 struct IsoBuild {
   std::string record;                 // the exchange record; empty when refused
   IsoRefusal refusal = IsoRefusal::None;
-  std::string tag;                    // the field refused (TagLength, FieldTooLong)
+  std::string tag;                    // the field refused (TagLength, FieldTooLong, StructureByte)
   size_t bytes = 0;                   // the size that did not fit
   bool ok() const { return refusal == IsoRefusal::None; }
   // The reason for the cataloguer, GBK; empty when built.

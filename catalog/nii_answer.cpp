@@ -20,9 +20,11 @@ std::vector<std::string_view> Lines(std::string_view answer) {
   return out;
 }
 
-// The values of every line with label, in order.
+// The values of every line with label, in order. A label is 8 bytes; any
+// other matches no line.
 std::vector<std::string_view> Labelled(const std::vector<std::string_view>& lines, std::string_view label) {
   std::vector<std::string_view> out;
+  if (label.size() != contracts::kAnswerLabelLength) return out;
   for (std::string_view line : lines)
     if (line.substr(0, contracts::kAnswerLabelLength) == label) out.push_back(line.substr(contracts::kAnswerLabelLength));
   return out;

@@ -93,10 +93,14 @@ std::optional<int> ReadLineBytes(const std::string& path, int level) {
   if (!lines) return std::nullopt;
   for (const auto& line : *lines) {
     if (line.empty()) continue;
-    if (AtoiColumns(line, 0, 0) == level)
-      return AtoiColumns(line, 2, line.size());
+    if (AtoiColumns(line, 0, 0) != level) continue;
+    // A row must hold a field's first subfield and stay a usable row; a
+    // value outside that counts as no value.
+    const int bytes = AtoiColumns(line, 2, line.size());
+    if (bytes >= kMinLineBytes && bytes <= kMaxLineBytes) return bytes;
+    break;
   }
-  return 70;
+  return kDefaultLineBytes;
 }
 
 }  // namespace common

@@ -36,7 +36,11 @@ std::optional<std::vector<ScreenRow>> ReadScreenRows(const std::string& path, co
 std::optional<std::vector<ListRowEntry>> ReadListRows(const std::string& path, const std::string& section,
                                                       int level);
 // The bytes of field content per record-list row for the level: 70 without a
-// line for it; nullopt when the file cannot be read.
+// line for it or with a value below 24 or above 9999; nullopt when the file
+// cannot be read.
+inline constexpr int kDefaultLineBytes = 70;
+inline constexpr int kMinLineBytes = 24;
+inline constexpr int kMaxLineBytes = 9999;
 std::optional<int> ReadLineBytes(const std::string& path, int level);
 
 // The font height of a screen-size level: 18, 16, 14, else 12.

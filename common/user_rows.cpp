@@ -21,6 +21,12 @@ const std::vector<std::string>& RightLabels() {
   return labels;
 }
 
+bool HoldsControlByte(const std::string& text) {
+  for (unsigned char c : text)
+    if (c < 0x20) return true;
+  return false;
+}
+
 std::string UserFilePath(const std::string& appDir, const std::string& vekid) {
   return fs::Join(appDir, "User/User" + vekid + ".txt");
 }

@@ -60,6 +60,11 @@ const std::vector<std::string>& RightLabels();
 
 std::string UserFilePath(const std::string& appDir, const std::string& vekid);
 
+// True when the text holds a byte below 0x20. Such a byte in a row breaks it
+// where the row travels: LF and CR split the server's one-row-a-line
+// answers, RS, US, GS and FS are the marks of messages and records.
+bool HoldsControlByte(const std::string& text);
+
 // Writes the row (17 fields joined by "〓") as User/User<vekid>.txt: the two
 // password fields sealed under the installation key, the whole row in the
 // two-letter code and LF; the file's time is set to the row's writetime.

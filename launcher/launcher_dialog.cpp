@@ -10,6 +10,7 @@
 #include "common/app_folder/outside_pages.h"
 #include "common/app_folder/server_config.h"
 #include "common/file_stamps.h"
+#include "common/installed_stamps.h"
 
 namespace {
 void Pause(int milliseconds) {
@@ -30,7 +31,7 @@ CLauncherDialog::CLauncherDialog(std::vector<std::string> arguments)
 bool CLauncherDialog::OnInitDialog() {
   SetIcon("Control/Tavrin.png");
   AddSystemMenuItem(IDM_ABOUTBOX, "关于 TavrinEXE(&A)...");
-  appDir = fs::CurrentDirectory();
+  appDir = fs::CurrentDirectory().value_or("");
   if (arguments_.size() == 3 && arguments_[0] == "TAVRIN") {
     appDir = arguments_[1];
     SetTimer(IDT_SWAP, 1000);
@@ -52,14 +53,18 @@ bool CLauncherDialog::SwapMainProgram(const std::string& appDir) {
   const std::string& signature = (*sig)[0];
   const std::string& stamp = (*sig)[1];
   bool verified = secret::Verify(config->signingKey, requests::SignedFileData("", "Tavrin.dll", stamp, *bytes), signature);
-  // An unverified file, or one older than the program in place, is never
-  // put in place; it stays for the next update to replace.
-  if (!verified || !requests::StampNotOlder(stamp, common::GetFileStamp(program))) return false;
+  // An unverified file, or one older than a program this installation put
+  // in place before, is never put in place; it stays for the next update to
+  // replace. The program file's own time is no version and is not asked.
+  const std::string installed = common::InstalledStamp(appDir, "Tavrin.exe");
+  if (!verified || !requests::StampNotOlder(stamp, installed.empty() ? common::kMissingFileStamp : installed))
+    return false;
   if (!fs::WriteFileAtomic(program, *bytes)) return false;
   fs::SetExecutable(program);
   // The program in place carries the stamp it was delivered with, so an
   // older one sent later is known as older.
   common::SetFileStamp(program, stamp);
+  common::RecordInstalledStamp(appDir, "Tavrin.exe", stamp);
   // Only a copy that reads back equal lets the delivered file go.
   auto check = fs::ReadFile(program);
   if (!check || *check != *bytes) return false;

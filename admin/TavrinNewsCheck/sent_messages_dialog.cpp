@@ -3,7 +3,7 @@
 #include "admin/news_list/message_files.h"
 #include "platform/fs/fs.h"
 #include "platform/plugin/export.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 namespace {
 

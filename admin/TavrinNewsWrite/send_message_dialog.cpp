@@ -8,7 +8,7 @@
 #include "common/romate/romate_session.h"
 #include "common/user_rows.h"
 #include "platform/plugin/export.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 namespace {
 
@@ -91,9 +91,11 @@ void CSendMessageDialog::LoadReceivers() {
 void CSendMessageDialog::FillReceiverBox(int column) {
   receivers_.SortByColumn(column, true);
   std::vector<std::string> lines;
+  lineVekids_.clear();
   for (int row = 0; row < receivers_.GetRowCount(); ++row) {
     std::vector<std::string> t = receivers_.GetRowTexts(row);
     lines.push_back(ReceiverLine(t[0], t[1], t[2]));
+    lineVekids_.push_back(t[2]);
   }
   Item(IDC_RECEIVERS).SetItems(std::move(lines));
 }
@@ -108,7 +110,7 @@ void CSendMessageDialog::SendToReceivers() {
   ui::Control& box = Item(IDC_RECEIVERS);
   std::vector<std::string> ticked;
   for (int i = 0; i < box.ItemCount(); ++i)
-    if (box.ItemChecked(i)) ticked.push_back(common::GetCharField(box.items()[i], common::kRS, 1));
+    if (box.ItemChecked(i)) ticked.push_back(lineVekids_.at(static_cast<size_t>(i)));
   if (ticked.empty()) {
     ui::MessageBox(this, "没有选中接收人，不能发送！", kTip, ui::MB_ICONINFORMATION);
     return;

@@ -2,6 +2,9 @@
 // a check list, and one server row per ticked receiver.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/frames/plugin_dialog.h"
 #include "common/frames/sort_list.h"
 
@@ -34,6 +37,9 @@ class CSendMessageDialog : public common::CPluginDialog {
   void SendToReceivers();
 
   common::CSortListCtrl receivers_;
+  // The vekid of each line of the check list, in its order: a name or unit
+  // holding RS must never decide where a message goes.
+  std::vector<std::string> lineVekids_;
 };
 
 // The message's content: each line of the text as typed (ended by Enter)

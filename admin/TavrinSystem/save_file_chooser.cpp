@@ -17,8 +17,9 @@ class ChooserSink : public SearchSink {
   void ShowFolder(const std::string& folder) override {
     ui::SendToUi(dialog_, WM_SEARCH_FOLDER, 0, reinterpret_cast<intptr_t>(&folder));
   }
-  void AddHit(int position, const std::string& path) override {
-    ui::SendToUi(dialog_, WM_SEARCH_HIT, static_cast<uintptr_t>(position), reinterpret_cast<intptr_t>(&path));
+  void AddHit(int position, const std::string& path, bool exact) override {
+    SearchHit hit{path, exact};
+    ui::SendToUi(dialog_, WM_SEARCH_HIT, static_cast<uintptr_t>(position), reinterpret_cast<intptr_t>(&hit));
   }
 
  private:
@@ -86,6 +87,7 @@ void CSaveFileChooserDialog::OnDriveChosen() {
 void CSaveFileChooserDialog::StartSearch(const std::string& drive) {
   drive_ = drive;
   Item(IDC_HITS).DeleteAllRows();
+  exactRows_.clear();
   ShowItem(IDC_CREATE, false);
   ShowItem(IDC_SEARCHING, true);
   EnableItem(IDC_HITS, false);
@@ -112,7 +114,9 @@ intptr_t CSaveFileChooserDialog::OnSearchHit(uintptr_t wParam, intptr_t lParam) 
   if (!Reporting()) return 0;
   ui::Control& hits = Item(IDC_HITS);
   int position = std::min(static_cast<int>(wParam), hits.RowCount());
-  hits.InsertRow(position, *reinterpret_cast<const std::string*>(lParam));
+  const SearchHit& hit = *reinterpret_cast<const SearchHit*>(lParam);
+  hits.InsertRow(position, hit.path);
+  exactRows_.insert(exactRows_.begin() + position, hit.exact);
   return 0;
 }
 
@@ -149,12 +153,16 @@ void CSaveFileChooserDialog::OnCancel() {
 void CSaveFileChooserDialog::OnCreateFile() {
   // Names the file only; it is made when a record is first saved to it.
   Item(IDC_HITS).InsertRow(0, AtDriveRoot(drive_, target_));
+  exactRows_.insert(exactRows_.begin(), true);
 }
 
 void CSaveFileChooserDialog::OnFileClicked() {
   if (Searching()) return;
   int row = Item(IDC_HITS).FirstSelectedRow();
   if (row < 0) return;   // a click beside the rows chooses nothing
+  // A path shown with the replacement mark names no file: it stays listed,
+  // so the user sees the file is there, and cannot be taken.
+  if (row >= static_cast<int>(exactRows_.size()) || !exactRows_[row]) return;
   file = Item(IDC_HITS).CellText(row, 0);
   EndDialog(ui::IDOK);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ui.h"
 
@@ -19,10 +20,15 @@ inline constexpr int IDC_DRIVES_CAPTION = 1004;
 inline constexpr int IDC_CREATE = 3;
 inline constexpr int HN_PHASE = 6666;
 inline constexpr int PHASE_WORK_ENDED = 1001;
-// The worker's reports: the folder searched, a hit (wParam its position,
-// lParam the path's text, both valid while the message is handled).
+// The worker's reports: the folder searched (lParam its text), a hit
+// (wParam its position, lParam the SearchHit), valid while the message is
+// handled.
 inline constexpr unsigned WM_SEARCH_FOLDER = ui::WM_USER + 301;
 inline constexpr unsigned WM_SEARCH_HIT = ui::WM_USER + 302;
+struct SearchHit {
+  std::string path;
+  bool exact = true;   // false: shown with the replacement mark, never chosen
+};
 }  // namespace system_settings
 
 class CSaveFileChooserDialog : public ui::Dialog {
@@ -58,6 +64,7 @@ class CSaveFileChooserDialog : public ui::Dialog {
 
   std::string target_;
   std::string drive_;
+  std::vector<bool> exactRows_;            // per row of the hit list: a path that names a file
   std::shared_ptr<SearchJob> job_;          // the search that has not ended yet
   std::optional<std::string> nextDrive_;   // chosen while a search was stopping
   bool closing_ = false;

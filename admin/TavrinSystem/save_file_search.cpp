@@ -26,10 +26,10 @@ class Search : public fs::TreeVisitor {
     sink_.ShowFolder(path);
   }
 
-  void SeeFile(const std::string& folder, const std::string& name) override {
+  void SeeFile(const std::string& folder, const std::string& name, bool exact) override {
     if (name != target_) return;   // bytes compared: case counts
     int& before = hitsIn_[folder];
-    sink_.AddHit(before++, folder + name);
+    sink_.AddHit(before++, folder + name, exact);
   }
 
  private:

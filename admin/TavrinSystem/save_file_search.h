@@ -12,8 +12,10 @@ class SearchSink {
  public:
   virtual ~SearchSink() = default;
   virtual void ShowFolder(const std::string& folder) = 0;
-  // position: the number of hits found before in the same folder.
-  virtual void AddHit(int position, const std::string& path) = 0;
+  // position: the number of hits found before in the same folder; exact is
+  // false when a folder on the path has a name without a GBK form, which the
+  // path then shows with the replacement mark (it names no file).
+  virtual void AddHit(int position, const std::string& path, bool exact) = 0;
 };
 
 inline constexpr int kLabelEveryMs = 50;

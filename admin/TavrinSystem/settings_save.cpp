@@ -2,8 +2,9 @@
 // the user's vekid, then the file.
 #include "common/plugin_result.h"
 #include "common/romate/romate_session.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "settings_ids.h"
+#include "settings_labels.h"
 #include "system_settings_dialog.h"
 
 using namespace system_settings;
@@ -32,6 +33,14 @@ void CSystemSettingsDialog::SaveSettings() {
                      kNotice, ui::MB_ICONWARNING);
       return;
     }
+  }
+  // A value holding a line end would split its line of the file and of the
+  // server copy: it is refused, naming the setting.
+  for (const settings::KeyInfo& info : settings::AllKeys()) {
+    if (settings::FitsOneLine(values_.Get(info.key))) continue;
+    ui::MessageBox(this, SettingName(info.key) + "中不能含有回车、换行等分行字符，每项设置只占配置文件的一行！",
+                   kNotice, ui::MB_ICONWARNING);
+    return;
   }
   // One build: the server copy and the file carry the same values.
   currentContent_ = settings::BuildSettingsContent(values_).value_or(std::string());

@@ -9,6 +9,7 @@
 #include "save_file_chooser.h"
 #include "settings_controls.h"
 #include "settings_ids.h"
+#include "settings_labels.h"
 
 using namespace system_settings;
 
@@ -72,7 +73,7 @@ CSystemSettingsDialog::CSystemSettingsDialog()
 bool CSystemSettingsDialog::SavesToDatabase() const { return common::FlagAt(Piece(6), 1) == 'C'; }
 
 void CSystemSettingsDialog::OnSetUp() {
-  for (const char* caption : {"控制信息", "保存文件", "检索初始", "代理服务", "本馆字段", "联合字段"})
+  for (const char* caption : kPageCaptions)
     Item(IDC_PAGES).AddItem(caption);
   Item(IDC_PAGES).SetSelection(0);
   for (const SpinSetting& s : kSpins) {

@@ -32,6 +32,17 @@ const std::vector<ContentField>& EditableFields() {
   return fields;
 }
 
+std::string FieldCaption(ContentField field) {
+  switch (field) {
+    case kPassword: return "密码";
+    case kDisplayName: return "姓名";
+    case kAddress: return "通讯地址";
+    case kTelephone: return "电话";
+    case kEmail: return "E-Mail";
+    default: return {};
+  }
+}
+
 bool FitsRowField(const std::string& text) {
   return common::FindAtBoundary(text, common::kColumnSep) == std::string::npos &&
          text.find("_ERROR_WARN_=") == std::string::npos;

@@ -28,6 +28,8 @@ std::string CheckPassword(const std::string& password, const std::string& repeat
 
 // The fields the dialog lets the user change.
 const std::vector<ContentField>& EditableFields();
+// The caption of an editable field as its label shows it.
+std::string FieldCaption(ContentField field);
 // False for a text that would break the row: "〓" shifts every later field,
 // "_ERROR_WARN_=" makes every read of the row look like a failed request.
 bool FitsRowField(const std::string& text);

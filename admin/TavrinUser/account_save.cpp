@@ -5,7 +5,7 @@
 #include "common/pieces.h"
 #include "common/plugin_result.h"
 #include "common/user_rows.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "user_account_dialog.h"
 
 using namespace account;
@@ -102,9 +102,13 @@ void CUserAccountDialog::SaveAccount() {
   account::Content edited = ControlsContent();
   std::string refusal = CheckAccountName(name);
   if (refusal.empty()) refusal = CheckPassword(edited[kPassword], GetItemText(IDC_REPEAT));
-  for (ContentField f : EditableFields())
-    if (refusal.empty() && !FitsRowField(edited[f]))
+  for (ContentField f : EditableFields()) {
+    if (!refusal.empty()) break;
+    if (common::HoldsControlByte(edited[f]))
+      refusal = "“" + FieldCaption(f) + "”中不能使用回车、换行、制表符等控制字符！";
+    else if (!FitsRowField(edited[f]))
       refusal = "姓名、通讯地址、电话和E-Mail中不能使用“〓”或“_ERROR_WARN_=”！";
+  }
   if (refusal.empty() && name != accountRead_ && UsedByAnotherUser(name)) refusal = "用户名已有人使用！";
   if (!refusal.empty()) {
     ui::MessageBox(this, refusal, kNotice, ui::MB_ICONWARNING);

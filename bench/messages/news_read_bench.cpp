@@ -12,7 +12,7 @@
 #include "common/pieces.h"
 #include "platform/plugin/plugin.h"
 #include "platform/ui/headless/script.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "standins/project-server/launch.h"
 #include "standins/project-server/store.h"
 #include "tests/support/temp_app_dir.h"

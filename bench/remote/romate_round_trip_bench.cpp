@@ -11,7 +11,7 @@
 #include "platform/plugin/plugin.h"
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "standins/project-server/launch.h"
 #include "standins/project-server/store.h"
 

@@ -54,7 +54,7 @@ class CountingVisitor : public fs::TreeVisitor {
     return true;
   }
   void EnterFolder(const std::string&) override {}
-  void SeeFile(const std::string&, const std::string&) override {}
+  void SeeFile(const std::string&, const std::string&, bool) override {}
   long long entries = 0;
 };
 
@@ -73,7 +73,7 @@ BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond);
 class CountingSink : public system_settings::SearchSink {
  public:
   void ShowFolder(const std::string&) override { ++shown; }
-  void AddHit(int, const std::string&) override { ++hits; }
+  void AddHit(int, const std::string&, bool) override { ++hits; }
   int shown = 0, hits = 0;
 };
 

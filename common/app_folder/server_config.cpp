@@ -20,14 +20,21 @@ std::optional<ServerConfig> ReadServerConfig(const std::string& appDir) {
       {"NiitHost", &c.niiTraining.host},   {"NiitPort", &c.niiTraining.port},
       {"Vek_Sign", &c.signingKey},
   };
+  // The file is read in lines of at most kPartBytes bytes: a longer line
+  // comes in parts, each taken as a line of its own.
+  constexpr size_t kPartBytes = 3000;
+  const std::string& text = *bytes;
   size_t start = 0;
-  for (;;) {
-    size_t end = bytes->find('\n', start);
-    if (end == std::string::npos) break;   // an unended last line is not taken
-    std::string line = bytes->substr(start, end - start);
-    start = end + 1;
-    if (line.size() > 3000) continue;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (start < text.size()) {
+    size_t lineFeed = text.find('\n', start);
+    size_t end = lineFeed == std::string::npos ? text.size() : lineFeed + 1;
+    if (end - start > kPartBytes) end = start + kPartBytes;
+    const bool ended = text[end - 1] == '\n';
+    if (!ended && end == text.size()) break;   // an unended last line is not taken
+    std::string line = text.substr(start, end - start);
+    start = end;
+    if (ended) line.pop_back();
+    if (ended && !line.empty() && line.back() == '\r') line.pop_back();
     std::string key = common::GetCharField(line, '\t', 0);
     for (auto& k : keys)
       if (key == k.name) *k.value = common::GetCharField(line, '\t', 1);

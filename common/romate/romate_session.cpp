@@ -2,7 +2,7 @@
 #include "common/romate/romate_session.h"
 
 #include "common/pieces.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 namespace common {
 

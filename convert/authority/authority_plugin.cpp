@@ -6,11 +6,7 @@
 namespace {
 
 std::string ConvertAuthority(const std::string& argument) {
-  convert::ConverterForm form = convert::AuthorityForm();
-  // Like every other warning, the "_END_" warning ends with ESC, so the
-  // main program shows it as a line of its own.
-  form.endWarningEndsWithEsc = true;
-  return convert::RunConverterPlugin(argument, form,
+  return convert::RunConverterPlugin(argument, convert::AuthorityForm(),
                                      convert::ConverterOf<convert::CAuthorityConverter>());
 }
 

@@ -5,6 +5,7 @@
 #include "common/plugin_result.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/structure_bytes.h"
 
 namespace convert {
 
@@ -57,12 +58,14 @@ std::string RunConversion(ConversionState& state, std::string_view recordText,
   CRecordText text(state);
   if (form.splitLinkedRecords) {
     CutRecordList(state, recordText);
-    text.MergeAuthorData();
   } else {
     state.workRecord.assign(recordText);
     state.linkedAuthorRecords.clear();
   }
+  const std::string blanked = BlankStructureBytes(state);
+  if (form.splitLinkedRecords) text.MergeAuthorData();
   convert(state, appDir);
+  state.conversionWarnings += blanked;   // the converter starts its warnings afresh
   if (gbk::Contains(state.outputRecord, kEnd)) {
     state.conversionWarnings.append("记录中发现_END_");
     if (form.endWarningEndsWithEsc) state.conversionWarnings.push_back(kESC);

@@ -46,9 +46,11 @@ std::string_view FirstGroup(const ConversionState& state, std::string_view text,
   const size_t hit = find(open, 0);
   if (hit == std::string_view::npos) return kEnd;
   // The content starts with the RS that ends the open item and runs up to
-  // the first close item behind it (or to the end without one).
+  // the first close item behind it (or to the end without one), but never
+  // past the next open item of its kind: the first group that the loops
+  // over the groups see.
   const size_t begin = hit + 1 + open.size();
-  const size_t end = find(close, begin);
+  const size_t end = std::min(find(close, begin), find(open, begin));
   if (begin >= text.size() || end <= begin) return {};
   return text.substr(begin, end == std::string_view::npos ? end : end - begin);
 }

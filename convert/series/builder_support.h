@@ -31,9 +31,10 @@ inline std::string ReadItem(const CRecordText& rt, std::string_view text, std::s
 std::string_view FirstItem(const ConversionState& state, std::string_view text,
                            std::string_view tag);
 
-// GetGroup(text, RS, open, close, 0) as a view into text, found through the
-// work record's index when text lies inside the work record. kEnd when
-// there is none.
+// The first group of Groups(text, open, close) as a view into text: what
+// GetGroup(text, RS, open, close, 0) answers, but an unclosed group ends at
+// the next open item of its kind. Found through the work record's index
+// when text lies inside the work record. kEnd when there is none.
 std::string_view FirstGroup(const ConversionState& state, std::string_view text,
                             std::string_view open, std::string_view close);
 

@@ -123,6 +123,8 @@ void CSeriesConverter::AddSeriesField() {
       bool hasVolumePart = !rt.GetSubfield(number, "@v", 1, 0).empty();
       InsertSubfieldInto(rt, field, hasVolumePart ? "@h" : "@v", number);
     }
+    // A group without title or numbering: indicators alone carry nothing.
+    if (field.size() <= 2) continue;
     rt.InsertField("225", field, 0);
   }
 }

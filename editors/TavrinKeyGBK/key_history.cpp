@@ -20,7 +20,7 @@ std::string BuildKeyHistory(const std::string& term, const std::vector<std::stri
 }
 
 bool WriteKeyHistory(const std::string& appDir, const std::string& text) {
-  return fs::WriteFileAtomic(KeyHistoryPath(appDir), text);
+  return fs::WriteFileAtomicOrInPlace(KeyHistoryPath(appDir), text);
 }
 
 }  // namespace keygbk

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/fs/disk_names.h"
+
 namespace db {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 std::unique_ptr<Database> OpenWith(const std::string& path, int flags, std::string* error,
                                    std::unique_ptr<Database> (*make)(sqlite3*)) {
   sqlite3* handle = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+  int rc = sqlite3_open_v2(fs::ToDisk(path).c_str(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     if (error) *error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
     sqlite3_close(handle);

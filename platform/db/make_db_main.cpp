@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/db/db.h"
+#include "platform/fs/disk_names.h"
 #include "platform/fs/fs.h"
 
 int main(int argc, char** argv) {
@@ -11,9 +12,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tavrin_make_db SCHEMA.sql OUT\n");
     return 2;
   }
-  const std::string out = argv[2];
+  // Names from the command line are the disk's; the layer takes GBK.
+  const std::string out = fs::FromDiskMarked(argv[2]);
   const std::string temp = out + ".new";
-  auto schema = fs::ReadFile(argv[1]);
+  auto schema = fs::ReadFile(fs::FromDiskMarked(argv[1]));
   if (!schema) {
     std::fprintf(stderr, "tavrin_make_db: cannot read %s\n", argv[1]);
     return 1;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/fs/disk_names.h"
+
 namespace fs {
 namespace {
 
@@ -78,7 +80,7 @@ bool FreeOfLinks(const std::string& lexical) {
 
 FolderWatch::FolderWatch(const std::string& dir) {
   std::vector<std::string> names;
-  if (!PlainSteps(dir, names)) return;
+  if (!PlainSteps(ToDisk(dir), names)) return;
   std::string path = "/";
   for (const std::string& name : names) {
     if (path.size() > 1) path.push_back('/');
@@ -152,7 +154,7 @@ bool FolderWatch::Quiet() {
 
 bool WatchCovers(const std::string& path) {
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (::lstat(ToDisk(path).c_str(), &st) != 0) return errno == ENOENT;
   return S_ISREG(st.st_mode) && st.st_nlink == 1;
 }
 

@@ -15,14 +15,27 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/fs/disk_names.h"
+
 namespace fs {
 
 namespace stdfs = std::filesystem;
 
+namespace {
+// '\' taken as '/' where a character begins: the second byte of a GBK
+// character may be 0x5C and stays as it is.
+std::string Slashed(const std::string& name) {
+  std::string out = name;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (static_cast<unsigned char>(out[i]) >= 0x81) ++i;
+    else if (out[i] == '\\') out[i] = '/';
+  }
+  return out;
+}
+}  // namespace
+
 std::string Join(const std::string& dir, const std::string& relative) {
-  std::string rel = relative;
-  for (char& c : rel)
-    if (c == '\\') c = '/';
+  std::string rel = Slashed(relative);
   if (dir.empty()) return rel;
   if (dir.back() == '/') return dir + rel;
   return dir + "/" + rel;
@@ -30,9 +43,7 @@ std::string Join(const std::string& dir, const std::string& relative) {
 
 bool IsInsideRelative(const std::string& relative, bool allowFolders) {
   if (relative.empty()) return allowFolders;
-  std::string p = relative;
-  for (char& c : p)
-    if (c == '\\') c = '/';
+  std::string p = Slashed(relative);
   if (p[0] == '/') return false;
   if (!allowFolders && p.find('/') != std::string::npos) return false;
   size_t start = 0;
@@ -48,12 +59,12 @@ bool IsInsideRelative(const std::string& relative, bool allowFolders) {
 
 bool Exists(const std::string& path) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
+  return ::stat(ToDisk(path).c_str(), &st) == 0;
 }
 
 bool IsDirectory(const std::string& path) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::stat(ToDisk(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 namespace {
@@ -94,7 +105,7 @@ bool ReadToEnd(int fd, size_t expected, bool regular, std::string& out) {
 }  // namespace
 
 std::optional<StampedFile> ReadStampedFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(ToDisk(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::optional<StampedFile> file;
   struct stat st;
@@ -111,15 +122,23 @@ std::optional<StampedFile> ReadStampedFile(const std::string& path) {
 
 std::optional<FileStamp> Stamp(const std::string& path) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::stat(ToDisk(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return StampOf(st);
 }
 
+namespace {
+constexpr int64_t kRealClock = INT64_MIN;
+std::atomic<int64_t> fixedWallClockNs{kRealClock};
+}  // namespace
+
 int64_t WallClockNs() {
+  if (int64_t fixed = fixedWallClockNs.load(); fixed != kRealClock) return fixed;
   timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);
   return Nanoseconds(now);
 }
+
+void FixWallClockNs(std::optional<int64_t> ns) { fixedWallClockNs.store(ns ? *ns : kRealClock); }
 
 std::optional<std::string> ReadFile(const std::string& path) {
   auto file = ReadStampedFile(path);
@@ -134,7 +153,7 @@ static std::string Parent(const std::string& path) {
 
 bool MakeDirectories(const std::string& path) {
   std::error_code ec;
-  stdfs::create_directories(path, ec);
+  stdfs::create_directories(ToDisk(path), ec);
   return IsDirectory(path);
 }
 
@@ -142,16 +161,17 @@ bool MakeOwnerOnlyDirectory(const std::string& path) {
   if (!IsDirectory(path)) {
     std::string parent = Parent(path);
     if (!IsDirectory(parent) && !MakeDirectories(parent)) return false;
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (::mkdir(ToDisk(path).c_str(), 0700) != 0 && errno != EEXIST) return false;
   }
   // Also a folder made before, by another program or an older version.
-  return ::chmod(path.c_str(), 0700) == 0 && IsDirectory(path);
+  return ::chmod(ToDisk(path).c_str(), 0700) == 0 && IsDirectory(path);
 }
 
 static bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;   // a signal came before any byte went
     if (n < 0) return false;
     done += static_cast<size_t>(n);
   }
@@ -164,60 +184,113 @@ static int CreateTempBeside(const std::string& path, mode_t mode, std::string* t
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     *temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    int fd = ::open(ToDisk(*temp).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access) {
+enum class Replaced { Done, NoTemporaryFile, Failed };
+
+static Replaced ReplaceThroughTemporaryFile(const std::string& path, const std::string& bytes, Access access) {
   std::string dir = Parent(path);
-  if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
+  if (!IsDirectory(dir) && !MakeDirectories(dir)) return Replaced::Failed;
   const bool ownerOnly = access == Access::OwnerOnly;
   std::string temp;
   int fd = CreateTempBeside(path, ownerOnly ? 0600 : 0666, &temp);
-  if (fd < 0) return false;
+  if (fd < 0) return Replaced::NoTemporaryFile;
   // An owner-only file is so whatever it replaces; any other keeps the
   // permissions of the file it replaces, and a new one follows the umask.
   struct stat st;
   if (ownerOnly) ::fchmod(fd, 0600);
-  else if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  else if (::stat(ToDisk(path).c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
+  if (!ok || ::rename(ToDisk(temp).c_str(), ToDisk(path).c_str()) != 0) {
+    ::unlink(ToDisk(temp).c_str());
+    return Replaced::Failed;
   }
-  return true;
+  return Replaced::Done;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access) {
+  return ReplaceThroughTemporaryFile(path, bytes, access) == Replaced::Done;
+}
+
+bool WriteFileAtomicOrInPlace(const std::string& path, const std::string& bytes) {
+  switch (ReplaceThroughTemporaryFile(path, bytes, Access::Default)) {
+    case Replaced::Done:
+      return true;
+    case Replaced::NoTemporaryFile:
+      // A folder that takes no new file may still hold a file that can be written.
+      return Exists(path) && WriteFile(path, bytes);
+    case Replaced::Failed:
+      break;
+  }
+  return false;
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
   std::string dir = Parent(path);
   if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = ::open(ToDisk(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
   return (::close(fd) == 0) && ok;
 }
 
 bool AppendFile(const std::string& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  int fd = ::open(ToDisk(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   return (::close(fd) == 0) && ok;
 }
 
 AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes) {
+  return AppendFileLocked(path, bytes, nullptr, 0);
+}
+
+// The last bytes of an open file, at most window of them; nullopt when they
+// cannot be read.
+static std::optional<std::string> ReadTail(int fd, uint64_t size, size_t window, uint64_t* start) {
+  *start = size > window ? size - window : 0;
+  std::string tail(static_cast<size_t>(size - *start), '\0');
+  size_t done = 0;
+  while (done < tail.size()) {
+    ssize_t n = ::pread(fd, tail.data() + done, tail.size() - done, static_cast<off_t>(*start + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    done += static_cast<size_t>(n);
+  }
+  return tail;
+}
+
+AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes, AppendRepairFn repair,
+                               size_t window) {
   if (path.empty() || IsDirectory(path)) return AppendOutcome::OpenFailed;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // Reading the end back needs the file open for reading as well.
+  const int mode = repair ? O_RDWR : O_WRONLY;
+  int fd = ::open(ToDisk(path).c_str(), mode | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return AppendOutcome::OpenFailed;
   int locked;
   do locked = ::flock(fd, LOCK_EX);
   while (locked != 0 && errno == EINTR);
   struct stat st;
   bool ok = locked == 0 && ::fstat(fd, &st) == 0;
-  const off_t before = ok ? st.st_size : 0;
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  off_t before = ok ? st.st_size : 0;
+  std::string lead;
+  if (ok && repair && before > 0) {
+    uint64_t tailStart = 0;
+    std::optional<std::string> tail = ReadTail(fd, static_cast<uint64_t>(before), window, &tailStart);
+    std::optional<AppendRepair> mend = tail ? repair(*tail, tailStart) : std::nullopt;
+    ok = mend && mend->keep <= static_cast<uint64_t>(before);
+    if (ok && mend->keep < static_cast<uint64_t>(before)) {
+      ok = ::ftruncate(fd, static_cast<off_t>(mend->keep)) == 0;
+      before = static_cast<off_t>(mend->keep);
+    }
+    if (ok) lead = std::move(mend->lead);
+  }
+  ok = ok && WriteAll(fd, lead.empty() ? bytes : lead + bytes) && ::fsync(fd) == 0;
   if (!ok && locked == 0) {
     // Nothing half-written stays behind for a reader of the file.
     if (::ftruncate(fd, before) == 0) ::fsync(fd);
@@ -227,7 +300,7 @@ AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes
 }
 
 bool RemoveFile(const std::string& path) {
-  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  return ::unlink(ToDisk(path).c_str()) == 0 || errno == ENOENT;
 }
 
 bool CopyFile(const std::string& from, const std::string& to) {
@@ -235,33 +308,35 @@ bool CopyFile(const std::string& from, const std::string& to) {
   if (!bytes) return false;
   struct stat st;
   bool ok = WriteFileAtomic(to, *bytes);
-  if (ok && ::stat(from.c_str(), &st) == 0) {
-    ::chmod(to.c_str(), st.st_mode & 07777);
+  if (ok && ::stat(ToDisk(from).c_str(), &st) == 0) {
+    ::chmod(ToDisk(to).c_str(), st.st_mode & 07777);
     // The copy keeps the original's modification time (a program file's stamp).
     const timespec times[2] = {st.st_atim, st.st_mtim};
-    ::utimensat(AT_FDCWD, to.c_str(), times, 0);
+    ::utimensat(AT_FDCWD, ToDisk(to).c_str(), times, 0);
   }
   return ok;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  return ::rename(ToDisk(from).c_str(), ToDisk(to).c_str()) == 0;
 }
 
-bool SetExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
+bool SetExecutable(const std::string& path) { return ::chmod(ToDisk(path).c_str(), 0755) == 0; }
 
-bool SetOwnerOnly(const std::string& path) { return ::chmod(path.c_str(), 0600) == 0; }
+bool SetOwnerOnly(const std::string& path) { return ::chmod(ToDisk(path).c_str(), 0600) == 0; }
 
-std::string CurrentDirectory() {
+std::optional<std::string> CurrentDirectory(std::string* shown) {
   std::error_code ec;
   auto p = stdfs::current_path(ec);
-  return ec ? std::string(".") : p.string();
+  std::string disk = ec ? std::string(".") : p.string();
+  if (shown) *shown = FromDiskMarked(disk);
+  return FromDisk(disk);
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
   std::error_code ea, eb;
-  auto ca = stdfs::canonical(a, ea);
-  auto cb = stdfs::canonical(b, eb);
+  auto ca = stdfs::canonical(ToDisk(a), ea);
+  auto cb = stdfs::canonical(ToDisk(b), eb);
   return !ea && !eb && ca == cb;
 }
 
@@ -287,7 +362,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
 
 std::optional<std::tm> ModificationTime(const std::string& path) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (::stat(ToDisk(path).c_str(), &st) != 0) return std::nullopt;
   std::tm local{};
   time_t t = st.st_mtime;
   if (::localtime_r(&t, &local) == nullptr) return std::nullopt;
@@ -303,18 +378,19 @@ bool SetModificationTime(const std::string& path, const std::tm& local) {
   times[0].tv_sec = t;
   times[0].tv_usec = 0;
   times[1] = times[0];
-  return ::utimes(path.c_str(), times) == 0;
+  return ::utimes(ToDisk(path).c_str(), times) == 0;
 }
 
 std::vector<Entry> List(const std::string& dir, const std::string& pattern) {
   std::vector<Entry> out;
   std::error_code ec;
-  for (auto it = stdfs::directory_iterator(dir, ec); !ec && it != stdfs::directory_iterator();
+  for (auto it = stdfs::directory_iterator(ToDisk(dir), ec); !ec && it != stdfs::directory_iterator();
        it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (name == "." || name == "..") continue;
-    if (::fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
-    out.push_back(Entry{name, it->is_directory(ec)});
+    std::optional<std::string> name = FromDisk(it->path().filename().string());
+    // A name without a GBK form is no name of the program's: not listed.
+    if (!name || *name == "." || *name == "..") continue;
+    if (::fnmatch(pattern.c_str(), name->c_str(), 0) != 0) continue;
+    out.push_back(Entry{*name, it->is_directory(ec)});
   }
   return out;
 }
@@ -324,7 +400,9 @@ std::vector<std::string> Drives() {
   FILE* mounts = ::setmntent("/proc/mounts", "r");
   if (mounts == nullptr) return {"/"};
   while (struct mntent* m = ::getmntent(mounts)) {
-    std::string dir = m->mnt_dir;
+    std::optional<std::string> named = FromDisk(m->mnt_dir);
+    if (!named) continue;   // a mount point the program cannot name
+    std::string dir = *named;
     std::string type = m->mnt_type;
     if (dir == "/" || dir.rfind("/home", 0) == 0 || dir.rfind("/media", 0) == 0 ||
         dir.rfind("/mnt", 0) == 0)
@@ -339,7 +417,7 @@ std::vector<std::string> ChooserDrives() {
   const char* listed = std::getenv("TAVRIN_DRIVES");
   if (listed == nullptr || *listed == '\0') return Drives();
   std::vector<std::string> out;
-  std::string text = listed;
+  std::string text = FromDiskMarked(listed);
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find(':', start);

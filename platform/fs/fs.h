@@ -1,5 +1,6 @@
 // Files of the application folder: whole-file reads and writes, replace by
-// rename, modification times in local time, listings and drives.
+// rename, modification times in local time, listings and drives. Every name
+// here is GBK text; the disk's UTF-8 form is seen only inside (disk_names.h).
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,9 @@ struct StampedFile {
 std::optional<StampedFile> ReadStampedFile(const std::string& path);
 // Nanoseconds since 1970 on the clock that file times are taken from.
 int64_t WallClockNs();
+// Tests may fix what WallClockNs answers (nullopt: the real clock again), so
+// that how long ago a file was written does not wait on the real clock.
+void FixWallClockNs(std::optional<int64_t> ns);
 // Who may read a file written here: Default keeps the permissions of the
 // file replaced and lets a new file follow the umask; OwnerOnly makes it
 // readable and writable by its owner only (0600), whatever it replaces.
@@ -56,6 +60,9 @@ enum class Access { Default, OwnerOnly };
 // Writes the whole file through a temporary file in the same folder and a
 // rename, so a reader never sees half a file. Creates missing folders.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, Access access = Access::Default);
+// WriteFileAtomic, or, where no temporary file can be made beside an
+// existing file, a write of that file in place.
+bool WriteFileAtomicOrInPlace(const std::string& path, const std::string& bytes);
 // Creates or truncates and writes (for files other programs keep open or
 // expect in place); a new file follows the umask.
 bool WriteFile(const std::string& path, const std::string& bytes);
@@ -65,6 +72,21 @@ bool AppendFile(const std::string& path, const std::string& bytes);
 // write cuts the file back to its length before. Creates a missing file.
 enum class AppendOutcome { Done, OpenFailed, WriteFailed };
 AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes);
+// What an append keeps of the file and writes before its own bytes, decided
+// under the lock from the file's last bytes: the first keep bytes of the
+// file stay, lead and then the bytes follow them.
+struct AppendRepair {
+  uint64_t keep = 0;
+  std::string lead;
+};
+// Sees the last bytes of the file (at most the window given to the append)
+// and where they begin in it; nullopt leaves the file untouched and the
+// append fails.
+using AppendRepairFn = std::optional<AppendRepair> (*)(std::string_view tail, uint64_t tailStart);
+// AppendFileLocked that first mends the file's end as repair says; a failed
+// write cuts the file back to what repair kept.
+AppendOutcome AppendFileLocked(const std::string& path, const std::string& bytes, AppendRepairFn repair,
+                               size_t window);
 bool RemoveFile(const std::string& path);          // true also when already absent
 // Replaces to with a copy that keeps from's permissions and modification time.
 bool CopyFile(const std::string& from, const std::string& to);
@@ -77,7 +99,10 @@ bool MakeOwnerOnlyDirectory(const std::string& path);
 bool SetExecutable(const std::string& path);
 // Makes a file readable and writable by its owner only.
 bool SetOwnerOnly(const std::string& path);
-std::string CurrentDirectory();
+// The working folder in the program's text; nullopt when its name has a
+// character without a GBK form (shown, when given, gets the name with the
+// replacement mark in its place, for the message that says so).
+std::optional<std::string> CurrentDirectory(std::string* shown = nullptr);
 // True when both paths name the same existing folder (links and ".." resolved).
 bool SameFolder(const std::string& a, const std::string& b);
 
@@ -97,7 +122,7 @@ struct Entry {
   bool directory = false;
 };
 // Entries of a folder whose names match a pattern with '*' and '?'; "." and
-// ".." are never listed.
+// ".." are never listed, nor a name without a GBK form.
 std::vector<Entry> List(const std::string& dir, const std::string& pattern = "*");
 
 // Mounted file systems the user may save to (the drive list of a file chooser).

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "platform/fs/disk_names.h"
+
 namespace fs {
 namespace {
 
@@ -15,7 +17,8 @@ class Walk {
   Walk(TreeVisitor& visitor, dev_t device) : visitor_(visitor), device_(device) {}
 
   // Takes ownership of fd (an open folder); false when the visitor stopped.
-  bool Folder(int fd, std::string& path) {
+  // path is the folder's GBK text; exact is false when it holds a mark.
+  bool Folder(int fd, std::string& path, bool exact) {
     DIR* dir = ::fdopendir(fd);
     if (dir == nullptr) {
       ::close(fd);
@@ -36,8 +39,10 @@ class Walk {
         if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
       }
+      std::optional<std::string> named = FromDisk(name);
+      const std::string shown = named ? *named : FromDiskMarked(name);
       if (type == DT_REG) {
-        visitor_.SeeFile(path, name);
+        visitor_.SeeFile(path, shown, exact && named.has_value());
       } else if (type == DT_DIR) {
         int sub = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (sub < 0) continue;   // unreadable: passed over
@@ -47,8 +52,8 @@ class Walk {
           continue;
         }
         size_t keep = path.size();
-        path.append(name).push_back('/');
-        going = Folder(sub, path);
+        path.append(shown).push_back('/');
+        going = Folder(sub, path, exact && named.has_value());
         path.resize(keep);
         if (!going) break;
       }
@@ -65,7 +70,7 @@ class Walk {
 }  // namespace
 
 bool WalkTree(const std::string& root, TreeVisitor& visitor) {
-  int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(ToDisk(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return true;
   struct stat st;
   if (::fstat(fd, &st) != 0) {
@@ -74,7 +79,7 @@ bool WalkTree(const std::string& root, TreeVisitor& visitor) {
   }
   std::string path = root;
   if (path.empty() || path.back() != '/') path.push_back('/');
-  return Walk(visitor, st.st_dev).Folder(fd, path);
+  return Walk(visitor, st.st_dev).Folder(fd, path, true);
 }
 
 }  // namespace fs

@@ -15,8 +15,11 @@ class TreeVisitor {
   virtual bool KeepGoing() = 0;
   // A folder about to be read; path ends in '/'.
   virtual void EnterFolder(const std::string& path) = 0;
-  // A regular file of the folder (folder ends in '/').
-  virtual void SeeFile(const std::string& folder, const std::string& name) = 0;
+  // A regular file of the folder (folder ends in '/'). Paths and names are
+  // GBK; where the disk's name of a folder or file has a character without
+  // a GBK form, the replacement mark stands for it and exact is false: the
+  // text is for showing and names no file.
+  virtual void SeeFile(const std::string& folder, const std::string& name, bool exact) = 0;
 };
 
 // Walks root and every folder below it depth first, a sub-folder as soon as

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/fs/disk_names.h"
 #include "platform/ui/ui.h"
 
 namespace plugin {
@@ -26,7 +27,7 @@ std::string PluginPath(const std::string& appDir, const std::string& name) {
 std::unique_ptr<Library> Library::LoadPath(const std::string& path, std::string* detail) {
   // RTLD_LOCAL keeps each library's symbols to itself; RTLD_NOW finds a
   // missing symbol at load time instead of in the middle of a call.
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(fs::ToDisk(path).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     if (detail) *detail = LoadError();
     return nullptr;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/fs/disk_names.h"
 #include "platform/fs/fs.h"
 
 namespace secret {
@@ -57,13 +58,13 @@ std::optional<std::vector<unsigned char>> InstallationKey(const std::string& app
   crypto_secretbox_keygen(key.data());
   auto slash = path.find_last_of('/');
   if (slash != std::string::npos) fs::MakeDirectories(path.substr(0, slash));
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  int fd = ::open(fs::ToDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
   if (fd < 0) return std::nullopt;
   std::string hex = ToHex(key.data(), key.size()) + "\n";
   bool ok = ::write(fd, hex.data(), hex.size()) == static_cast<ssize_t>(hex.size());
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
-    ::unlink(path.c_str());
+    ::unlink(fs::ToDisk(path).c_str());
     return std::nullopt;
   }
   return key;
@@ -72,7 +73,7 @@ std::optional<std::vector<unsigned char>> InstallationKey(const std::string& app
 }  // namespace
 
 std::string KeyFilePath(const std::string& appDir) {
-  if (const char* env = std::getenv("TAVRIN_KEY_FILE"); env && *env) return env;
+  if (const char* env = std::getenv("TAVRIN_KEY_FILE"); env && *env) return fs::FromDiskMarked(env);
   return fs::Join(appDir, "Control/Tavrin.key");
 }
 

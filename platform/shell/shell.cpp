@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "platform/fs/disk_names.h"
+
 extern char** environ;
 
 namespace shell {
@@ -54,9 +56,10 @@ int OpenDocument(const std::string& target) {
   if (g_opener) return g_opener(target);
   struct stat st;
   bool isAddress = target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0;
-  if (!isAddress && ::stat(target.c_str(), &st) != 0) return 2;
+  const std::string onDisk = fs::ToDisk(target);
+  if (!isAddress && ::stat(onDisk.c_str(), &st) != 0) return 2;
   pid_t pid = 0;
-  if (!Spawn("xdg-open", {"xdg-open", target}, {}, true, &pid)) return 31;
+  if (!Spawn("xdg-open", {"xdg-open", onDisk}, {}, true, &pid)) return 31;
   // xdg-open hands the target on and returns at once; its answer tells
   // whether a handler was found.
   int status = 0;
@@ -67,10 +70,13 @@ int OpenDocument(const std::string& target) {
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                   const std::map<std::string, std::string>& extraEnvironment) {
-  std::vector<std::string> argv = arguments;
-  if (argv.empty()) argv.push_back(program);
+  // The command line is the system's text, as file names are: the started
+  // program takes its arguments back into GBK.
+  std::vector<std::string> argv;
+  for (const std::string& a : arguments) argv.push_back(fs::ToDisk(a));
+  if (argv.empty()) argv.push_back(fs::ToDisk(program));
   pid_t pid = 0;
-  if (!Spawn(program, argv, extraEnvironment, false, &pid)) return false;
+  if (!Spawn(fs::ToDisk(program), argv, extraEnvironment, false, &pid)) return false;
   // Not waited for: the started program outlives this one. A SIGCHLD
   // disposition of the host reaps it; nothing here blocks on it.
   return true;

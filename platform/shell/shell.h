@@ -18,6 +18,8 @@ int OpenDocument(const std::string& target);
 void SetDocumentOpener(std::function<int(const std::string&)> opener);
 
 // Starts program with the arguments (argv[0] is the program's path), detached;
+// the path and the arguments are GBK text, handed to the system in its own
+// encoding (a started program of ours reads them back with fs::FromDisk);
 // extraEnvironment is added to the inherited environment. False when it could
 // not be started.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -1,5 +1,6 @@
-// GBK <-> UTF-8 for the display boundary and for readable test output.
-// Only the wx backend and the tests convert; the program keeps GBK.
+// GBK <-> UTF-8 for the display boundary, for file names handed to the
+// system (platform/fs/disk_names.h) and for readable test output. The
+// program keeps GBK.
 #pragma once
 
 #include <optional>

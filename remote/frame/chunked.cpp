@@ -102,7 +102,8 @@ std::optional<uint64_t> DeclaredContentLength(std::string_view reply) {
     bool digits = false;
     for (unsigned char c : value) {
       if (c >= '0' && c <= '9') {
-        if (length > (std::numeric_limits<uint64_t>::max() - 9) / 10) return std::nullopt;
+        // Past the largest number: no body can reach it, so it stays the largest.
+        if (length > (std::numeric_limits<uint64_t>::max() - 9) / 10) return std::numeric_limits<uint64_t>::max();
         length = length * 10 + (c - '0');
         digits = true;
       } else if (c != ' ' && c != '\t' && c != '\r') {

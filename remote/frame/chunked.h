@@ -21,7 +21,8 @@ uint64_t ParseHexSize(std::string_view line);
 bool DecodeChunkedBody(std::string& reply);
 
 // The Content-Length of the reply's header block (either line end), when one
-// is given; nullopt without a header block or without the header.
+// is given (a length past the largest number reads as the largest); nullopt
+// without a header block or without the header.
 std::optional<uint64_t> DeclaredContentLength(std::string_view reply);
 
 // True when the reply declares a Content-Length that its body falls short of.

@@ -8,6 +8,7 @@ namespace frame {
 
 CRequestDialog::CRequestDialog(size_t requestBufferBytes, int pieceCount)
     : common::CHostDialog("CHostDialog"),
+      timedOutAnswer(kTimedOutAnswer),
       requestBufferBytes_(requestBufferBytes),
       pieceCount_(pieceCount) {
   // The form of dialog 100; it is never shown.
@@ -58,7 +59,7 @@ void CRequestDialog::StartWork() {
 void CRequestDialog::RunRequestRound() {
   RoundOutcome outcome = RunExchangeRound(host, port, request, exchangeOptions);
   if (!outcome.ok) {
-    Finish(outcome.answer);
+    Finish(outcome.timedOut ? timedOutAnswer : outcome.answer);
     return;
   }
   OnReply(std::move(outcome.reply));

@@ -24,6 +24,8 @@ class CRequestDialog : public common::CHostDialog {
 
   // For tests and the benchmark: the exchange's time-out and read size.
   net::ExchangeOptions exchangeOptions;
+  // The answer when the server fell silent past the time-out.
+  std::string timedOutAnswer;
 
  protected:
   // Cuts argument into pieces 0 .. pieceCount-1 (a missing piece stays

@@ -25,7 +25,10 @@ RoundOutcome RunExchangeRound(const std::string& host, uint16_t port, std::strin
   switch (exchange.status) {
     case net::ExchangeStatus::NoSocket: outcome.answer = kNoResourcesAnswer; return outcome;
     case net::ExchangeStatus::ConnectFailed: outcome.answer = kConnectFailedAnswer; return outcome;
-    case net::ExchangeStatus::Timeout: outcome.answer = kTimedOutAnswer; return outcome;
+    case net::ExchangeStatus::Timeout:
+      outcome.timedOut = true;
+      outcome.answer = kTimedOutAnswer;
+      return outcome;
     case net::ExchangeStatus::TooLarge: outcome.answer = kReplyTooLargeAnswer; return outcome;
     case net::ExchangeStatus::ReadFailed:   // what arrived before the break may be whole
     case net::ExchangeStatus::Ok: break;

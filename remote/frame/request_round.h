@@ -15,6 +15,8 @@ namespace frame {
 // The answers of a round that got no usable reply.
 inline const std::string kNoResourcesAnswer = common::FailAnswer("网络资源不足");
 inline const std::string kConnectFailedAnswer = common::FailAnswer("连接服务器失败");
+// The NII client's words for a silent server; a plug-in with words of its
+// own sets them in its dialog (CRequestDialog::timedOutAnswer).
 inline const std::string kTimedOutAnswer = common::FailAnswer("检索访问超时");
 inline const std::string kReplyBrokenAnswer = common::FailAnswer("服务器应答中断，应答不完整");
 inline const std::string kReplyTooLargeAnswer = common::FailAnswer("服务器应答过长");
@@ -27,6 +29,7 @@ inline constexpr size_t kHostBufferBytes = 102;
 
 struct RoundOutcome {
   bool ok = false;
+  bool timedOut = false;   // the answer is kTimedOutAnswer: the server fell silent
   std::string reply;    // the reply, chunked body decoded, when ok
   std::string answer;   // the "$QRN$W=" answer otherwise
 };

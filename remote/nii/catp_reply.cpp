@@ -4,6 +4,10 @@
 
 namespace nii {
 
+// A CR before the LF is no part of the line: the record lines become the
+// items of the record text, and a CR kept would end every value that the
+// converters copy into the fields of a saved record (and every count and id
+// read from the lines).
 std::vector<std::string> ReplyLines(std::string_view reply) {
   std::vector<std::string> lines;
   size_t from = 0;

@@ -155,6 +155,12 @@ std::optional<FailMode> ParseFailMode(std::string_view text) {
 }
 
 std::string HeaderValue(std::string_view head, std::string_view name) {
+  std::vector<std::string> values = HeaderValues(head, name);
+  return values.empty() ? std::string() : std::move(values.front());
+}
+
+std::vector<std::string> HeaderValues(std::string_view head, std::string_view name) {
+  std::vector<std::string> values;
   size_t from = 0;
   while (from < head.size()) {
     size_t lf = head.find('\n', from);
@@ -168,13 +174,13 @@ std::string HeaderValue(std::string_view head, std::string_view name) {
       if (same) {
         std::string_view value = line.substr(colon + 1);
         while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-        return std::string(value);
+        values.emplace_back(value);
       }
     }
     if (lf == std::string_view::npos) break;
     from = lf + 1;
   }
-  return {};
+  return values;
 }
 
 Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
@@ -190,8 +196,12 @@ Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
   if (head.substr(0, 5) != "POST ") return Parse::Bad;
   // A garbled length, or one past what a request may hold, is refused
   // before any of the body is waited for.
-  std::optional<size_t> length = standin::ParseContentLength(HeaderValue(head, "Content-Length"));
+  // Lengths that disagree leave the body's end open: refused as well.
+  const std::vector<std::string> lengths = HeaderValues(head, "Content-Length");
+  std::optional<size_t> length = standin::ParseContentLength(lengths.empty() ? std::string() : lengths.front());
   if (!length) return Parse::Bad;
+  for (const std::string& other : lengths)
+    if (standin::ParseContentLength(other) != length) return Parse::Bad;
   size_t bodyBytes = *length;
   if (text.size() < end + skip + bodyBytes) return Parse::Incomplete;
   request->head = std::string(head);

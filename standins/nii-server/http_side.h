@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/net/listener.h"
 #include "standins/nii-server/catp_service.h"
@@ -47,6 +48,8 @@ enum class Parse { Complete, Incomplete, Bad };
 Parse ParseHttpRequest(std::string_view text, HttpRequest* request);
 // A header's value from the head ("Name: value", name without case).
 std::string HeaderValue(std::string_view head, std::string_view name);
+// Every value of a header, in order.
+std::vector<std::string> HeaderValues(std::string_view head, std::string_view name);
 
 // Serves until stop becomes non-zero.
 void Serve(net::Listener& listener, CatpService& service, const ServeOptions& options,

@@ -1,6 +1,6 @@
 #include "standins/project-server/fail_switch.h"
 
-#include "remote/requests/form_encoding.h"
+#include "common/contracts/form_encoding.h"
 
 namespace standin {
 

@@ -141,17 +141,18 @@ Parse ParseHttpRequest(std::string_view text, HttpRequest* request) {
     target = slash == std::string_view::npos ? std::string_view("/") : target.substr(slash);
   }
   request->target = std::string(target);
-  size_t length = 0;
+  std::optional<size_t> length;
   for (size_t i = 1; i < lines.size(); ++i) {
     size_t colon = lines[i].find(':');
     if (colon == std::string_view::npos) continue;
     if (!common::EqualsIgnoringCase(Trim(lines[i].substr(0, colon)), "Content-Length")) continue;
     std::optional<size_t> declared = ParseContentLength(lines[i].substr(colon + 1));
     if (!declared) return Parse::Bad;   // garbled, or more than a request may hold
-    length = *declared;
+    if (length && *length != *declared) return Parse::Bad;   // lengths that disagree
+    length = declared;
   }
-  if (text.size() - position < length) return Parse::Incomplete;
-  request->body = std::string(text.substr(position, length));
+  if (text.size() - position < length.value_or(0)) return Parse::Incomplete;
+  request->body = std::string(text.substr(position, length.value_or(0)));
   return Parse::Complete;
 }
 

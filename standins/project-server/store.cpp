@@ -4,6 +4,7 @@
 
 #include "common/pieces.h"
 #include "platform/clock/clock.h"
+#include "platform/fs/disk_names.h"
 
 namespace standin {
 namespace {
@@ -133,7 +134,9 @@ std::string WriteTimeNow() { return wallclock::LocalTime("%Y-%m-%d %H:%M:%S"); }
 std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) {
   // Create opens an existing file as well: the tables below are made only
   // where they are missing.
-  std::unique_ptr<db::Database> db = db::Database::Create(path, error);
+  // The path comes from the command line, in the disk's encoding; the
+  // database layer takes GBK names as the program does.
+  std::unique_ptr<db::Database> db = db::Database::Create(fs::FromDiskMarked(path), error);
   if (!db) return nullptr;
   db->SetBusyTimeout(5000);
   for (const TableDef& t : Tables()) {

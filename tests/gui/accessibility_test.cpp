@@ -351,7 +351,7 @@ TEST(GuiAccessibility, TheLoginScreensEditsAreFoundByTheirNames) {
   gui_test::LoginScreenFolder folder;
   ASSERT_TRUE(folder.ok());
 
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   BusReader reader;
   Driver drive;
   drive.Until([](DialogWindow& w) { return w.frame()->IsShown() && w.WidgetOf(IDC_USERNAME)->IsShown(); })

@@ -185,7 +185,7 @@ TEST(GuiEditors, AClickOnACalendarDayWritesTheEnteredDate) {
   EXPECT_EQ(2015, picked.GetYear());
   EXPECT_EQ(wxDateTime::Mar, picked.GetMonth());
   EXPECT_GT(picked.GetDay(), 1);
-  char date[16];
+  char date[32];
   std::snprintf(date, sizeof date, "%04d%02d%02d", picked.GetYear(), static_cast<int>(picked.GetMonth()) + 1,
                 static_cast<int>(picked.GetDay()));
   EXPECT_EQ("$QRN$C=" + field.replace(4, 8, date), answer);

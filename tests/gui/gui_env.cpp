@@ -7,7 +7,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdlib>
 #include <set>
+#include <thread>
 
 #include "platform/ui/ui.h"
 #include "platform/ui/wx/backend.h"
@@ -21,6 +23,29 @@ constexpr int kSettleMs = 40;
 constexpr int kMaxPolls = 500;
 
 }  // namespace
+
+namespace {
+Display* g_waitedConnection = nullptr;
+}
+
+bool WaitForDisplay() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (wayland && *wayland) return true;
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return false;
+  constexpr int kTriesPerSecond = 10;
+  for (int tries = 0; tries < kDisplayWaitSeconds * kTriesPerSecond; ++tries) {
+    g_waitedConnection = XOpenDisplay(name);
+    if (g_waitedConnection != nullptr) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kTriesPerSecond));
+  }
+  return false;
+}
+
+void CloseWaitedConnection() {
+  if (g_waitedConnection != nullptr) XCloseDisplay(g_waitedConnection);
+  g_waitedConnection = nullptr;
+}
 
 ui::wxb::DialogWindow* InnermostWindow() {
   auto* backend = ui::wxb::Installed();

@@ -16,6 +16,17 @@ namespace gui_test {
 // False when no X server could be reached; every test then skips.
 bool Available();
 
+// How long a test waits for the X server of DISPLAY to accept its
+// connection: a server just started on a busy machine may take a while.
+inline constexpr int kDisplayWaitSeconds = 60;
+// Waits, for at most kDisplayWaitSeconds, until the X server of DISPLAY
+// accepts a connection, and keeps that connection open until
+// CloseWaitedConnection (so the toolkit connects to a server that has a
+// client). True at once on Wayland; false when DISPLAY is unset or the server
+// never accepted.
+bool WaitForDisplay();
+void CloseWaitedConnection();
+
 #define REQUIRE_DISPLAY() \
   if (!::gui_test::Available()) GTEST_SKIP() << "no X server could be started"
 

@@ -5,6 +5,9 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/ui/wx/install.h"
 #include "tests/gui/gui_env.h"
 #include "tests/support/temp_app_dir.h"
@@ -18,14 +21,19 @@ bool Available() { return g_available; }
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  if (ui::wx_backend::DisplayAvailable()) {
+  if (gui_test::WaitForDisplay()) {
     ui::wx_backend::UseProgramLanguage();
     wxApp::SetInstance(new wxApp);
     if (wxEntryStart(argc, argv) && wxTheApp->CallOnInit()) {
       ui::wx_backend::InstallAssertHandler([](const std::string& what) { ADD_FAILURE() << what; });
       gui_test::g_available = ui::wx_backend::Install(argc, argv, testing_support::BuiltAppDir());
     }
+    if (!gui_test::g_available) std::fprintf(stderr, "the toolkit did not start on the display that accepted\n");
+  } else if (const char* display = std::getenv("DISPLAY"); display && *display) {
+    std::fprintf(stderr, "the X server of DISPLAY=%s accepted no connection in %d s\n", display,
+                 gui_test::kDisplayWaitSeconds);
   }
+  gui_test::CloseWaitedConnection();
   int rc = RUN_ALL_TESTS();
   if (gui_test::g_available) {
     ui::wx_backend::Uninstall();

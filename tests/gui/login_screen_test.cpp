@@ -33,7 +33,7 @@ TEST(GuiLoginScreen, StartTimerLaysOutTheLoginControlsAndTheWindowCloses) {
   gui_test::LoginScreenFolder folder;
   ASSERT_TRUE(folder.ok());
 
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   std::string shot = std::string(TAVRIN_BINARY_DIR) + "/gui-login-screen.png";
   int colours = 0;
   bool closeHeard = false;

@@ -3,9 +3,14 @@
 # number no other server holds (-displayfd); the servers these scripts start
 # side by side take turns at that choice (a lock file), since two servers
 # choosing at once can end up on one number. Without Xvfb the display there
-# is serves. Only when no X server can be had at all may the test skip: a
-# test that skips while a server ran is run again on a fresh one, and fails
-# when that happens three times.
+# is serves. Only when no X server can be had at all may the test skip.
+#
+# The server runs with -noreset: by default an X server resets when its last
+# client leaves, and a connection that arrives during the reset is refused,
+# which on a busy machine is the test's own connection right after its first
+# look at the display. The test itself waits, with a generous bound, until
+# the server accepts its connection (tests/gui/gui_main.cpp); a test that
+# still finds no display fails here with the server's own log.
 no_x_marker="no X server could be started: the GUI test is skipped"
 start_lock="${TMPDIR:-/tmp}/tavrin-xvfb-start.lock"
 
@@ -18,7 +23,8 @@ run_once() {
   return 0
 }
 
-# Starts Xvfb; its display number in $number and its pid in $xvfb.
+# Starts Xvfb; its display number in $number (empty when it did not start)
+# and its pid in $xvfb.
 start_xvfb() {
   fifo="$dir/display"
   rm -f "$fifo"
@@ -27,7 +33,7 @@ start_xvfb() {
     flock 9
     # The server must not hold the turn's lock (fd 9) for its whole life: a
     # server left behind by a killed test would then stop every later start.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 9>&- >"$dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 9>&- >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/pid"
     # Hold the turn until this server has its number.
     while [ ! -s "$dir/number" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null; do sleep 0.05; done
@@ -39,42 +45,45 @@ start_xvfb() {
   xvfb=$(cat "$dir/pid")
 }
 
+# The server is not this shell's child (the turn's subshell started it), so
+# its end is waited for by its pid, with a bound.
 stop_xvfb() {
   kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -f "$dir/number"
+  for _ in $(seq 200); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
+  xvfb=""
+}
+
+server_log() {
+  echo "---- the X server's log ($dir/xvfb.log):" >&2
+  cat "$dir/xvfb.log" >&2
+  echo "----" >&2
 }
 
 if command -v Xvfb >/dev/null 2>&1; then
   dir=$(mktemp -d)
   xvfb=""
   # A test stopped from outside (ctest's time-out) takes its server along.
-  trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null' EXIT
+  trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$dir"' EXIT
   trap 'exit 143' TERM INT
   log="$dir/test.log"
-  for attempt in 1 2 3; do
-    start_xvfb
-    if [ -z "$number" ]; then
-      echo "Xvfb did not start:" >&2
-      cat "$dir/xvfb.log" >&2
-      stop_xvfb
-      continue
-    fi
-    DISPLAY=":$number"
-    export DISPLAY
-    unset WAYLAND_DISPLAY
-    if run_once "$@"; then
-      cat "$log"
-      stop_xvfb
-      rm -rf "$dir"
-      exit $rc
-    fi
-    echo "attempt $attempt: the test found no display on :$number" >&2
+  start_xvfb
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start:" >&2
+    server_log
+    exit 1
+  fi
+  DISPLAY=":$number"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+  if run_once "$@"; then
+    cat "$log"
     stop_xvfb
-  done
+    exit $rc
+  fi
   cat "$log"
-  echo "the GUI test skipped three times although Xvfb ran: that is a failure" >&2
-  rm -rf "$dir"
+  echo "the GUI test found no display on :$number although Xvfb ran there: that is a failure" >&2
+  server_log
+  stop_xvfb
   exit 1
 fi
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then

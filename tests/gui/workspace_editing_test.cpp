@@ -1,12 +1,14 @@
-// The workspace on the desktop: logged in against the stand-ins, a search
-// through the search dialog, the record in its list, photographed; then an
-// editor opened by a double-click on a field, photographed, and cancelled.
+// The workspace on the desktop, used through the X server's input: logged in
+// by typing against the stand-ins, a search through the search dialog opened
+// by the menu's keys, the record in its list, photographed; then an editor
+// opened by a double-click on a field, photographed, and cancelled with its
+// button. What is checked is what the GTK widgets show.
 #include <gtest/gtest.h>
-#include <wx/app.h>
+#include <wx/dataview.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/textctrl.h>
+#include <X11/keysym.h>
 
 #include <memory>
 #include <set>
@@ -18,9 +20,9 @@
 #include "standins/project-server/launch.h"
 #include "tests/gui/gui_env.h"
 #include "tests/gui/login_folder.h"
+#include "tests/gui/real_input.h"
 #include "platform/fs/fs.h"
 #include "workstation/app/main_dialog.h"
-#include "workstation/core/commands.h"
 #include "workstation/core/main_ids.h"
 
 namespace {
@@ -55,9 +57,12 @@ int SaveWindowPicture(DialogWindow& w, const std::string& path) {
 
 bool Shown(DialogWindow& w, int id) { return w.WidgetOf(id) && w.WidgetOf(id)->IsShown(); }
 
-// Runs fn once the current step has returned, so a dialog it opens runs
-// its loop outside the step.
-void Later(std::function<void()> fn) { wxTheApp->CallAfter(std::move(fn)); }
+wxDataViewCtrl* Fields(DialogWindow& w) { return dynamic_cast<wxDataViewCtrl*>(w.WidgetOf(IDC_BIB_FIELDS)); }
+
+bool WorkspaceReady(DialogWindow& w) {
+  return w.dialog().className() == "CMainDialog" && Shown(w, IDC_BIB_FIELDS) && Shown(w, IDC_TOOLBAR) &&
+         gui_test::ShownText(w.WidgetOf(IDC_PANE_STATE)) == U8(u8"就绪");
+}
 
 TEST(GuiWorkspaceEditing, ARecordOnScreenAndAnEditorOpenedOnAField) {
   REQUIRE_DISPLAY();
@@ -90,38 +95,44 @@ TEST(GuiWorkspaceEditing, ARecordOnScreenAndAnEditorOpenedOnAField) {
                               "NiiwPort\t" + niiPort + "\nNiitName\t/catp-t\nNiitHost\t127.0.0.1\nNiitPort\t" + niiPort +
                               "\n");
 
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   const std::string workspaceShot = std::string(TAVRIN_BINARY_DIR) + "/gui-workspace-record.png";
   const std::string editorShot = std::string(TAVRIN_BINARY_DIR) + "/gui-workspace-editor.png";
   int workspaceColours = 0, editorColours = 0;
   std::string editorField;
+  wxString fieldTag;
   Driver drive;
-  drive.Until([](DialogWindow& w) { return Shown(w, IDC_USERNAME) && w.frame()->IsShown(); })
+  drive.Until([](DialogWindow& w) { return Shown(w, IDC_USERNAME) && gui_test::MappedOnScreen(w.frame()); });
+  gui_test::TypeInto(drive, IDC_USERNAME, U8(u8"demo"));
+  gui_test::TypeInto(drive, IDC_PASSWORD, U8(u8"demo123"))
+      .Then([](DialogWindow& w) { EXPECT_TRUE(gui_test::ClickOn(w.WidgetOf(IDC_LOGIN))); })
+      .Until(WorkspaceReady)
+      // 编目(&C) by its key; its first line is the search.
       .Then([](DialogWindow& w) {
-        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_USERNAME))->SetValue(U8(u8"demo"));
-        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_PASSWORD))->SetValue(U8(u8"demo123"));
-        ui::Dialog* d = &w.dialog();
-        Later([d] { d->Dispatch(ui::Event{IDC_LOGIN, ui::Notify::Clicked}); });
+        EXPECT_TRUE(gui_test::FocusTopWindow(w.frame()));
+        EXPECT_TRUE(gui_test::PressKey(XK_c, "alt"));
       })
-      .Until([&](DialogWindow& w) {
-        return dialog.state().inWorkspace && dialog.state().commands.Enabled(ID_SEARCH_NII) && Shown(w, IDC_BIB_FIELDS);
-      })
-      .Then([&](DialogWindow&) { Later([&] { dialog.Dispatch(ui::Event{ID_SEARCH_NII, ui::Notify::Command}); }); })
-      .Until([](DialogWindow& w) { return w.dialog().className() == "CSearchExpressionDialog"; })
-      .Then([](DialogWindow& w) {
-        dynamic_cast<wxTextCtrl*>(w.WidgetOf(keygbk::IDC_TERM1))->SetValue(U8(u8"吾輩は猫である"));
-        ui::Dialog* d = &w.dialog();
-        Later([d] { d->Dispatch(ui::Event{ui::IDOK, ui::Notify::Clicked}); });
-      })
-      .Until([&](DialogWindow& w) {
-        return w.dialog().className() == "CMainDialog" && dialog.Item(IDC_BIB_FIELDS).RowCount() > k200Row;
+      .Until([n = 0](DialogWindow&) mutable { return ++n > 3; })
+      .Then([](DialogWindow&) { EXPECT_TRUE(gui_test::PressKey(XK_Return)); })
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CSearchExpressionDialog" && gui_test::MappedOnScreen(w.frame());
+      });
+  gui_test::TypeInto(drive, keygbk::IDC_TERM1, U8(u8"吾輩は猫である"))
+      .Then([](DialogWindow& w) { EXPECT_TRUE(gui_test::ClickOn(w.WidgetOf(ui::IDOK))); })
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CMainDialog" && gui_test::ShownRowCount(Fields(w)) > k200Row &&
+               gui_test::ShownText(w.WidgetOf(IDC_PANE_STATE)) == U8(u8"就绪");
       })
       .Then([&](DialogWindow& w) {
         workspaceColours = gui_test::SaveScreenshot(w, workspaceShot);
-        dialog.Item(IDC_BIB_FIELDS).SelectRow(k200Row, true);
-        Later([&] { dialog.Dispatch(ui::Event{IDC_BIB_FIELDS, ui::Notify::DoubleClicked, k200Row}); });
+        fieldTag = gui_test::ShownCell(Fields(w), k200Row, 0);
+        auto row = gui_test::RowOnScreen(Fields(w), k200Row);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(gui_test::ClickAt(*row, 2));
       })
-      .Until([](DialogWindow& w) { return w.dialog().className() == "CVariableFieldDialog" && w.frame()->IsShown(); })
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CVariableFieldDialog" && gui_test::MappedOnScreen(w.frame());
+      })
       // A few rounds of drawing before the picture of the new window.
       .Until([settled = 0](DialogWindow& w) mutable {
         w.frame()->Update();
@@ -129,17 +140,16 @@ TEST(GuiWorkspaceEditing, ARecordOnScreenAndAnEditorOpenedOnAField) {
       })
       .Then([&](DialogWindow& w) {
         editorColours = SaveWindowPicture(w, editorShot);
-        editorField = w.dialog().GetItemText(1008);
-        ui::Dialog* d = &w.dialog();
-        Later([d] { d->Dispatch(ui::Event{ui::IDCANCEL, ui::Notify::Clicked}); });
+        editorField = std::string(gui_test::ShownText(w.WidgetOf(1008)).utf8_str());
+        EXPECT_TRUE(gui_test::ClickOn(w.WidgetOf(ui::IDCANCEL)));
       })
       .Until([](DialogWindow& w) { return w.dialog().className() == "CMainDialog"; })
       .Then([](DialogWindow& w) { w.frame()->Close(); })
       .Start();
   dialog.DoModal();
   EXPECT_TRUE(drive.finished());
-  EXPECT_EQ("200", dialog.Item(IDC_BIB_FIELDS).CellText(k200Row, 0));
-  EXPECT_EQ(0u, editorField.rfind("@a吾輩は猫である", 0));
+  EXPECT_EQ(U8(u8"200"), fieldTag);
+  EXPECT_EQ(0u, editorField.rfind(reinterpret_cast<const char*>(u8"@a吾輩は猫である"), 0)) << editorField;
   EXPECT_GT(workspaceColours, 1) << workspaceShot;
   EXPECT_GT(editorColours, 1) << editorShot;
   project->Stop();

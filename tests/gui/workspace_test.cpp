@@ -1,12 +1,16 @@
-// The workspace on the desktop after a login like the demo's: the notice
-// dialog first, then the workspace with its toolbar, menu and bar, and the
-// marked-up tips while the tooltip switch is ticked. Screenshots go to the
-// build folder.
+// The workspace on the desktop after a login like the demo's, used through
+// the X server's input as a user does (typed log-in, clicks, the menu by
+// its keys, the pointer over the controls): the notice dialog first, then
+// the workspace with its toolbar, menu and bar, and the marked-up tips
+// while the tooltip switch is ticked; what is checked is what the GTK
+// widgets show. Screenshots go to the build folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
+#include <wx/dataview.h>
 #include <wx/textctrl.h>
+#include <X11/keysym.h>
 
 #include <memory>
 #include <string>
@@ -19,6 +23,7 @@
 #include "standins/nii-server/launch.h"
 #include "standins/project-server/launch.h"
 #include "tests/gui/gui_env.h"
+#include "tests/gui/real_input.h"
 #include "tests/support/temp_app_dir.h"
 #include "workstation/app/main_dialog.h"
 #include "workstation/core/main_ids.h"
@@ -48,7 +53,7 @@ struct Installation {
                           "20260101" + s + "20991231" + s + "(1)书库/(2)阅览室" + s + "演示用户" + s +
                           "演示大学图书馆" + s + "演示大学" + s + "北京" + s + "010" + s + "demo@example.org" + s +
                           "0000001"}));
-    if (withNotice) ASSERT_TRUE(Seed({"notice", "0000001", "欢迎使用演示系统。\n今晚系统维护。"}));
+    if (withNotice) { ASSERT_TRUE(Seed({"notice", "0000001", "欢迎使用演示系统。\n今晚系统维护。"})); }
     ASSERT_TRUE(Seed({"message", "0000001", "0000002", "请查收。"}));
     ASSERT_TRUE(Seed({"stamp", "File", "20260101000000"}));
     ASSERT_TRUE(Seed({"stamp", "User", "20260101000000"}));
@@ -90,16 +95,6 @@ bool Shown(DialogWindow& w, int id) {
   return widget != nullptr && widget->IsShown();
 }
 
-void Tick(DialogWindow& w, int id, bool on) {
-  auto* box = dynamic_cast<wxCheckBox*>(w.WidgetOf(id));
-  ASSERT_NE(nullptr, box);
-  box->SetValue(on);
-  wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
-  clicked.SetEventObject(box);
-  clicked.SetInt(on ? 1 : 0);
-  box->ProcessWindowEvent(clicked);
-}
-
 // Lets the toolkit repaint what a closed window covered before a screenshot.
 Driver::Step Settled() {
   return [n = 0](DialogWindow& w) mutable {
@@ -108,30 +103,29 @@ Driver::Step Settled() {
   };
 }
 
-wxPoint CentreOf(DialogWindow& w, int id) {
-  wxRect r = w.WidgetOf(id)->GetRect();
-  return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
-}
+wxPoint CentreOf(DialogWindow& w, int id) { return gui_test::CentreOnScreen(w.WidgetOf(id)); }
+// On the tab strip's first tab: the pages' area is covered by the lists.
+wxPoint OnFirstTab(DialogWindow& w) { return w.WidgetOf(IDC_TAB)->GetScreenPosition() + wxPoint(24, 10); }
+
+wxString Text(DialogWindow& w, int id) { return gui_test::ShownText(w.WidgetOf(id)); }
 
 bool WorkspaceReady(DialogWindow& w) {
   return w.dialog().className() == "CMainDialog" && Shown(w, IDC_TOOLBAR) && Shown(w, IDC_TAB) &&
-         w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
+         Text(w, IDC_PANE_STATE) == U8(u8"就绪");
 }
 
-// Logs in as demo from the login screen.
+// Logs in as demo from the login screen: both names typed, then Enter.
 Driver& LogIn(Driver& drive) {
-  return drive.Until([](DialogWindow& w) { return Shown(w, IDC_USERNAME) && w.frame()->IsShown(); })
-      .Then([](DialogWindow& w) {
-        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_USERNAME))->SetValue(U8(u8"demo"));
-        dynamic_cast<wxTextCtrl*>(w.WidgetOf(IDC_PASSWORD))->SetValue(U8(u8"demo123"));
-        w.WidgetOf(IDC_PASSWORD)->SetFocus();
-      })
-      .Then([](DialogWindow& w) {
-        wxKeyEvent enter(wxEVT_CHAR_HOOK);
-        enter.m_keyCode = WXK_RETURN;
-        enter.SetEventObject(w.frame());
-        w.frame()->ProcessWindowEvent(enter);
-      });
+  drive.Until([](DialogWindow& w) { return Shown(w, IDC_USERNAME) && gui_test::MappedOnScreen(w.frame()); });
+  gui_test::TypeInto(drive, IDC_USERNAME, U8(u8"demo"));
+  gui_test::TypeInto(drive, IDC_PASSWORD, U8(u8"demo123"));
+  return drive.Then([](DialogWindow&) { EXPECT_TRUE(gui_test::PressKey(XK_Return)); });
+}
+
+// A few turns of the loop, for the pointer's motion to be handled before a
+// check that nothing followed from it.
+Driver::Step Turns(int n) {
+  return [n, done = 0](DialogWindow&) mutable { return ++done > n; };
 }
 
 TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
@@ -145,17 +139,19 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   int noticeColours = 0, workspaceColours = 0, tipColours = 0;
   bool tipShown = false, tipGone = false, paneTip = false, untickedNone = false;
   wxString noticeText;
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   Driver drive;
   LogIn(drive)
-      .Until([](DialogWindow& w) { return w.dialog().className() == "CNoticeDialog" && w.frame()->IsShown(); })
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CNoticeDialog" && gui_test::MappedOnScreen(w.frame());
+      })
       .Until(Settled())
       .Then([&](DialogWindow& w) {
-        noticeText = dynamic_cast<wxTextCtrl*>(w.WidgetOf(2001))->GetValue();
+        noticeText = Text(w, 2001);
         EXPECT_TRUE(Shown(w, 3003)) << "the check box of an unread notice";
         noticeColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-notice.png");
+        EXPECT_TRUE(gui_test::ClickOn(w.WidgetOf(ui::IDCANCEL)));
       })
-      .Then([](DialogWindow& w) { w.frame()->Close(); })
       .Until(WorkspaceReady)
       .Until(Settled())
       .Then([&](DialogWindow& w) {
@@ -166,32 +162,40 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
         EXPECT_TRUE(w.frame()->GetTitle().Contains(U8(u8"馆藏地点：(1)书库")));
         workspaceColours = gui_test::SaveScreenshot(w, build + "/gui-workspace.png");
         // Unticked, hovering shows nothing.
-        w.TrackTip(CentreOf(w, IDC_TAB));
-        untickedNone = w.shownTip() == nullptr;
-        Tick(w, IDC_TOOLTIP_SWITCH, true);
+        EXPECT_TRUE(gui_test::MoveTo(OnFirstTab(w)));
       })
+      .Until(Turns(3))
       .Then([&](DialogWindow& w) {
-        w.TrackTip(CentreOf(w, IDC_TAB));
-        tipShown = w.shownTip() != nullptr && w.shownTip()->IsShown() && w.shownTipTarget() == IDC_TAB;
-        if (tipShown) {
-          EXPECT_GT(w.shownTip()->GetSize().x, 60);
-          EXPECT_GT(w.shownTip()->GetSize().y, 40);
-          ASSERT_FALSE(w.shownTip()->lines().empty());
-          EXPECT_TRUE(w.shownTip()->lines()[0].runs[0].bold);
-        }
+        untickedNone = w.shownTip() == nullptr;
+        EXPECT_TRUE(gui_test::ClickOn(w.WidgetOf(IDC_TOOLTIP_SWITCH)));
+      })
+      .Until([](DialogWindow& w) { return dynamic_cast<wxCheckBox*>(w.WidgetOf(IDC_TOOLTIP_SWITCH))->GetValue(); })
+      .Then([&](DialogWindow& w) { EXPECT_TRUE(gui_test::MoveTo(OnFirstTab(w))); })
+      .Until([](DialogWindow& w) { return w.shownTip() != nullptr && w.shownTip()->IsShownOnScreen(); })
+      .Then([&](DialogWindow& w) {
+        tipShown = w.shownTipTarget() == IDC_TAB;
+        EXPECT_GT(w.shownTip()->GetSize().x, 60);
+        EXPECT_GT(w.shownTip()->GetSize().y, 40);
+        ASSERT_FALSE(w.shownTip()->lines().empty());
+        EXPECT_TRUE(w.shownTip()->lines()[0].runs[0].bold);
       })
       .Until(Settled())
       .Then([&](DialogWindow& w) {
         tipColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-tip.png");
-        w.TrackTip(CentreOf(w, IDC_PANE_STATE));
-        paneTip = w.shownTip() != nullptr && w.shownTipTarget() == IDC_PANE_STATE;
-        Tick(w, IDC_TOOLTIP_SWITCH, false);
+        EXPECT_TRUE(gui_test::MoveTo(CentreOf(w, IDC_PANE_STATE)));
       })
+      .Until([](DialogWindow& w) { return w.shownTip() != nullptr && w.shownTipTarget() == IDC_PANE_STATE; })
+      .Then([&](DialogWindow& w) {
+        paneTip = true;
+        EXPECT_TRUE(gui_test::ClickOn(w.WidgetOf(IDC_TOOLTIP_SWITCH)));
+      })
+      .Until([](DialogWindow& w) { return !dynamic_cast<wxCheckBox*>(w.WidgetOf(IDC_TOOLTIP_SWITCH))->GetValue(); })
       .Then([&](DialogWindow& w) {
         tipGone = w.shownTip() == nullptr;
-        w.TrackTip(CentreOf(w, IDC_PANE_PROGRESS));
-        tipGone = tipGone && w.shownTip() == nullptr;
+        EXPECT_TRUE(gui_test::MoveTo(CentreOf(w, IDC_PANE_PROGRESS)));
       })
+      .Until(Turns(3))
+      .Then([&](DialogWindow& w) { tipGone = tipGone && w.shownTip() == nullptr; })
       .Then([](DialogWindow& w) { w.frame()->Close(); })
       .Start();
   dialog.DoModal();
@@ -206,23 +210,6 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   EXPECT_TRUE(tipGone);
 }
 
-void Click(DialogWindow& w, int id) {
-  wxWindow* button = w.WidgetOf(id);
-  ASSERT_NE(nullptr, button);
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->ProcessWindowEvent(click);
-}
-
-// The toolkit's id of the menu item whose label begins with text.
-int MenuItemId(DialogWindow& w, const wxString& text) {
-  wxMenuBar* bar = w.frame()->GetMenuBar();
-  for (size_t m = 0; bar && m < bar->GetMenuCount(); ++m)
-    for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems())
-      if (item->GetItemLabelText().StartsWith(text)) return item->GetId();
-  return wxNOT_FOUND;
-}
-
 TEST(GuiWorkspace, TheSearchDialogFromTheMenuThenTheLoadedRecord) {
   REQUIRE_DISPLAY();
   Installation inst;
@@ -234,32 +221,36 @@ TEST(GuiWorkspace, TheSearchDialogFromTheMenuThenTheLoadedRecord) {
   int searchColours = 0, recordColours = 0;
   int rows = 0, hits = 0;
   wxString caption;
-  CMainDialog dialog(DecideStart(fs::CurrentDirectory(), {}));
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
   Driver drive;
   LogIn(drive)
       .Until(WorkspaceReady)
-      // The menu command, as the menu sends it once this step has returned.
+      // The menu by its keys: Alt+C opens 编目(&C), its first line is the search.
       .Then([](DialogWindow& w) {
-        int item = MenuItemId(w, U8(u8"检索记录"));
-        ASSERT_NE(wxNOT_FOUND, item);
-        w.frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, item));
+        EXPECT_TRUE(gui_test::FocusTopWindow(w.frame()));
+        EXPECT_TRUE(gui_test::PressKey(XK_c, "alt"));
       })
-      .Until([](DialogWindow& w) { return w.dialog().className() == "CSearchExpressionDialog" && w.frame()->IsShown(); })
-      .Then([](DialogWindow& w) { dynamic_cast<wxTextCtrl*>(w.WidgetOf(keygbk::IDC_TERM1))->SetValue(U8(u8"雪国")); })
+      .Until(Turns(3))
+      .Then([](DialogWindow&) { EXPECT_TRUE(gui_test::PressKey(XK_Return)); })
+      .Until([](DialogWindow& w) {
+        return w.dialog().className() == "CSearchExpressionDialog" && gui_test::MappedOnScreen(w.frame());
+      });
+  gui_test::TypeInto(drive, keygbk::IDC_TERM1, U8(u8"雪国"))
       .Until(Settled())
       .Then([&](DialogWindow& w) {
         caption = w.frame()->GetTitle();
         searchColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-search.png");
-        Click(w, ui::IDOK);
+        EXPECT_TRUE(gui_test::ClickOn(w.WidgetOf(ui::IDOK)));
       })
       .Until([](DialogWindow& w) {
-        return w.dialog().className() == "CMainDialog" && w.dialog().Item(IDC_BIB_FIELDS).RowCount() > 0 &&
-               w.dialog().GetItemText(IDC_PANE_STATE) == "就绪";
+        return w.dialog().className() == "CMainDialog" &&
+               gui_test::ShownRowCount(dynamic_cast<wxDataViewCtrl*>(w.WidgetOf(IDC_BIB_FIELDS))) > 0 &&
+               Text(w, IDC_PANE_STATE) == U8(u8"就绪");
       })
       .Until(Settled())
       .Then([&](DialogWindow& w) {
-        rows = w.dialog().Item(IDC_BIB_FIELDS).RowCount();
-        hits = w.dialog().Item(IDC_HITS).RowCount();
+        rows = gui_test::ShownRowCount(dynamic_cast<wxDataViewCtrl*>(w.WidgetOf(IDC_BIB_FIELDS)));
+        hits = gui_test::ShownRowCount(dynamic_cast<wxDataViewCtrl*>(w.WidgetOf(IDC_HITS)));
         EXPECT_TRUE(Shown(w, IDC_BIB_FIELDS));
         EXPECT_TRUE(Shown(w, IDC_HITS));
         recordColours = gui_test::SaveScreenshot(w, build + "/gui-workspace-record.png");

@@ -17,11 +17,13 @@ std::string BuiltAppDir() {
   return TAVRIN_APP_DIR_DEFAULT;
 }
 
-TempAppDir::TempAppDir(bool withDelivered) {
+TempAppDir::TempAppDir(bool withDelivered, const std::string& folderName) {
   std::string pattern = (stdfs::temp_directory_path() / "tavrin-app-XXXXXX").string();
   char* made = ::mkdtemp(pattern.data());
   if (made == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = made;
+  root_ = made;
+  path_ = folderName.empty() ? root_ : root_ + "/" + folderName;
+  stdfs::create_directories(path_);
   std::string built = BuiltAppDir();
   if (withDelivered && stdfs::exists(built)) {
     for (const auto& entry : stdfs::directory_iterator(built)) {
@@ -41,7 +43,7 @@ TempAppDir::TempAppDir(bool withDelivered) {
 
 TempAppDir::~TempAppDir() {
   std::error_code ec;
-  stdfs::remove_all(path_, ec);
+  stdfs::remove_all(root_, ec);
 }
 
 void TempAppDir::Write(const std::string& relative, const std::string& bytes) const {

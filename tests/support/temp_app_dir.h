@@ -9,8 +9,10 @@ class TempAppDir {
  public:
   // Copies the delivered application folder (build/app without Execute and
   // the programs) when withDelivered is true; otherwise an empty folder with
-  // the subfolders the program expects.
-  explicit TempAppDir(bool withDelivered = false);
+  // the subfolders the program expects. With a folder name (the disk's
+  // UTF-8 form) the application folder is that folder inside the fresh one,
+  // and path() ends in that name.
+  explicit TempAppDir(bool withDelivered = false, const std::string& folderName = "");
   ~TempAppDir();
   const std::string& path() const { return path_; }
   std::string File(const std::string& relative) const { return path_ + "/" + relative; }
@@ -19,7 +21,8 @@ class TempAppDir {
   bool Exists(const std::string& relative) const;
 
  private:
-  std::string path_;
+  std::string root_;   // what is removed at the end
+  std::string path_;   // the disk's form (UTF-8)
 };
 
 // The built application folder (build/app) with the plug-ins.

@@ -83,7 +83,7 @@ bool CMainDialog::OnInitDialog() {
 
   fs::RemoveFile(state_.folder.File("Storage/QRN.txt"));
 
-  if (AcceptRestart(start_, state_)) {
+  if (AcceptRestart(*this, start_, state_)) {
     state_.restarted = true;
     SendMessage(ui::WM_HOST_NOTIFY, HN_PHASE, PHASE_LOGIN_DONE);
     return true;

@@ -1,7 +1,8 @@
 // Which workspace commands are open, with the cataloguing mode string: four
 // letters Y or N for "原始编目", "联合编目", "提交馆藏（NII）" and "保存书目"
-// ("YNYN" union cataloguing, "NYNY" original). Every change of state goes
-// through here; Mirror puts it into the menu and the toolbar together.
+// ("YNYN" union cataloguing, "NYNY" original, "NNNN" while no record is
+// loaded). Every change of state goes through here; Mirror puts it into the
+// menu and the toolbar together.
 #pragma once
 
 #include <map>
@@ -25,6 +26,9 @@ class CommandStates {
   void HandleMissing();
 
   void ResetCommandStates();     // a record was loaded
+  // The bibliographic list was emptied: a tab switch must open none of the
+  // four record commands until the next record is loaded.
+  void RecordCleared() { mode_ = kNoRecordMode; }
   void DisableWorkCommands();    // an NII request starts
   void OriginalCataloguing();
   void UnionCataloguing();
@@ -48,7 +52,8 @@ class CommandStates {
   }
 
   std::string flags_;
-  std::string mode_ = "YNYN";
+  static constexpr const char* kNoRecordMode = "NNNN";
+  std::string mode_ = kNoRecordMode;
   std::map<int, bool> enabled_;
 };
 

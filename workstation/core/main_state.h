@@ -19,6 +19,7 @@ struct MainState {
   common::ServerConfig servers;
   common::ServerTriple nii;     // the chosen NII server: production or training
   common::LoginFields login;
+  std::string accountName;      // the login's user name (the row's username)
   int bytesPerRow = 70;
   bool restarted = false;       // entered through the update hand-over
   bool inWorkspace = false;

@@ -1,21 +1,13 @@
 #include "workstation/login/login_screen.h"
 
 #include "common/contracts/host_notify.h"
-#include "common/pieces.h"
 #include "common/romate/romate_session.h"
 #include "platform/clock/clock.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "workstation/core/main_ids.h"
+#include "workstation/login/account_check.h"
 
 namespace workstation {
-
-namespace {
-// Account names are letters and digits, at most 10: nothing else is sent, so
-// a pattern character can never match other accounts.
-bool ValidUserName(const std::string& name) {
-  return !name.empty() && name.size() <= 10 && common::AllLettersOrDigits(name);
-}
-}  // namespace
 
 LoginScreen::LoginScreen(ui::Dialog& dialog, MainState& state, std::function<void()> loggedIn)
     : dialog_(dialog), state_(state), loggedIn_(std::move(loggedIn)) {
@@ -66,25 +58,13 @@ void LoginScreen::OnLogin() {
   if (!ValidUserName(name)) return Fail("用户错误！", "操作提示");
 
   common::RomateSession session(state_.folder.path(), state_.servers.project);
-  switch (session.Open()) {
-    case common::RomateSession::Opened::NotLoadable:
-      return Fail("TavrinRomate.dll加载失败！", "系统异常 MAIN-001");
-    case common::RomateSession::Opened::NoExport:
-      return Fail("TavrinRomate.dll调用导出函数失败！", "系统异常 MAIN-002");
-    case common::RomateSession::Opened::Ok:
-      break;
-  }
-  auto answer = session.Send(requests::SelectUserContent(name));
-  if (!answer.ok) return Fail("用户登录 - " + answer.text, "系统异常 MAIN-003");
-  // Exactly one account must answer.
-  if (answer.text.empty() || answer.text.find('\n') != std::string::npos) return Fail("用户错误！", "操作提示");
-  const std::string& content = answer.text;
-  if (common::PieceOr(content, common::kColumnSep, 0) != password) return Fail("密码错误！", "操作提示");
-  if (!common::AccountOpenOn(common::PieceOr(content, common::kColumnSep, 6), wallclock::LocalTime("%Y%m%d")))
-    return Fail("已经停用！", "操作提示");
+  if (auto refused = OpenAccountSession(session)) return Fail(refused->text, refused->title);
+  AccountCheck account = CheckAccount(session, name, password, wallclock::LocalTime("%Y%m%d"));
+  if (!account.admitted()) return Fail(account.text, account.title);
   std::string clientTime = wallclock::LocalTime("%Y%m%d%H%M%S");
 
-  state_.login = common::LoginFields::FromUserRow(name + std::string(common::kColumnSep) + content);
+  state_.login = common::LoginFields::FromUserRow(account.row);
+  state_.accountName = name;
   for (int id : {IDC_USERNAME, IDC_PASSWORD, IDC_LOGIN}) dialog_.Item(id).Hide();
 
   auto recorded = session.Send(requests::InsertLogin(state_.login.vekid, clientTime));

@@ -14,7 +14,10 @@ namespace workstation {
 bool FinishStartup(ui::Dialog& dialog, MainState& state);
 
 // True (with the login fields and the NII password in state) when the start
-// carries the launcher's hand-over and its one-time token admits it.
-bool AcceptRestart(const StartOptions& start, MainState& state);
+// carries the launcher's hand-over, its one-time token admits it and the
+// project server still admits the account. The login fields, rights and stop
+// date come from the account's server row, never from the hand-over; a
+// refusal is shown with the login's message.
+bool AcceptRestart(ui::Dialog& dialog, const StartOptions& start, MainState& state);
 
 }  // namespace workstation

@@ -6,12 +6,13 @@
 #include <optional>
 
 #include "common/file_stamps.h"
+#include "common/installed_stamps.h"
 #include "common/pieces.h"
 #include "common/two_letter.h"
 #include "common/user_rows.h"
 #include "platform/fs/fs.h"
 #include "platform/secret/secret.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "remote/requests/program_files.h"
 #include "common/contracts/host_notify.h"
 #include "common/romate/romate_session.h"
@@ -29,6 +30,21 @@ std::optional<int> ParseRowCount(const std::string& text) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// The account of the first row that holds a byte below 0x20, when a page
+// has one: a row with a line end arrives as more lines than the page's share
+// of the count, of too few fields each. Its name is given only when it is a
+// plain account name.
+std::optional<std::string> RowWithControlBytes(const std::vector<std::string>& lines, int rowsOnPage) {
+  bool torn = static_cast<int>(lines.size()) > rowsOnPage;
+  for (const std::string& line : lines) {
+    bool tooFewFields = common::SplitPieces(line, common::kColumnSep).size() < common::kRowFieldCount;
+    if (!common::HoldsControlByte(line) && !(torn && tooFewFields)) continue;
+    std::string account = common::PieceOr(line, common::kColumnSep, common::kRowUsername);
+    return common::AllLettersOrDigits(account) ? account : std::string();
+  }
+  return std::nullopt;
 }
 
 class Update {
@@ -75,6 +91,7 @@ class Update {
     if (!common::ParsePluginResultRows(raw, rows)) return Fail("升级列表 - " + rows[0], "系统异常 MAIN-013");
     if (rows.empty()) return End(contracts::PHASE_WORK_ENDED);
     view_.SetFiles(0, static_cast<int>(rows.size()), 0);
+    bool skipped = false;
     for (size_t i = 0; i < rows.size(); ++i) {
       if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
       auto head = requests::ParseProgramFileHead(rows[i]);
@@ -93,11 +110,17 @@ class Update {
       std::string installedStamp =
           counterpart.empty() ? targetStamp : common::GetFileStamp(fs::Join(appDir_, counterpart));
       if (targetStamp == head->stamp || installedStamp == head->stamp) continue;
-      // An older file, even a signed one, is an old file sent again (or one
-      // a newer installation already holds): it is never put back, and the
-      // newer file stays as it is.
-      if (!requests::StampNotOlder(head->stamp, targetStamp) || !requests::StampNotOlder(head->stamp, installedStamp))
+      // A signed file older than one this program itself put in place (under
+      // either name) is an old file sent again: it never rolls that one
+      // back. It is skipped, and the File stamp stays unwritten, so the next
+      // login looks again. File times are not asked: a file this program
+      // never installed takes the server's file whatever its time.
+      const std::string delivered = head->folder.empty() ? head->name : head->folder + "/" + head->name;
+      if (!StampNotOlderThanInstalled(head->stamp, delivered) ||
+          (!counterpart.empty() && !StampNotOlderThanInstalled(head->stamp, counterpart))) {
+        skipped = true;
         continue;
+      }
       std::string bytes;
       for (int piece = 1; piece <= head->pieces; ++piece) {
         if (view_.Cancelled()) return End(contracts::PHASE_WORK_ENDED);
@@ -121,9 +144,16 @@ class Update {
       if (head->folder.empty() && head->name == "Tavrin.dll")
         fs::WriteFileAtomic(target + ".sig", head->signature + "\n" + head->stamp + "\n");
       common::SetFileStamp(target, head->stamp);
+      if (!common::RecordInstalledStamp(appDir_, delivered, head->stamp))
+        return Fail("更新文件 - 文件无法写入：Vers/Installed-File.txt", "系统异常 MAIN-014");
     }
-    common::WriteVersionStamp(appDir_, stamp.text, "File");
+    if (!skipped) common::WriteVersionStamp(appDir_, stamp.text, "File");
     return 0;
+  }
+
+  bool StampNotOlderThanInstalled(const std::string& stamp, const std::string& relative) const {
+    std::string installed = common::InstalledStamp(appDir_, relative);
+    return requests::StampNotOlder(stamp, installed.empty() ? common::kMissingFileStamp : installed);
   }
 
   int UserRows(bool filesRan) {
@@ -152,6 +182,14 @@ class Update {
       if (!common::ParsePluginResultRows(session_.SendRaw(requests::BrowseUsers(first)), rows))
         return Fail("逐组用户 - " + rows[0], "系统异常 MAIN-018");
       if (rows.empty()) return End(contracts::PHASE_WORK_ENDED);
+      // Such a row (written by another tool) must not keep every user out:
+      // this round's user rows are passed over, as if nothing were new.
+      if (auto account = RowWithControlBytes(rows, std::min(30, total - first))) {
+        std::string whose = account->empty() ? std::string() : "帐号“" + *account + "”的";
+        view_.Warn("逐组用户 - " + whose + "用户信息含有回车、换行等控制字符，本次未更新用户列表！",
+                   "系统异常 MAIN-018");
+        return End(contracts::PHASE_LOGIN_DONE);
+      }
       received += static_cast<long long>(rows.size());
       for (const auto& row : rows) {
         auto fields = common::SplitPieces(row, common::kColumnSep);

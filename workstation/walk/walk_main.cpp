@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/disk_names.h"
 #include "platform/text/gbk.h"
 #include "platform/ui/headless/script.h"
 #include "platform/ui/ui.h"
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
   s.Command(ID_SAVE_BIB).Expect("CMainDialog");
   s.SelectTab(IDC_TAB, 1).Command(ID_SAVE_AUTH).Close();
   hl::Start(s);
-  CMainDialog dialog(DecideStart(appDir, {}));
+  // The folder as the program names it (the command line is the disk's text).
+  CMainDialog dialog(DecideStart(fs::FromDiskMarked(appDir), {}));
   dialog.DoModal();
   for (const hl::ShownBox& box : hl::MessageBoxes()) Say("box", "[" + box.title + "] " + OneLine(box.text));
   for (const std::string& failure : hl::Failures()) std::printf("walk failed: %s\n", Shown(failure).c_str());

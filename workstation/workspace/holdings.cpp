@@ -23,8 +23,10 @@ void Notice(ui::Dialog& dialog, const std::string& text) {
 std::string HoldingsLocation(const std::string& locaSelec) {
   size_t at = 0;
   while (at < kDroppedBytes && at < locaSelec.size()) at += common::CharLength(locaSelec, at);
-  std::string location = at < locaSelec.size() ? locaSelec.substr(at) : std::string();
-  return location.empty() ? "@" : location;
+  // An empty selection stands for the location "(#)@", which is "@" once
+  // its first three characters are dropped; a short one leaves nothing.
+  if (locaSelec.empty()) return "@";
+  return at < locaSelec.size() ? locaSelec.substr(at) : std::string();
 }
 
 std::string NiiClassNumber(const std::string& content686) {

@@ -13,7 +13,7 @@ namespace workstation {
 
 // The holdings location: LocaSelec without its first three bytes, a
 // character never cut (a lead byte third takes its trail byte along); "@"
-// when nothing is left.
+// for an empty LocaSelec, the empty text for one of three bytes or fewer.
 std::string HoldingsLocation(const std::string& locaSelec);
 // A 686 content as a class number: every "@a" dropped, "/" for every "@2".
 std::string NiiClassNumber(const std::string& content686);

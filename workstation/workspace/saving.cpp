@@ -10,7 +10,7 @@
 #include "common/romate/romate_session.h"
 #include "common/user_rows.h"
 #include "platform/clock/clock.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "workstation/core/commands.h"
 #include "workstation/core/main_ids.h"
 #include "workstation/plugins/plugin_call.h"

@@ -1,7 +1,5 @@
 #include "workstation/workspace/search_pane.h"
 
-#include <cstdio>
-
 #include "catalog/conversion_list.h"
 #include "catalog/nii_answer.h"
 #include "common/contracts/converter_call.h"
@@ -22,12 +20,6 @@ namespace workstation {
 
 namespace {
 constexpr const char* kKeyEditor = "TavrinKeyGBK";
-
-std::string CountText(const char* format, const std::string& value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value.c_str());
-  return text;
-}
 }  // namespace
 
 std::vector<std::string> AuthorListNames(const std::string& record) {
@@ -85,13 +77,14 @@ void SearchPane::OnSearchNii() {
     hooks_.requestFailed();
     return;
   }
-  state_.niiAnswer = raw.substr(common::kDoneMark.size());
+  state_.niiAnswer = result.text;
   ShowSearchAnswer();
 }
 
 void SearchPane::ClearRecords() {
   dialog_.Item(IDC_BIB_WARNINGS).SetText("");
   ClearBibRecord(dialog_, state_);
+  state_.commands.RecordCleared();
   dialog_.Item(IDC_AUTHORS).DeleteAllRows();
   dialog_.Item(IDC_AUTH_FIELDS).DeleteAllRows();
   state_.authorityAnswers.clear();
@@ -109,7 +102,7 @@ void SearchPane::ShowSearchAnswer() {
     dialog_.Item(IDC_PANE_PROGRESS).SetText("");
     hooks_.searchFoundNothing();
     if (answer.hits.text != "0")
-      ui::MessageBox(&dialog_, CountText("检中记录[%s]太多，请更换检索式", answer.hits.text) + "！", "操作提示",
+      ui::MessageBox(&dialog_, "检中记录[" + answer.hits.text + "]太多，请更换检索式！", "操作提示",
                      ui::MB_ICONWARNING);
     return;
   }
@@ -185,7 +178,7 @@ void SearchPane::FetchHitById(const std::string& database, const std::string& id
     hooks_.requestFailed();
     return;
   }
-  state_.niiAnswer = raw.substr(common::kDoneMark.size());
+  state_.niiAnswer = result.text;
   ClearRecords();
   ShowRecordAndAuthors(catalog::ReadNiiAnswer(state_.niiAnswer));
 }

@@ -1,7 +1,7 @@
 #include "workstation/workspace/server_checks.h"
 
 #include "common/romate/romate_session.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "workstation/core/main_ids.h"
 #include "workstation/dialogs/notice_dialog.h"
 #include "workstation/plugins/plugin_call.h"

@@ -57,12 +57,12 @@ SyncResult SyncLocationSettings(const std::string& appDir, const std::string& us
   if (!file) return SyncResult::ReadFailed;
   std::vector<std::string> locations = settings::SplitComboList(userLocations);
   std::string total = settings::JoinComboItems(locations);
+  // The file is the user's own while its location list is the user's: a
+  // selection outside it stays until the list itself changes.
+  if (file->values.Get(key::LocaTotal) == total) return SyncResult::Unchanged;
   std::string selected = file->values.Get(key::LocaSelec);
   bool known = std::find(locations.begin(), locations.end(), selected) != locations.end();
   if (!known) selected = locations.empty() ? std::string() : locations.front();
-  if (file->values.Has(key::LocaTotal) && file->values.Get(key::LocaTotal) == total && known &&
-      file->values.Has(key::LocaSelec))
-    return SyncResult::Unchanged;
   std::vector<std::string> lines = file->lines;
   settings::ReplaceKeyValue(lines, key::LocaTotal, total);
   settings::ReplaceKeyValue(lines, key::LocaSelec, selected);

@@ -3,6 +3,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "platform/fs/disk_names.h"
 #include "platform/fs/fs.h"
 
 namespace ui::wxb {
@@ -13,8 +14,7 @@ wxBitmap LoadPicture(const std::string& appDir, const std::string& fileName) {
   if (!fs::Exists(path)) return wxNullBitmap;
   wxLogNull quiet;   // an unreadable file is an empty picture, not a log window
   wxImage image;
-  // Paths are bytes on Linux; hand them over as the file system's own.
-  if (!image.LoadFile(wxString(path.c_str(), *wxConvFileName), wxBITMAP_TYPE_ANY)) return wxNullBitmap;
+  if (!image.LoadFile(wxString::FromUTF8(fs::ToDisk(path)), wxBITMAP_TYPE_ANY)) return wxNullBitmap;
   return wxBitmap(image);
 }
 

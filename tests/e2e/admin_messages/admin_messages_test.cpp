@@ -3,9 +3,8 @@
 // reads it; a message withdrawn first never arrives; the address book.
 // Both log in one after the other in the same application folder, whose
 // user files the first start-up update brings.
-#include <thread>
-
 #include "common/pieces.h"
+#include "platform/db/db.h"
 #include "tests/e2e/workspace/workspace_fixture.h"
 #include "tests/support/gbk_print.h"
 
@@ -120,9 +119,12 @@ TEST_F(AdminMessages, ASentMessageLightsTheSignAndReadingShowsItAndPutsTheSignOu
 TEST_F(AdminMessages, AMessageWithdrawnFirstNeverReachesTheReceiver) {
   std::vector<std::string> listed, left;
   RunMain(Send(Send(Demo2Writes(), "保留的话")
-                   .Do([](ui::Dialog&) {
-                     // A later send time, so the withdrawn one is listed first.
-                     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+                   .Do([this](ui::Dialog&) {
+                     // The kept one sent a minute earlier, so the withdrawn one is listed first.
+                     std::string error;
+                     auto db = db::Database::Open(data_ + "/project.sqlite", &error);
+                     ASSERT_TRUE(db) << error;
+                     ASSERT_TRUE(db->Execute("UPDATE TavrinNews SET writetime = datetime(writetime, '-1 minute')"));
                    }),
                "撤回的话")
               .Close()

@@ -8,7 +8,7 @@
 #include "common/plugin_result.h"
 #include "common/settings/system_settings.h"
 #include "common/user_rows.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "tests/e2e/workspace/workspace_fixture.h"
 #include "tests/support/gbk_print.h"
 

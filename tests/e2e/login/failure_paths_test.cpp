@@ -123,7 +123,7 @@ TEST_F(FailurePaths, ADeliveredRomateTakesThePlaceOfTheLibrary) {
 TEST_F(FailurePaths, ARestartThatFindsTheNewProgramStillThereSaysSoOnce) {
   StartServer();   // the workspace it enters asks both servers
   app_.Write("Tavrin.dll", "a new main program the launcher could not put in place");
-  auto token = workstation::WriteRestartHandOver(app_.path(), "nii-secret");
+  auto token = workstation::WriteRestartHandOver(app_.path(), "wang", "nii-secret");
   ASSERT_TRUE(token);
   ::setenv(workstation::kRestartTokenVariable, token->c_str(), 1);
   std::string caption;

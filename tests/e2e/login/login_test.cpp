@@ -144,6 +144,40 @@ TEST_F(LoginTest, ServerConfigReaderTakesOnlyEndedLinesAndTheLaterKey) {
   EXPECT_EQ("ok", common::ReadServerConfig(app_.path())->project.host);
 }
 
+// A line over 3000 bytes is read in parts of 3000, each a line of its own.
+TEST_F(LoginTest, ServerConfigReaderTakesALongLineInPartsOf3000Bytes) {
+  const std::string longHost = std::string(2991, 'h');   // "Vek_Host\t" and this fill the first part
+  struct Case {
+    const char* name;
+    std::string file, host, port;
+  } cases[] = {
+      {"the value is the first part's", "Vek_Host\t" + longHost + "tail\nVek_Port\t80\n", longHost, "80"},
+      {"a key at the start of a later part", std::string(3000, 'x') + "Vek_Port\t88\n", "", "88"},
+      {"a line of exactly 3000 bytes with its line feed", "Vek_Host\t" + std::string(2990, 'h') + "\n",
+       std::string(2990, 'h'), ""},
+      {"an unended last part", "Vek_Port\t81\n" + std::string(3000, 'x') + "Vek_Port\t82", "", "81"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.Write("Tavrin.sys", c.file);
+    auto config = common::ReadServerConfig(app_.path());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(c.host, config->project.host);
+    EXPECT_EQ(c.port, config->project.port);
+  }
+}
+
+// The project server falling silent is told in the project client's words.
+TEST_F(LoginTest, ASilentServerIsTheServersTimeOutAtLogin) {
+  ::setenv("TAVRIN_NET_TIMEOUT_MS", "300", 1);
+  StartServer("silent");
+  RunMain(Login("wang", "secret1").Close());
+  ::unsetenv("TAVRIN_NET_TIMEOUT_MS");
+  ASSERT_EQ(1u, hl::MessageBoxes().size());
+  EXPECT_EQ("系统异常 MAIN-003", hl::MessageBoxes()[0].title);
+  EXPECT_EQ("用户登录 - 服务器应答超时", hl::MessageBoxes()[0].text);
+}
+
 TEST_F(LoginTest, StartUpEmptiesTheNiiTextAndDropsTheQueueFile) {
   WriteServerConfig();
   app_.Write("Storage/Nii-Text.txt", "old detail");

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/pieces.h"
+#include "platform/fs/disk_names.h"
 #include "platform/fs/fs.h"
 #include "tests/e2e/support/main_program_fixture.h"
 #include "workstation/core/main_ids.h"
@@ -52,7 +53,10 @@ TEST_F(RestartTest, ADeliveredMainProgramGoesThroughTheLauncher) {
   ASSERT_EQ(4u, lines.size());   // three arguments and the token
   EXPECT_EQ("TAVRIN", lines[0]);
   EXPECT_EQ(app_.path(), lines[1]);
-  EXPECT_EQ("0000007〓王小明〓某某大学图书馆〓书库/阅览室〓CPYYYYYYYYYYN〓FA001234〓niiuser〓〓", lines[2]);
+  // The command line is the system's text (UTF-8); main() reads it back into GBK.
+  EXPECT_EQ(reinterpret_cast<const char*>(u8"0000007〓王小明〓某某大学图书馆〓书库/阅览室〓CPYYYYYYYYYYN〓FA001234〓niiuser〓〓"),
+            lines[2]);
+  const std::string fields = fs::FromDiskMarked(lines[2]);
   EXPECT_EQ(std::string::npos, lines[2].find("nii-secret"));
   EXPECT_EQ(program, app_.Read("Tavrin.exe"));
   EXPECT_FALSE(app_.Exists("Tavrin.dll"));
@@ -61,25 +65,87 @@ TEST_F(RestartTest, ADeliveredMainProgramGoesThroughTheLauncher) {
   EXPECT_EQ(std::string::npos, app_.Read("Storage/Restart.tok").find("nii-secret"));
 
   // The restarted program: the same three arguments and the token enter the
-  // workspace with no request at all (the server is gone).
-  server_->Stop();
-  server_.reset();
+  // workspace once the server confirms the account.
   setenv(kRestartTokenVariable, token.c_str(), 1);
   RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
     EXPECT_TRUE(d.state().inWorkspace);
     EXPECT_TRUE(d.state().restarted);
     EXPECT_EQ("nii-secret", d.state().login.niiPassword);
     EXPECT_EQ("王小明", d.state().login.displayName);
-  }, {"TAVRIN", app_.path(), lines[2]});
+  }, {"TAVRIN", app_.path(), fields});
   EXPECT_FALSE(app_.Exists("Storage/Restart.tok"));
 
   // The token is spent: the same start now shows the login screen.
   RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
     EXPECT_FALSE(d.state().inWorkspace);
     EXPECT_TRUE(d.Item(IDC_LOGIN).visible());
-  }, {"TAVRIN", app_.path(), lines[2]});
+  }, {"TAVRIN", app_.path(), fields});
   unsetenv(kRestartTokenVariable);
   unsetenv("TAVRIN_LAUNCHER_NO_WAIT");
+}
+
+// A good token admits only what the project server says of the account:
+// the login fields and rights of the hand-over's third argument count for
+// nothing, and an account the server does not confirm goes back to the login
+// screen with the login's own message.
+TEST_F(RestartTest, TheRestartTakesTheAccountFromTheServersRow) {
+  ASSERT_TRUE(Seed({"user", "wang", Content("secret1", "CPYNNNNNNNNNN", "20991231", "0000007", "niipass", "书库")}));
+  ASSERT_TRUE(Seed({"user", "zhao", Content("secret2", "CPYYYYYYYYYYN", "20200101", "0000008")}));
+  StartServer();
+  struct Case {
+    std::string account, vekid, box;   // box empty: enters the workspace
+  } cases[] = {
+      {"wang", "0000007", ""},
+      {"wang", "0000009", "操作提示|用户错误！"},   // not the row's vekid
+      {"nobody", "0000007", "操作提示|用户错误！"},
+      {"wa_ng", "0000007", "操作提示|用户错误！"},
+      {"", "0000007", "操作提示|用户错误！"},
+      {"zhao", "0000008", "操作提示|已经停用！"},
+  };
+  auto run = [&](const std::string& account, const std::string& vekid, bool& inWorkspace, bool& loginShown,
+                 common::LoginFields& login) {
+    auto token = WriteRestartHandOver(app_.path(), account, "nii-secret");
+    ASSERT_TRUE(token.has_value());
+    setenv(kRestartTokenVariable, token->c_str(), 1);
+    RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {
+      inWorkspace = d.state().inWorkspace;
+      loginShown = d.Item(IDC_LOGIN).visible() && d.Item(IDC_USERNAME).visible();
+      login = d.state().login;
+    }, {"TAVRIN", app_.path(), vekid + "〓管理员〓某单位〓全部〓SCYYYYYYYYYYY〓JP99〓root〓〓"});
+    unsetenv(kRestartTokenVariable);
+  };
+  for (const Case& c : cases) {
+    bool inWorkspace = false, loginShown = false;
+    common::LoginFields login;
+    run(c.account, c.vekid, inWorkspace, loginShown, login);
+    EXPECT_FALSE(app_.Exists("Storage/Restart.tok"));
+    if (c.box.empty()) {
+      EXPECT_TRUE(inWorkspace);
+      EXPECT_EQ("CPYNNNNNNNNNN", login.userFlags);
+      EXPECT_EQ("王小明", login.displayName);
+      EXPECT_EQ("书库", login.locations);
+      EXPECT_EQ("FA001234", login.niiCode);
+      EXPECT_EQ("nii-secret", login.niiPassword);
+      continue;
+    }
+    EXPECT_FALSE(inWorkspace) << c.account;
+    EXPECT_TRUE(loginShown) << c.account;
+    EXPECT_EQ("", login.userFlags) << c.account;
+    ASSERT_EQ(1u, hl::MessageBoxes().size()) << c.account;
+    EXPECT_EQ(c.box, hl::MessageBoxes()[0].title + "|" + hl::MessageBoxes()[0].text) << c.account;
+  }
+
+  // A server that cannot be asked admits nobody either.
+  server_->Stop();
+  server_.reset();
+  bool inWorkspace = true, loginShown = false;
+  common::LoginFields login;
+  run("wang", "0000007", inWorkspace, loginShown, login);
+  EXPECT_FALSE(inWorkspace);
+  EXPECT_TRUE(loginShown);
+  ASSERT_EQ(1u, hl::MessageBoxes().size());
+  EXPECT_EQ("系统异常 MAIN-003", hl::MessageBoxes()[0].title);
+  EXPECT_EQ(0u, hl::MessageBoxes()[0].text.rfind("用户登录 - ", 0)) << hl::MessageBoxes()[0].text;
 }
 
 TEST_F(RestartTest, ThreeArgumentsWithoutATokenOpenTheLoginScreen) {
@@ -97,11 +163,14 @@ TEST_F(RestartTest, ThreeArgumentsWithoutATokenOpenTheLoginScreen) {
 
 TEST_F(RestartTest, AForgedTokenIsRefusedAndTheHandOverIsSpent) {
   WriteServerConfig();
-  ASSERT_TRUE(WriteRestartHandOver(app_.path(), "pw").has_value());
+  ASSERT_TRUE(WriteRestartHandOver(app_.path(), "wang", "pw").has_value());
   EXPECT_FALSE(TakeRestartHandOver(app_.path(), "forged").has_value());
   EXPECT_FALSE(app_.Exists("Storage/Restart.tok"));
-  auto token = WriteRestartHandOver(app_.path(), "pw");
-  EXPECT_EQ("pw", TakeRestartHandOver(app_.path(), *token));
+  auto token = WriteRestartHandOver(app_.path(), "wang", "pw");
+  auto taken = TakeRestartHandOver(app_.path(), *token);
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ("pw", taken->niiPassword);
+  EXPECT_EQ("wang", taken->accountName);
   EXPECT_FALSE(TakeRestartHandOver(app_.path(), *token).has_value());
 }
 
@@ -113,7 +182,7 @@ TEST_F(RestartTest, AForgedTokenIsRefusedAndTheHandOverIsSpent) {
 TEST_F(RestartTest, AHandOverInAnotherFolderIsNeverRead) {
   WriteServerConfig();
   testing_support::TempAppDir other;
-  auto token = WriteRestartHandOver(other.path(), "pw");
+  auto token = WriteRestartHandOver(other.path(), "wang", "pw");
   ASSERT_TRUE(token.has_value());
   setenv(kRestartTokenVariable, token->c_str(), 1);
   RunMain(hl::Script().Expect("CMainDialog").Close(), [&](CMainDialog& d) {

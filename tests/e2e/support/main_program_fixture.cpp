@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/fs/disk_names.h"
 #include "platform/fs/fs.h"
 #include "platform/plugin/plugin.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "workstation/core/main_ids.h"
 
 namespace e2e {
@@ -60,7 +61,7 @@ void MainProgramTest::StartServer(const std::string& failMode, std::vector<std::
 }
 
 std::vector<std::string> MainProgramTest::NiiLog() const {
-  auto lines = fs::ReadLines(niiLog_);
+  auto lines = fs::ReadLines(fs::FromDiskMarked(niiLog_));
   return lines ? *lines : std::vector<std::string>{};
 }
 
@@ -90,10 +91,12 @@ ui::headless::Script MainProgramTest::LogInScript(const std::string& user, const
 }
 
 std::string MainProgramTest::Ask(const std::string& body) {
-  auto r = plugin::CallPlugin(app_.path(), "TavrinRomate",
-                              contracts::RomateArgument({app_.path(), "/tavrin/server.php", "127.0.0.1", std::to_string(server_->port())}, body));
+  auto r = plugin::CallPlugin(AppFolder(), "TavrinRomate",
+                              contracts::RomateArgument({AppFolder(), "/tavrin/server.php", "127.0.0.1", std::to_string(server_->port())}, body));
   return r.answer;
 }
+
+std::string MainProgramTest::AppFolder() const { return fs::FromDiskMarked(app_.path()); }
 
 std::vector<std::string> MainProgramTest::BoxTexts() const {
   std::vector<std::string> out;

@@ -25,6 +25,9 @@ std::string Content(const std::string& password, const std::string& flags, const
 
 class MainProgramTest : public ::testing::Test {
  protected:
+  // The application folder under this name (the disk's UTF-8 form) when one
+  // is given.
+  explicit MainProgramTest(const std::string& folderName = "") : app_(true, folderName) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -42,7 +45,7 @@ class MainProgramTest : public ::testing::Test {
   template <class Inspect>
   int RunMain(ui::headless::Script script, Inspect inspect, std::vector<std::string> args = {}) {
     ui::headless::Start(std::move(script));
-    workstation::CMainDialog dialog(workstation::DecideStart(fs::CurrentDirectory(), args));
+    workstation::CMainDialog dialog(workstation::DecideStart(*fs::CurrentDirectory(), args));
     int code = dialog.DoModal();
     inspect(dialog);
     return code;
@@ -56,7 +59,10 @@ class MainProgramTest : public ::testing::Test {
   std::vector<std::string> BoxTexts() const;
 
   // The delivered application folder: the layout files and System.txt.
-  testing_support::TempAppDir app_{true};
+  // The application folder as the program names it (GBK).
+  std::string AppFolder() const;
+
+  testing_support::TempAppDir app_;
   std::string data_;
   std::unique_ptr<standin::ServerProcess> server_;
   // The NII stand-in over the fixture catalogue; its log of requests.

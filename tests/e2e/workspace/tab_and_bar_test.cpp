@@ -51,11 +51,11 @@ TEST_F(TabAndBarTest, TheTabSwitchesTheListsAndTheBarAndTheSaveOfTheAuthority) {
                 for (int id : {IDC_NDC_LABEL, IDC_TAG686}) EXPECT_FALSE(d.Item(id).visible()) << id;
                 EXPECT_FALSE(d.FindMenuItem(ID_SAVE_AUTH)->enabled);
                 EXPECT_FALSE(d.Item(IDC_TOOLBAR).ButtonEnabled(32005));
-                // Mode "YNYN" before any record: the union commands.
-                EXPECT_TRUE(d.FindMenuItem(ID_ORIGINAL)->enabled);
-                EXPECT_FALSE(d.FindMenuItem(ID_UNION)->enabled);
-                EXPECT_TRUE(d.FindMenuItem(ID_SUBMIT_HOLDINGS)->enabled);
-                EXPECT_FALSE(d.FindMenuItem(ID_SAVE_BIB)->enabled);
+                // No record yet: the tab switch opens none of the record commands.
+                for (int id : {ID_ORIGINAL, ID_UNION, ID_SUBMIT_HOLDINGS, ID_SAVE_BIB}) {
+                  EXPECT_FALSE(d.FindMenuItem(id)->enabled) << id;
+                  EXPECT_FALSE(d.Item(IDC_TOOLBAR).ButtonEnabled(ToolButtonOf(id))) << id;
+                }
               })
               .Close());
   EXPECT_EQ(std::vector<std::string>{}, BoxTexts());

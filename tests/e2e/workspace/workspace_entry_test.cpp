@@ -132,7 +132,10 @@ TEST_F(WorkspaceEntryTest, LocationSettingsFollowTheUsersLocationsAndTheEditions
     std::string after;     // the two lines afterwards
     std::string title;
   } cases[] = {
-      {"C is not a location", "LocaTotal\tA/B\r\nLocaSelec\tC\r\n", "LocaTotal\tA/B\r\nLocaSelec\tA\r\n", "A"},
+      {"C is not a location, the list is the user's", "LocaTotal\tA/B\r\nLocaSelec\tC\r\n",
+       "LocaTotal\tA/B\r\nLocaSelec\tC\r\n", "C"},
+      {"C is not a location, another list", "LocaTotal\tA\r\nLocaSelec\tC\r\n", "LocaTotal\tA/B\r\nLocaSelec\tA\r\n",
+       "A"},
       {"B is kept", "LocaTotal\tA/B\r\nLocaSelec\tB\r\n", "LocaTotal\tA/B\r\nLocaSelec\tB\r\n", "B"},
       {"no lines", "", "LocaTotal\tA/B\r\nLocaSelec\tA\r\n", "A"},
       {"another list", "LocaTotal\tX\r\nLocaSelec\tB\r\n", "LocaTotal\tA/B\r\nLocaSelec\tB\r\n", "B"},

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "catalog/iso2709.h"
 #include "platform/db/db.h"
+#include "tests/e2e/workspace_saving/marc_dump.h"
 #include "tests/e2e/workspace_saving/saving_road.h"
 #include "workstation/app/main_dialog.h"
 #include "workstation/core/commands.h"
@@ -50,10 +50,13 @@ class HoldingsSavingTest : public SavingRoadTest {
   static hl::Script& Submit(hl::Script& s) {
     return s.Type(IDC_CLASS_NUMBER, kClassNumber).Command(ID_SUBMIT_HOLDINGS).Expect("CMainDialog");
   }
-  std::string Iso(const std::vector<catalog::RecordRow>& rows) {
-    catalog::IsoBuild built = catalog::BuildIsoRecord(rows);
-    EXPECT_TRUE(built.ok()) << built.Message();
-    return built.record + "\r\n";
+  using Dump = std::vector<std::vector<std::string>>;
+  // The records of an exchange file as the outside reader reads them; each
+  // record of the file ends in its terminator and CR LF.
+  Dump ExchangeFile(const std::string& relative) {
+    std::string bytes = app_.Read(relative);
+    EXPECT_TRUE(EndsWith(bytes, "\x1D\r\n"));
+    return MarcDumpRecords(app_.File(relative));
   }
   void UseDatabase(const std::string& source = "terlabm.mdb") {
     std::filesystem::copy_file(app_.File(source), app_.File("Storage/terlabm.mdb"),
@@ -93,7 +96,7 @@ TEST_F(HoldingsSavingTest, AnAcceptedHoldingOpensTheSaveAndTheLogNamesIt) {
   EXPECT_TRUE(afterTabs.save);   // a tab switch keeps the save open
   EXPECT_FALSE(saved.save);
   EXPECT_FALSE(tabbedAfterSave.save);
-  EXPECT_EQ(Iso(saved.rows), app_.Read("Storage/jpmarcsm.iso"));
+  EXPECT_EQ(Dump{DumpLinesOf(saved.rows)}, ExchangeFile("Storage/jpmarcsm.iso"));
   // The holdings field closes the record with its indicators and the class number.
   ASSERT_FALSE(saved.rows.empty());
   EXPECT_EQ("905", saved.rows.back().tag);
@@ -106,6 +109,60 @@ TEST_F(HoldingsSavingTest, AnAcceptedHoldingOpensTheSaveAndTheLogNamesIt) {
   bool inserted = false;
   for (const std::string& line : NiiLog()) inserted |= line.rfind("INSERT", 0) == 0;
   EXPECT_TRUE(inserted);
+}
+
+// Original cataloguing after an accepted holding: the record no longer
+// carries the holding, nor does its log.
+TEST_F(HoldingsSavingTest, AnOriginalSaveAfterAnAcceptedHoldingLogsNoHolding) {
+  SeedAccount(kUnion);
+  StartServers({"--library", kLibrary});
+  Seen held;
+  hl::Script s = LogInAndSearch(kUnion);
+  Submit(s).Do(Look(held)).Command(ID_ORIGINAL).Command(ID_SAVE_BIB).Expect("CMainDialog").Close();
+  RunMain(s);
+  ASSERT_TRUE(EndsWith(held.statement, ", 提交馆藏成功")) << held.statement;
+  EXPECT_EQ((std::vector<std::string>{std::string(kRecordId) + "〓ISO"}), RecordLog());
+  EXPECT_EQ("记录已正确保存入通讯格式文件\r\n", hl::MessageBoxes().back().text);
+}
+
+// The save asks for waiting messages: a message sent after the log-in shows
+// the sign, none leaves it hidden.
+TEST_F(HoldingsSavingTest, TheSignAfterASaveShowsAWaitingMessage) {
+  SeedAccount(kUnion);
+  StartServers({"--library", kLibrary});
+  for (bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting ? "a message waits" : "no message");
+    bool before = true, after = !waiting;
+    hl::Script s = LogInAndSearch(kUnion);
+    s.Do([&](ui::Dialog& d) {
+      before = d.Item(IDC_NEW_MESSAGE).visible();
+      if (waiting) {
+        ASSERT_TRUE(Seed({"message", kVekid, "0000002", "请查收。"}));
+      }
+    });
+    s.Command(ID_ORIGINAL).Command(ID_SAVE_BIB).Answer(ui::IDYES).Expect("CMainDialog");
+    s.Do([&](ui::Dialog& d) { after = d.Item(IDC_NEW_MESSAGE).visible(); }).Close();
+    RunMain(s);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(waiting, after);
+    EXPECT_EQ(waiting ? 2u : 1u, RecordLog().size());
+  }
+}
+
+// With the class number taken from the 686 field, a piece separator in it
+// is refused before anything is sent.
+TEST_F(HoldingsSavingTest, ASeparatorInThe686ClassNumberIsRefused) {
+  SeedAccount(kUnion);
+  StartServers({"--library", kLibrary});
+  SetSetting("NiiCValid", "1");
+  Seen after;
+  hl::Script s = LogInAndSearch(kUnion);
+  s.Type(IDC_TAG686, "@a210◎5@28").Command(ID_SUBMIT_HOLDINGS).Expect("CMainDialog").Do(Look(after)).Close();
+  RunMain(s);
+  EXPECT_EQ((std::vector<std::string>{"不能提交馆藏信息！\r\n分类号中不能含有字符“◎”！"}), BoxTexts());
+  EXPECT_TRUE(after.submit);
+  EXPECT_FALSE(after.save);
+  for (const std::string& line : NiiLog()) EXPECT_NE(0u, line.rfind("INSERT", 0)) << line;
 }
 
 TEST_F(HoldingsSavingTest, TheNiiAnswersDecideTheStatusAndTheSave) {
@@ -134,11 +191,11 @@ TEST_F(HoldingsSavingTest, TheNiiAnswersDecideTheStatusAndTheSave) {
     if (c.twice) Submit(Search(s, "吾輩は猫である"));
     s.Do(Look(seen)).Close();
     RunMain(s);
-    if (!c.statementEnd.empty()) EXPECT_TRUE(EndsWith(seen.statement, c.statementEnd)) << seen.statement;
+    if (!c.statementEnd.empty()) { EXPECT_TRUE(EndsWith(seen.statement, c.statementEnd)) << seen.statement; }
     EXPECT_EQ(c.save, seen.save);
     EXPECT_EQ(c.submit, seen.submit);
     EXPECT_EQ(c.titles, BoxTitles());
-    if (!c.titles.empty()) EXPECT_EQ(0u, hl::MessageBoxes()[0].text.rfind("提交馆藏 - ", 0));
+    if (!c.titles.empty()) { EXPECT_EQ(0u, hl::MessageBoxes()[0].text.rfind("提交馆藏 - ", 0)); }
   }
 }
 
@@ -162,8 +219,9 @@ TEST_F(HoldingsSavingTest, DatabaseSavesAreNumberedAndLoggedAsDbs) {
   ASSERT_EQ(2u, rows.size());
   EXPECT_EQ(1, rows[0].first);
   EXPECT_EQ(2, rows[1].first);
-  std::string iso = Iso(first.rows);
-  EXPECT_EQ(iso.substr(0, iso.size() - 2) + "|cnmarc", rows[0].second);
+  ASSERT_TRUE(EndsWith(rows[0].second, "\x1D|cnmarc"));   // the record alone, no CR LF
+  app_.Write("first.iso", rows[0].second.substr(0, rows[0].second.size() - 7));
+  EXPECT_EQ(Dump{DumpLinesOf(first.rows)}, MarcDumpRecords(app_.File("first.iso")));
   EXPECT_NE(std::string::npos, rows[0].second.find("920"));   // the loan field of the database user
   EXPECT_EQ((std::vector<std::string>{std::string(kRecordId) + "〓DBS", std::string(kRecordId) + "〓DBS"}), RecordLog());
   EXPECT_FALSE(first.save);
@@ -190,8 +248,7 @@ TEST_F(HoldingsSavingTest, AnAuthorityRecordIsSavedAgainAndAgain) {
   });
   RunMain(s.Close());
   ASSERT_GT(authority.size(), 1u);
-  std::string iso = Iso(authority);
-  EXPECT_EQ(iso + iso, app_.Read("Storage/jpmarcgf.iso"));
+  EXPECT_EQ((Dump{DumpLinesOf(authority), DumpLinesOf(authority)}), ExchangeFile("Storage/jpmarcgf.iso"));
   EXPECT_EQ((std::vector<std::string>{"记录已正确保存\r\n！", "记录已正确保存\r\n！"}), BoxTexts());
   EXPECT_TRUE(stillOn);
   EXPECT_TRUE(RecordLog().empty());
@@ -220,6 +277,13 @@ TEST_F(HoldingsSavingTest, RefusedAndFailedSavesStoreNothing) {
       {"a field over the limit", "", "",
        [](hl::Script& s) {
          s.Do([](ui::Dialog& d) { d.Item(IDC_BIB_FIELDS).SetCellText(14, 2, std::string(9998, 'x')); })
+             .Command(ID_SAVE_BIB)
+             .Answer(ui::IDYES);
+       },
+       "操作提示", "记录不能保存：字段 [215]"},
+      {"a field holding a record separator", "", "",
+       [](hl::Script& s) {
+         s.Do([](ui::Dialog& d) { d.Item(IDC_BIB_FIELDS).SetCellText(14, 2, "@a561p\x1D" "x"); })
              .Command(ID_SAVE_BIB)
              .Answer(ui::IDYES);
        },

@@ -13,6 +13,7 @@ namespace e2e {
 
 class SavingRoadTest : public MainProgramTest {
  protected:
+  using MainProgramTest::MainProgramTest;
   static constexpr const char* kVekid = "0000007";
   static constexpr const char* kLibrary = "FA001234";   // the account's participant code
   static constexpr const char* kRecordId = "BA33829470";

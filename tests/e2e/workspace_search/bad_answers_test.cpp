@@ -94,6 +94,49 @@ TEST_F(BadAnswers, NoneCrashesOrLoadsHalfARecord) {
   }
 }
 
+TEST_F(BadAnswers, CountsAreReadFromLinesTrimmedAtTheRight) {
+  struct Case {
+    const char* name;
+    std::string answer, box;
+  } cases[] = {
+      {"blanks after both counts", "--JZJL: 1200 \n--FHJL: 0 \n", "操作提示: 检中记录[1200]太多，请更换检索式！"},
+      {"CR LF lines and an empty line", "--JZJL: 1200\r\n\r\n--FHJL: 0\r\n", "操作提示: 检中记录[1200]太多，请更换检索式！"},
+      {"a count too long for any buffer", "--JZJL: " + std::string(80, '9') + "\n--FHJL: 0\n",
+       "操作提示: 检中记录[" + std::string(80, '9') + "]太多，请更换检索式！"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = Answer(c.answer);
+    EXPECT_EQ((std::vector<std::string>{c.box}), o.boxes) << c.name;
+    EXPECT_GBK_EQ("检中 [ 0 ] 记录", o.hitCount) << c.name;
+    EXPECT_TRUE(o.searchOn) << c.name;
+    EXPECT_FALSE(o.originalOn) << c.name;
+  }
+}
+
+TEST_F(BadAnswers, AfterASearchThatFoundNothingATabSwitchOpensNoRecordCommand) {
+  // A record is shown, then a search finds nothing and empties the lists.
+  app_.Write("nii-answer.txt", "--JZJL: 1\n--FHJL: 1\n--JYSM: BOOK\x1E" "BA1\x1Et\x1Ep\n--XXTS: " + kBook + "\n");
+  bool before = false;
+  std::vector<bool> after;
+  hl::Script script = Login();
+  Search(script, "x")
+      .Do([&](ui::Dialog& d) {
+        before = Main(d).state().commands.Enabled(ID_ORIGINAL);
+        app_.Write("nii-answer.txt", "--JZJL: 0\n--FHJL: 0\n");
+      });
+  Search(script, "y")
+      .SelectTab(IDC_TAB, 1)
+      .SelectTab(IDC_TAB, 0)
+      .Do([&](ui::Dialog& d) {
+        for (int id : {ID_ORIGINAL, ID_UNION, ID_SUBMIT_HOLDINGS, ID_SAVE_BIB})
+          after.push_back(d.FindMenuItem(id)->enabled);
+      })
+      .Close();
+  RunMain(std::move(script));
+  EXPECT_TRUE(before);
+  EXPECT_EQ((std::vector<bool>{false, false, false, false}), after);
+}
+
 TEST_F(BadAnswers, AHugeRecordLineIsShownWhole) {
   Outcome o = Answer("--JZJL: 1\n--FHJL: 1\n--XXTS: " + kBook + "NOTE=" + std::string(1 << 20, 'n') + "\x1E\n");
   EXPECT_GT(o.longestField, size_t{1} << 20);

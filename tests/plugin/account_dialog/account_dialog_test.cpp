@@ -10,9 +10,10 @@
 #include "common/user_rows.h"
 #include "platform/plugin/plugin.h"
 #include "platform/ui/headless/script.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "tests/plugin/remote_project/standin_fixture.h"
 #include "tests/support/gbk_print.h"
+#include "tests/unit/remote_project/loopback_server.h"
 
 namespace {
 
@@ -58,11 +59,13 @@ class AccountTest : public testing_support::ProjectServerTest {
     LocalHas(user, a);
   }
 
-  std::string Run(hl::Script script) {
+  // Against the stand-in, or against another peer's port.
+  std::string Run(hl::Script script, uint16_t port = 0) {
     hl::Start(std::move(script));
     auto r = plugin::CallPlugin(testing_support::BuiltAppDir(), "TavrinUser",
                                 common::JoinPieces({app.path(), "/tavrin/query.php", "127.0.0.1",
-                                                    std::to_string(server->port()), kOwn, "0", "0", ""}));
+                                                    std::to_string(port ? port : server->port()), kOwn, "0", "0",
+                                                    ""}));
     EXPECT_EQ(plugin::Status::Ok, r.status) << r.detail;
     EXPECT_TRUE(hl::Failures().empty()) << hl::LastFailure();
     EXPECT_TRUE(hl::PendingSteps().empty());
@@ -150,6 +153,35 @@ TEST_F(AccountTest, TheChecksRefuseBeforeAnythingIsSent) {
     s.Click(ui::IDOK).Click(ui::IDCANCEL);
     EXPECT_EQ("$QRN$C=未修改", Run(s)) << Readable(c.message);
     EXPECT_EQ((std::vector<std::string>{"操作提示:" + c.message}), Titles());
+  }
+  EXPECT_GBK_EQ(Account().Content(), ServerContent("wang"));
+  EXPECT_EQ("20200101000000", UserStamp());
+}
+
+// A byte below 0x20 in a text of the row would split the server's
+// one-row-a-line answers (or the marks of messages and records): it is
+// refused, naming the field, and the dialog stays open with the text.
+TEST_F(AccountTest, ControlBytesAreRefusedNamingTheField) {
+  struct Case {
+    int id;
+    std::string typed, field;
+  };
+  const Case cases[] = {
+      {1009, "王\n五", "姓名"},          {1017, "1\r\n2", "电话"},       {1015, "北\t京", "通讯地址"},
+      {1019, "a\x1E" "b", "E-Mail"},   {1009, "x\x1F" "y", "姓名"},     {1015, "x\x1D" "y", "通讯地址"},
+      {1017, "1\x1C" "2", "电话"},       {1019, "\x01", "E-Mail"},      {1009, "王五\r", "姓名"},
+  };
+  Both("wang", Account());
+  for (const Case& c : cases) {
+    std::string stillShown;
+    hl::Script s;
+    s.Type(c.id, c.typed).Click(ui::IDOK).Do([&](ui::Dialog& d) { stillShown = d.GetItemText(c.id); });
+    s.Click(ui::IDCANCEL);
+    EXPECT_EQ("$QRN$C=未修改", Run(s)) << Readable(c.typed);
+    EXPECT_EQ((std::vector<std::string>{"操作提示:“" + c.field + "”中不能使用回车、换行、制表符等控制字符！"}),
+              Titles())
+        << Readable(c.typed);
+    EXPECT_EQ(c.typed, stillShown);
   }
   EXPECT_GBK_EQ(Account().Content(), ServerContent("wang"));
   EXPECT_EQ("20200101000000", UserStamp());
@@ -288,6 +320,51 @@ TEST_F(AccountTest, AnswersWithoutTheOneOwnRowChangeNothing) {
     EXPECT_EQ(before, app.Read("User/User" + std::string(kOwn) + ".txt"));
     EXPECT_FALSE(app.Exists("User/UserB000002.txt"));
   }
+}
+
+// The check of the new name fails (the server's second SELECT of the
+// accounts): the rename is not sent.
+TEST_F(AccountTest, AFailedCheckOfTheNewNameRenamesNothing) {
+  Both("wang", Account());
+  ASSERT_EQ(0, server->Stop());
+  StartServer({"--fail", "error", "--fail-on", "SELECT:TavrinUser", "--fail-from", "2"});
+  std::string before = app.Read("User/User" + std::string(kOwn) + ".txt");
+  hl::Script s;
+  s.Type(1003, "abcdefghij").Click(ui::IDOK).Click(ui::IDCANCEL);
+  EXPECT_EQ("$QRN$C=未修改", Run(s));
+  ASSERT_EQ(1u, hl::MessageBoxes().size()) << testing::PrintToString(Titles());
+  EXPECT_EQ("系统异常 MAIN-003", hl::MessageBoxes()[0].title);
+  EXPECT_EQ(0u, hl::MessageBoxes()[0].text.rfind("提取用户信息 - ", 0));
+  EXPECT_EQ(1u, ServerRows("wang").size());
+  EXPECT_TRUE(ServerRows("abcdefghij").empty());
+  EXPECT_EQ("20200101000000", UserStamp());
+  EXPECT_EQ(before, app.Read("User/User" + std::string(kOwn) + ".txt"));
+}
+
+// A peer that answers the content check with the own account and the
+// final fetch with another account's row: that row is written nowhere.
+TEST_F(AccountTest, AForeignRowInTheFinalFetchIsNotWrittenHome) {
+  Account own, other;
+  other.vekid = "B000002";
+  LocalHas("wang", own);
+  const std::string success = "@VORMIKA@ PHP QURY IS RIGHT!\n_RIGHT_WARN_=\n";
+  const std::string ownContent = own.Content() + "\n";
+  const std::string foreignRow = "wang〓" + other.Content() + "〓2024-05-06 07:08:09\n";
+  testing_support::LoopbackServer peer([&](net::Connection& c, const std::string& request) {
+    std::string rows;
+    if (request.ends_with(requests::SelectUserContent("wang"))) rows = ownContent;
+    if (request.ends_with(requests::SelectUserRow("wang"))) rows = foreignRow;
+    std::string body = success + rows;
+    c.WriteAll("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+  });
+  std::string before = app.Read("User/User" + std::string(kOwn) + ".txt");
+  hl::Script s;
+  s.Type(1015, "上海").Click(ui::IDOK).Click(ui::IDCANCEL);
+  Run(s, peer.port());
+  ASSERT_FALSE(hl::MessageBoxes().empty());
+  EXPECT_GBK_EQ("服务器上的帐号“wang”不是本用户的帐号，未作修改！", hl::MessageBoxes().back().text);
+  EXPECT_FALSE(app.Exists("User/UserB000002.txt"));
+  EXPECT_EQ(before, app.Read("User/User" + std::string(kOwn) + ".txt"));
 }
 
 TEST_F(AccountTest, WithoutTheRemotePlugInNothingIsSaved) {

@@ -25,7 +25,8 @@ TEST(AuthorityPluginTest, ExportsItsDialogEntry) {
 }
 
 // The whole argument behind the folder is the one record: an FS in it does
-// not cut off "linked records", and the answer always carries the record.
+// not cut off "linked records" (it is a blank, and the warnings say so), and
+// the answer always carries the record.
 TEST(AuthorityPluginTest, AnswerCarriesRecordAndWarnings) {
   testing_support::TempAppDir app;
   const std::string record = "_DBNAME_=NAME\x1E" "ID=DA00000001\x1E" "TYPE=c\x1E"
@@ -47,19 +48,20 @@ TEST(AuthorityPluginTest, AnswerCarriesRecordAndWarnings) {
                                "\x1E" "21002@7da0yda0y@a協会"
                                "\x1E" "801 0@aCN@bVEK@c" + today +
                                "\x1E" "830  @aPLACE：東京. "
-                               "\x1C";
+                               "\x1C" "NII数据中的控制字符已改为空格\x1B";
   EXPECT_GBK_EQ(expected, answer);
 }
 
-// The "_END_" warning ends with ESC like every other warning line.
-TEST(AuthorityPluginTest, EndMarkerWarningEndsWithEsc) {
+// The "_END_" warning has no ESC behind it: the main program reads only the
+// record of an authority answer.
+TEST(AuthorityPluginTest, EndMarkerWarningHasNoEsc) {
   testing_support::TempAppDir app;
   for (const std::string& text : {std::string(), std::string("_DBNAME_=NAME\x1E" "TYPE=p\x1E")}) {
     const std::string answer = Convert(app, text);
     ASSERT_EQ(0u, answer.rfind("$QRN$C=00000nx  a22000005  45  ", 0))
         << testing_support::Readable(answer);
     const std::string warnings = answer.substr(answer.find('\x1C') + 1);
-    EXPECT_GBK_EQ("记录中发现_END_\x1B", warnings);
+    EXPECT_GBK_EQ("记录中发现_END_", warnings);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/plugin/plugin.h"
 #include "tests/support/converted_records.h"
@@ -82,6 +83,66 @@ TEST(BooksPluginTest, AuthorRecordsDecideTheNameFields) {
     ASSERT_EQ(plugin::Status::Ok, r.status) << r.detail;
     EXPECT_NE(std::string::npos, r.answer.find(c.person)) << c.what << ": " << Readable(r.answer);
     EXPECT_NE(std::string::npos, r.answer.find(c.body)) << c.what << ": " << Readable(r.answer);
+  }
+}
+
+// The fields of a converter answer's record (behind the leader), each as tag
+// + text.
+std::vector<std::string> AnswerFields(const std::string& answer) {
+  std::vector<std::string> fields;
+  const std::string record = answer.substr(0, answer.find('\x1C'));
+  for (size_t at = record.find('\x1E'); at != std::string::npos;) {
+    const size_t next = record.find('\x1E', at + 1);
+    fields.push_back(record.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+    at = next;
+  }
+  return fields;
+}
+
+// A data field that holds nothing but its indicators, or ends in an
+// embedded field with nothing behind its tag and indicators.
+bool HoldsNoData(const std::string& field) {
+  const std::string content = field.size() > 5 ? field.substr(5) : std::string();
+  const size_t embedded = content.rfind("@1");
+  return content.empty() || (embedded != std::string::npos && content.size() - embedded <= 7);
+}
+
+// Unclosed <PTBL> groups are read one way by every builder: the leader's
+// series mark looks at the same first group as the series field's loop,
+// and a group without data makes no field (nor a link to one).
+TEST(BooksPluginTest, UnclosedSeriesGroupsAreReadAlikeAndMakeNoEmptyField) {
+  testing_support::TempAppDir app;
+  const std::string series = "PTBTR=文春文庫 ; [し-1-67]\x1E";
+  struct Case {
+    const char* what;
+    std::string groups;
+    char leaderByte8;   // "0", or a blank when the first group names a series
+  } cases[] = {
+      {"an unclosed group, then the series", "<PTBL>\x1E" "<PTBL>\x1E" + series, '0'},
+      {"an empty closed group, then the series", "<PTBL>\x1E" "</PTBL>\x1E" "<PTBL>\x1E" + series + "</PTBL>\x1E", '0'},
+      {"the series, then an unclosed empty group", "<PTBL>\x1E" + series + "<PTBL>\x1E", ' '},
+  };
+  for (const char* plugin : {"TavrinTransBooks", "TavrinTransSeries"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(plugin) + ": " + c.what);
+      const std::string record = std::string("_DBNAME_=BOOK\x1E" "ID=BA00000003\x1E") + c.groups;
+      plugin::CallResult r = plugin::CallPlugin(app.path(), plugin, app.path() + "◎" + record);
+      ASSERT_EQ(plugin::Status::Ok, r.status) << r.detail;
+      ASSERT_EQ(0u, r.answer.rfind("$QRN$C=", 0)) << Readable(r.answer);
+      const std::string answer = r.answer.substr(7);
+      EXPECT_EQ(c.leaderByte8, answer[8]) << Readable(answer);
+      std::vector<std::string> seriesFields, links;
+      for (const std::string& field : AnswerFields(answer)) {
+        if (field.rfind("225", 0) == 0) seriesFields.push_back(field);
+        if (field.rfind("410", 0) == 0) links.push_back(field);
+      }
+      for (const std::string& field : seriesFields) EXPECT_FALSE(HoldsNoData(field)) << Readable(field);
+      for (const std::string& field : links) EXPECT_FALSE(HoldsNoData(field)) << Readable(field);
+      ASSERT_EQ(1u, seriesFields.size()) << Readable(answer);
+      EXPECT_EQ(0u, seriesFields[0].rfind("2252 @a文春文庫", 0)) << Readable(seriesFields[0]);
+      ASSERT_EQ(1u, links.size()) << Readable(answer);
+      EXPECT_EQ(0u, links[0].rfind("410 0@12001 @a文春文庫", 0)) << Readable(links[0]);
+    }
   }
 }
 

@@ -89,11 +89,11 @@ TEST(EditorFrame, ALevelOfTheDeliveredLayoutPlacesTheDialogAndSetsItsFont) {
       EXPECT_EQ(window.width, shown.width);
       EXPECT_EQ(window.height, shown.height);
       for (const auto& row : *rows) {
-        if (row.id == ui::IDOK) EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), ok);
-        if (row.id == e.list) EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), list);
+        if (row.id == ui::IDOK) { EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), ok); }
+        if (row.id == e.list) { EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), list); }
         // Every placed control lies inside the window's client area.
-        if (!row.window) EXPECT_LE(row.left + row.width, window.width) << row.id;
-        if (!row.window) EXPECT_LE(row.top + row.height + 30, window.height) << row.id;
+        if (!row.window) { EXPECT_LE(row.left + row.width, window.width) << row.id; }
+        if (!row.window) { EXPECT_LE(row.top + row.height + 30, window.height) << row.id; }
       }
       ASSERT_TRUE(okFont && listFont);
       EXPECT_EQ(common::FontHeightForLevel(level), okFont->pixelHeight);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "keygbk_fixture.h"
+#include "tests/support/file_rights.h"
 
 namespace keygbk_test {
 namespace {
@@ -129,6 +130,44 @@ TEST_F(KeyHistory, RewrittenThroughATemporaryFileThatDoesNotStay) {
   for (const auto& e : std::filesystem::directory_iterator(app.File("Storage")))
     names.push_back(e.path().filename().string());
   EXPECT_EQ((std::vector<std::string>{"Key-History.txt"}), names);
+}
+
+// A folder that takes no new file: the history is written in place, and a
+// search is refused only when the file itself cannot be written either.
+TEST_F(KeyHistory, AFolderThatTakesNoNewFileGetsItsHistoryWrittenInPlace) {
+  struct Case {
+    const char* what;
+    std::filesystem::perms file;
+    std::string history;   // afterwards
+    bool refused;
+  } cases[] = {
+      {"the file can be written", std::filesystem::perms(0644), "new\nold\n", false},
+      {"the file cannot be written", std::filesystem::perms(0444), "old\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.Write("Storage/Key-History.txt", "old\n");
+    std::filesystem::permissions(app.File("Storage/Key-History.txt"), c.file);
+    std::filesystem::permissions(app.File("Storage"), std::filesystem::perms(0555));
+    std::string answer;
+    {
+      testing_support::FileRightsOfOwner owner;
+      hl::Script script;
+      script.Type(IDC_TERM1, "new").Click(ui::IDOK);
+      if (c.refused) script.Click(ui::IDCANCEL);
+      answer = Call(std::move(script));
+    }
+    std::filesystem::permissions(app.File("Storage"), std::filesystem::perms(0755));
+    EXPECT_EQ(c.history, History());
+    if (c.refused) {
+      EXPECT_GBK_EQ(kCancelAnswer, answer);
+      ASSERT_EQ(1u, hl::MessageBoxes().size());
+      EXPECT_GBK_EQ("系统异常 KEYG-003", hl::MessageBoxes()[0].title);
+    } else {
+      EXPECT_GBK_EQ(Answer({"BOOK", "BOOK", "ISBNKEY=\"new\""}), answer);
+      EXPECT_TRUE(hl::MessageBoxes().empty());
+    }
+  }
 }
 
 TEST(DeliveredHistory, TheApplicationFolderComesWithAnEmptyHistory) {

@@ -5,7 +5,7 @@
 #include "common/pieces.h"
 #include "common/user_rows.h"
 #include "platform/fs/fs.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "platform/fs/fs.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "tests/plugin/news_messages/messages_fixture.h"
 #include "tests/support/gbk_print.h"
 

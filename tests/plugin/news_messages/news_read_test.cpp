@@ -3,9 +3,9 @@
 // rows that must stay on the server.
 #include <unistd.h>
 
-#include <thread>
 
 #include "common/pieces.h"
+#include "platform/clock/clock.h"
 #include "platform/fs/fs.h"
 #include "tests/plugin/news_messages/messages_fixture.h"
 #include "tests/support/gbk_print.h"
@@ -36,8 +36,9 @@ class NewsRead : public testing_support::MessagesTest {
 };
 
 TEST_F(NewsRead, WaitingMessagesBecomeFilesLeaveTheServerAndListNewestFirst) {
+  wallclock::FixNow(wallclock::Now() - 60);   // sent a minute before the next
   Seed(kOwn, "0000002", "第一行" + kRS + "second" + kRS + "third" + kRS);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));   // a later send time
+  wallclock::FixNow(std::nullopt);
   Seed(kOwn, "0000003", "hello" + kRS);
   Seed("0000009", "0000002", "not mine" + kRS);
   std::vector<std::string> senders, previews, files, unitsOfSender;

@@ -84,6 +84,24 @@ TEST_F(NewsWrite, ThreeTickedReceiversOfATwoLineTextGetOneRowEach) {
             ServerRows());
 }
 
+// The receiver's vekid is the row's own, whatever RS its name or unit holds.
+TEST_F(NewsWrite, AnRsInANameOrUnitNeverRedirectsTheMessage) {
+  AddUser("0000007", "AB" + kRS + "0000005", "庚馆", "CPYYYYYYYYYYN");
+  AddUser("0000008", "吴", "辛" + kRS + "0000002", "CPYYYYYYYYYYN");
+  size_t lines = 0;
+  Write("0000001", "CPYYYYYYYYYYN",
+        Opened()
+            .Do([&](ui::Dialog& d) { lines = d.Item(kReceivers).ItemCount(); })
+            .CheckListItem(kReceivers, 3)
+            .CheckListItem(kReceivers, 4)
+            .Type(kText, "hi")
+            .Click(kSend)
+            .Close());
+  ASSERT_EQ(5u, lines);   // 0000002, 0000003, 0000006, 0000007, 0000008
+  EXPECT_EQ((std::vector<std::string>{"操作提示|发送完毕！"}), Boxes());
+  EXPECT_EQ((std::vector<std::string>{"0000007|0000001|hi" + kRS, "0000008|0000001|hi" + kRS}), ServerRows());
+}
+
 TEST_F(NewsWrite, SortingRebuildsTheListInItsOrderAndClearsTheTicks) {
   std::vector<std::string> byName, byUnit, byVekid;
   int tickedAll = 0, tickedAfterSort = -1;

@@ -3,13 +3,14 @@
 // drips its bytes.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
 
 #include "common/contracts/romate_call.h"
 #include "platform/plugin/plugin.h"
 #include "remote/frame/request_round.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "tests/support/gbk_print.h"
 #include "tests/support/temp_app_dir.h"
 #include "tests/unit/remote_project/loopback_server.h"
@@ -68,17 +69,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadReply>& info) { return info.param.name; });
 
 TEST(RomateSlowPeer, ADrippingServerEndsInTheTimeOutAnswer) {
-  LoopbackServer server([](net::Connection& c, const std::string&) {
+  // Each byte well inside the wait's time-out; the peer would drip for 20 s
+  // and then close with whole rows. The time-out answer, with the peer cut
+  // off before its end, shows that the exchange's deadline ended it.
+  std::atomic<int> written{0};
+  LoopbackServer server([&written](net::Connection& c, const std::string&) {
     c.WriteAll("HTTP/1.1 200 OK\r\n\r\n" + kSuccess);
-    for (int i = 0; i < 200 && c.WriteAll("r"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 200 && c.WriteAll("r"); ++i) {
+      ++written;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
   });
   ::setenv("TAVRIN_NET_TIMEOUT_MS", "500", 1);
-  auto started = std::chrono::steady_clock::now();
   std::string answer = CallAgainst(server);
-  auto took = std::chrono::steady_clock::now() - started;
   ::unsetenv("TAVRIN_NET_TIMEOUT_MS");
-  EXPECT_GBK_EQ(std::string(frame::kTimedOutAnswer), answer);
-  EXPECT_LT(took, std::chrono::seconds(5));   // the peer would drip for 20 s
+  EXPECT_GBK_EQ(std::string("$QRN$W=服务器应答超时"), answer);   // the project client's own words
+  EXPECT_LT(written.load(), 200);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/secret/secret.h"
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "remote/requests/program_files.h"
 #include "common/pieces.h"
 #include "common/two_letter.h"
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailCase{"no-success", std::string("$QRN$W=连接服务器错误")},
                     FailCase{"error", std::string("$QRN$W=返回请求结果错误-服务器维护中")},
                     FailCase{"close", std::string("$QRN$W=连接服务器错误")},
-                    FailCase{"silent", std::string("$QRN$W=检索访问超时")},
+                    FailCase{"silent", std::string("$QRN$W=服务器应答超时")},
                     FailCase{"chunked", "$QRN$C=0\n"}),
     [](const testing::TestParamInfo<FailCase>& info) {
       std::string name = info.param.mode;

@@ -1,7 +1,7 @@
 #include "common/contracts/romate_call.h"
 #include "tests/plugin/remote_project/standin_fixture.h"
 
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 namespace testing_support {
 

@@ -102,6 +102,39 @@ TEST_F(SettingsTest, EveryPageControlArmsTheWatch) {
   }
 }
 
+// A value that would split its line of the file (or of the server copy) is
+// refused, naming the setting: nothing is sent, the file stays as it was.
+TEST_F(SettingsTest, ALineEndInAValueIsRefusedNamingTheSetting) {
+  struct Case {
+    int page, id;
+    std::string typed, name;
+  };
+  const Case cases[] = {
+      {3, 1404, "10.0.0.1\n", "“代理服务”标签下“IP地址”（ProxyHost）"},
+      {1, 1207, "a\r\nb.iso", "“保存文件”标签下“书目”（SaveISOsm）"},
+      {4, 1519, "JP\r01", "“本馆字段”标签下“馆藏信息 馆代码”（HoldUnitC）"},
+      {5, 1615, "x\x1Ey", "“联合字段”标签下“TERLA馆际互借 馆代码”（LoanUnitC）"},
+      {0, 1115, "三\n馆", "“控制信息”标签下“馆藏地点”（LocaSelec）"},
+  };
+  for (const Case& c : cases) {
+    auto values = TypicalValues();
+    values.Set("NiiCValid", "1");
+    WriteSettings(values);
+    std::string before = app.Read("Control/System.txt");
+    std::string stillShown;
+    hl::Script s;
+    Page(s, c.page).Type(c.id, c.typed);
+    Settle(s).Click(1001).Do([&](ui::Dialog& d) { stillShown = d.GetItemText(c.id); }).Click(ui::IDCANCEL);
+    EXPECT_EQ("$QRN$C=未修改", Run(s)) << c.name;
+    ASSERT_EQ(1u, hl::MessageBoxes().size()) << c.name;
+    EXPECT_EQ("操作提示", hl::MessageBoxes()[0].title);
+    EXPECT_GBK_EQ(c.name + "中不能含有回车、换行等分行字符，每项设置只占配置文件的一行！", hl::MessageBoxes()[0].text);
+    EXPECT_EQ(c.typed, stillShown) << c.name;
+    EXPECT_EQ(before, app.Read("Control/System.txt")) << c.name;
+    EXPECT_TRUE(ServerRows().empty()) << c.name;
+  }
+}
+
 TEST_F(SettingsTest, MonographTickAloneIsSavedAsTrue) {
   WriteSettings(TypicalValues());
   bool enabled = false;

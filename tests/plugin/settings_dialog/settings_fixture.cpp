@@ -6,7 +6,7 @@
 #include "common/pieces.h"
 #include "common/settings/proxy_password.h"
 #include "platform/plugin/plugin.h"
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 namespace settings_test {
 

@@ -48,4 +48,21 @@ TEST(CheckClassNumber, Cases) {
   }
 }
 
+// Each letter of A to Z as the first letter: 22 main classes open, L, M, W
+// and Y not (T with a letter of its own class behind it).
+TEST(CheckClassNumber, EveryFirstLetter) {
+  const std::string refused = "]690字段分类号首字母可能有错";
+  const std::pair<char, bool> letters[] = {
+      {'A', true}, {'B', true}, {'C', true},  {'D', true}, {'E', true},  {'F', true}, {'G', true},
+      {'H', true}, {'I', true}, {'J', true},  {'K', true}, {'L', false}, {'M', false}, {'N', true},
+      {'O', true}, {'P', true}, {'Q', true},  {'R', true}, {'S', true},  {'T', true}, {'U', true},
+      {'V', true}, {'W', false}, {'X', true}, {'Y', false}, {'Z', true},
+  };
+  for (const auto& [letter, open] : letters) {
+    std::string number = std::string(1, letter) + (letter == 'T' ? "P311" : "311");
+    std::string expected = open ? "" : "◆[" + number + refused;
+    EXPECT_GBK_EQ(expected, catalog::CheckClassNumber(number)) << number;
+  }
+}
+
 }  // namespace

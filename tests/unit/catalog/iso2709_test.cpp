@@ -76,6 +76,12 @@ TEST(Iso2709Test, RefusesWhatTheFormatCannotHold) {
       {"tag of 4 bytes", {{"HAD", "", kLabel}, {"2001", "", "X"}}, IsoRefusal::TagLength, "2001"},
       {"field of 10000 bytes with its terminator", WithField("330", 9999), IsoRefusal::FieldTooLong, "330"},
       {"record over 99999 bytes", many, IsoRefusal::RecordTooLong, ""},
+      // Bytes that would end the field or the record, or start a subfield.
+      {"GS in a title", {{"HAD", "", kLabel}, {"001", "", "X"}, {"200", "1 ", "@a吾輩\x1D" "G@fA"}},
+       IsoRefusal::StructureByte, "200"},
+      {"RS in a control field", {{"HAD", "", kLabel}, {"001", "", "X\x1EY"}}, IsoRefusal::StructureByte, "001"},
+      {"US on a continuation row", {{"HAD", "", kLabel}, {"330", "  ", "@aA"}, {"", "", "B\x1FU"}},
+       IsoRefusal::StructureByte, "330"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -110,6 +110,15 @@ TEST(NiiAnswerTest, FindResponseLineCountsOnlyItsLabel) {
   EXPECT_EQ("X", catalog::FindResponseLine(answer, contracts::kAuthorLabel, 0).value_or("none"));
 }
 
+// Only a line whose first 8 bytes are the label matches: a shorter label
+// (or a longer one) matches none, also a line that is just that label.
+TEST(NiiAnswerTest, FindResponseLineWithALabelNotOfEightBytes) {
+  const std::string answer = "--J\n--JYSM: A\n--JYSM: AB\n";
+  for (const std::string label : {"--J", "", "--JYSM: A", "--JYSM:"}) {
+    EXPECT_NO_THROW(EXPECT_EQ(std::nullopt, catalog::FindResponseLine(answer, label, 0)) << label);
+  }
+}
+
 TEST(NiiAnswerTest, HugeRecordLineIsReadWhole) {
   const std::string record = std::string(8 * 1024 * 1024, 'x') + RS;
   NiiAnswer a = ReadNiiAnswer("--XXTS: " + record + "\n--GFSM: " + kAuthor + "\n");
@@ -126,6 +135,17 @@ TEST(ConversionListTest, RecordWithItsAuthorsBehindFsAndEachAuthorAlone) {
   EXPECT_EQ("TavrinTransAuthor", list.authorities[0].converter);
   EXPECT_EQ("A1", list.authorities[0].recordText);
   EXPECT_EQ("A2", list.authorities[1].recordText);
+}
+
+// An FS inside a value would cut its record in the list: it goes as GS, for
+// the converter to blank and report. The author converter takes its record
+// alone and blanks the FS itself.
+TEST(ConversionListTest, AnFsInAValueNeverCutsItsRecordInTheList) {
+  NiiAnswer a = ReadNiiAnswer("--XXTS: " + kBook + "TRD=a\x1C" "b\x1E\n--GFSM: A\x1C" "1\n--GFSM: A2\n");
+  catalog::ConversionList list = catalog::BuildConversionList(a);
+  EXPECT_EQ(kBook + "TRD=a\x1D" "b\x1E" "\x1C" "A\x1D" "1" "\x1C" "A2", list.bibliographic.recordText);
+  ASSERT_EQ(2u, list.authorities.size());
+  EXPECT_EQ("A\x1C" "1", list.authorities[0].recordText);
 }
 
 TEST(ConversionListTest, NoRecordMeansNoAuthorsBehindIt) {

@@ -88,6 +88,19 @@ TEST(LineBytes, LevelLineOrSeventy) {
   EXPECT_FALSE(common::ReadLineBytes(app.File("Control/Missing.CFG"), 0).has_value());
 }
 
+// A row too short for a field's first subfield (the 035 value would be cut)
+// or too long for a field counts as no value.
+TEST(LineBytes, ValuesOutsideTheUsableRangeCountAsMissing) {
+  const std::pair<const char*, int> cases[] = {
+      {"0", 70}, {"23", 70}, {"24", 24}, {"9999", 9999}, {"10000", 70}, {"-5", 70}, {"x", 70}, {"", 70},
+  };
+  for (const auto& [value, bytes] : cases) {
+    TempAppDir app;
+    app.Write("Control/LineByte.CFG", std::string("1 ") + value + "\r\n1 60\r\n");
+    EXPECT_EQ(bytes, common::ReadLineBytes(app.File("Control/LineByte.CFG"), 1)) << value;
+  }
+}
+
 TEST(Levels, FontHeightsAndLevelReading) {
   EXPECT_EQ(18, common::FontHeightForLevel(3));
   EXPECT_EQ(16, common::FontHeightForLevel(2));

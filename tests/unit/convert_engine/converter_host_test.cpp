@@ -2,6 +2,8 @@
 // converter is given, and that every call starts from a fresh state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "convert/engine/converter_host.h"
 #include "convert/engine/record_text.h"
 #include "engine_test_util.h"
@@ -75,7 +77,10 @@ TEST(ConverterHostTest, AuthorityFormTakesTheWholeText) {
   Seen seen;
   const std::string record = LoadNiiFixture("serial_with_two_authors.txt");
   convert::RunConverterPlugin("/app◎" + record, convert::AuthorityForm(), Spy(seen));
-  EXPECT_EQ(record, seen.workRecord);
+  // Not cut at FS; each FS, which would end the answer's record, is a blank.
+  std::string whole = record;
+  std::replace(whole.begin(), whole.end(), '\x1C', ' ');
+  EXPECT_EQ(whole, seen.workRecord);
   EXPECT_EQ(0u, seen.authors);
   EXPECT_FALSE(seen.variantTable);
 }

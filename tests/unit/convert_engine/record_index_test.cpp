@@ -46,6 +46,17 @@ TEST(RecordIndexTest, FindsWhatThePlainSearchFinds) {
   }
 }
 
+// The last item may lack its closing RS (hostile text): an item of three
+// bytes right at the end is still found through the index.
+TEST(RecordIndexTest, FindsAShortItemAtTheVeryEnd) {
+  const std::string text = "_DBNAME_=BOOK\x1ENOTE=a\x1EID=";
+  const convert::RecordIndex index(text);
+  for (const std::string key : {"\x1EID=", "\x1ENOTE="}) {
+    for (size_t from = 0; from <= text.size(); ++from)
+      EXPECT_EQ(text.find(key, from), index.Find(key, from)) << testing_support::Readable(key) << " from " << from;
+  }
+}
+
 // A record of thousands of items is indexed whole, its last items too.
 TEST(RecordIndexTest, FindsInALongRecordWhatThePlainSearchFinds) {
   const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1ETRR=", "\x1E</TR>"};

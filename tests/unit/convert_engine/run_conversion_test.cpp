@@ -2,6 +2,8 @@
 // record list, merging author data, the "_END_" check and the answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "convert/engine/run_conversion.h"
 #include "engine_test_util.h"
 #include "tests/support/gbk_print.h"
@@ -160,6 +162,43 @@ TEST(RunConversionTest, EndMarkerInOutputIsWarned) {
   EXPECT_GBK_EQ("$QRN$C=L_END_\x1C记录中发现_END_", authority);
 }
 
+// The bytes that shape an answer and a saved record (FS, GS, US, ESC) are
+// blanks in every record text the converter sees, the merged author data
+// included; one warning, behind the converter's own, names the items. TAB,
+// CR and LF are data.
+TEST(RunConversionTest, StructureBytesOfValuesAreBlanksAndWarned) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool bibliographic;
+    std::string work;       // as the converter sees it
+    std::string warnings;   // the answer's, behind the converter's "w" ESC
+  } cases[] = {
+      {"a title", Items({"TRD=吾輩は猫である\x1DG\x1FU\x1B" "E\tT"}), true, Items({"TRD=吾輩は猫である G U E\tT"}),
+       "NII数据中的控制字符已改为空格：[TRD]\x1B"},
+      {"an author's place, merged", Items({"AID=DA00000002"}) + "\x1C_DBNAME_=NAME" +
+           Items({"ID=DA00000002", "PLACE=東\x1B京", "NOTE=\x1F" "a", ""}),
+       true, Items({"AID=DA00000002", "PLACE=東 京"}), "NII数据中的控制字符已改为空格：[PLACE] [NOTE]\x1B"},
+      {"FS in an authority record", "_DBNAME_=NAME" + Items({"ID=DA1", "PLACE=東\x1C京"}), false,
+       "_DBNAME_=NAME" + Items({"ID=DA1", "PLACE=東 京"}), "NII数据中的控制字符已改为空格：[PLACE]\x1B"},
+      {"nothing to blank", Items({"TRD=a\tb\r\nc"}), true, Items({"TRD=a\tb\r\nc"}), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    convert::ConversionState s;
+    std::string seenWork;
+    auto spy = [&](convert::ConversionState& st, const std::string&) {
+      seenWork = st.workRecord;
+      st.outputRecord = "L";
+      st.conversionWarnings = "w\x1B";
+    };
+    const std::string answer = convert::RunConversion(
+        s, c.text, "/app", c.bibliographic ? convert::BibliographicForm() : convert::AuthorityForm(), spy);
+    EXPECT_GBK_EQ(c.work, seenWork);
+    EXPECT_GBK_EQ("$QRN$C=L\x1Cw\x1B" + c.warnings, answer);
+  }
+}
+
 // "_END_" made of a trail byte "_" (達 DF 5F) is no marker.
 TEST(RunConversionTest, TrailByteUnderscoreIsNoEndMarker) {
   convert::ConversionState s;
@@ -190,10 +229,13 @@ TEST(RunConversionTest, ConverterSeesCutRecordAndMergedAuthors) {
   EXPECT_EQ(Items({"AID=DA00000002", "DATE=1950-"}), seenWork);
   EXPECT_EQ(1u, seenAuthors);
   EXPECT_EQ("/app", seenDir);
-  // The authority form takes the whole text as one record.
+  // The authority form takes the whole text as one record; its FS, which
+  // would end the answer's record, stands there as a blank.
   convert::ConversionState a;
   convert::RunConversion(a, text, "/app", convert::AuthorityForm(), spy);
-  EXPECT_EQ(text, seenWork);
+  std::string whole = text;
+  std::replace(whole.begin(), whole.end(), '\x1C', ' ');
+  EXPECT_EQ(whole, seenWork);
   EXPECT_EQ(0u, seenAuthors);
 }
 

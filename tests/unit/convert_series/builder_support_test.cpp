@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/engine/record_index.h"
+#include "convert/engine/nii_ranges.h"
 #include "convert/series/builder_support.h"
 #include "series_test_util.h"
 #include "tests/support/gbk_print.h"
@@ -44,6 +45,25 @@ TEST(BuilderSupportTest, FirstItemAndGroupMatchTheToolkit) {
     EXPECT_EQ(rt.GetGroup(record, convert::kRS, open, close, 0),
               std::string(convert::FirstGroup(run.state, record, open, close)))
         << open;
+  }
+}
+
+// An unclosed group ends at the next open item of its kind for the single
+// read as for the loops, with or without the record's index.
+TEST(BuilderSupportTest, FirstGroupIsTheFirstGroupOfTheLoops) {
+  const std::vector<std::string> records = {
+      Record({"<G>", "<G>", "A=1"}),
+      Record({"<G>", "A=1", "<G>", "A=2", "</G>"}),
+      Record({"<G>", "A=1", "</G>", "<G>"}),
+      Record({"<G>", "</G>", "<G>", "A=2"}),
+      Record({"<G>", "A=1"}),
+  };
+  for (const std::string& record : records) {
+    SeriesRun run(record);
+    const std::string first(*convert::Groups(std::string_view(record), "<G>", "</G>").begin());
+    EXPECT_EQ(first, std::string(convert::FirstGroup(run.state, record, "<G>", "</G>"))) << record;
+    convert::IndexScope index(run.state);
+    EXPECT_EQ(first, std::string(convert::FirstGroup(run.state, run.state.workRecord, "<G>", "</G>"))) << record;
   }
 }
 

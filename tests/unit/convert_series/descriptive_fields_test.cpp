@@ -106,7 +106,11 @@ TEST(SeriesFieldTest, Table) {
        Record({"<PTBL>", "PTBTR=S1", "</PTBL>", "<PTBL>", "PTBTR=S2", "PTBNO=2", "</PTBL>"}),
        {{"225", "2 @aS1"}, {"225", "2 @aS2@v2"}}},
       {"empty number", Record({"<PTBL>", "PTBTR=S", "PTBNO=", "</PTBL>"}), {{"225", "2 @aS"}}},
-      {"a group without items", Record({"<PTBL>", "</PTBL>"}), {{"225", "2 "}}},
+      // Indicators alone would be a series field without data (and the
+      // 410 link would be one as well).
+      {"a group without items", Record({"<PTBL>", "</PTBL>"}), {}},
+      {"a group without title or number", Record({"<PTBL>", "PTBX=1", "</PTBL>", "<PTBL>", "PTBTR=S", "</PTBL>"}),
+       {{"225", "2 @aS"}}},
       {"none", Record({"PTBTR=S"}), {}},
   });
 }

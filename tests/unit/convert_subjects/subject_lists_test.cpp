@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
 
 #include "platform/fs/fs.h"
 
@@ -142,18 +141,19 @@ TEST(SubjectListsTest, EditedListsAreReadAgain) {
   first.app.Write(ListFile("Zone-Y"), "BBBB\r\n");   // within the same clock tick
   EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
 
-  // Settled (older than the file clock's coarsest tick), so kept; then
-  // edited in place with its old time put back.
+  // Settled (older than the file clock's coarsest tick: the clock is set
+  // past it), so kept; then edited in place with its old time put back.
   std::tm old{};
   old.tm_year = 2020 - 1900;
   old.tm_mday = 1;
   ASSERT_TRUE(fs::SetModificationTime(zone, old));
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  fs::FixWallClockNs(fs::WallClockNs() + 2'100'000'000);
   EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
   EXPECT_EQ(std::make_pair(false, true), convertAgain(state));
   ASSERT_TRUE(fs::WriteFile(zone, "AAAA\r\n"));
   ASSERT_TRUE(fs::SetModificationTime(zone, old));
   EXPECT_EQ(std::make_pair(true, false), convertAgain(state));
+  fs::FixWallClockNs(std::nullopt);
   EXPECT_EQ("", state.listErrors);
 
   ASSERT_TRUE(fs::RemoveFile(zone));

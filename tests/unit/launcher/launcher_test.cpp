@@ -8,6 +8,7 @@
 #include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
 
 #include "common/file_stamps.h"
+#include "common/installed_stamps.h"
 #include "launcher_dialog.h"
 #include "platform/secret/secret.h"
 #include "platform/ui/headless/script.h"
@@ -20,6 +21,9 @@ namespace hl = ui::headless;
 
 const char* kOldProgram = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$2/started.txt\"\n";
 const char* kNewProgram = "#!/bin/sh\nprintf 'new %s\\n' \"$@\" > \"$2/started.txt\"\n";
+// The login fields as the started program's command line holds them: the
+// system's text, UTF-8.
+const char* kFieldsOnCommandLine = reinterpret_cast<const char*>(u8"0000007〓王小明〓");
 
 class Launcher : public testing::Test {
  protected:
@@ -78,7 +82,8 @@ TEST_F(Launcher, AVerifiedNewerProgramIsPutInPlaceWithItsStampAndStarted) {
   EXPECT_EQ("20260101000000", common::GetFileStamp(app_.File("Tavrin.exe")));
   EXPECT_FALSE(app_.Exists("Tavrin.dll"));
   EXPECT_FALSE(app_.Exists("Tavrin.dll.sig"));
-  EXPECT_EQ("new TAVRIN\nnew " + app_.path() + "\nnew 0000007〓王小明〓\n", Started());
+  EXPECT_EQ("20260101000000", common::InstalledStamp(app_.path(), "Tavrin.exe"));
+  EXPECT_EQ("new TAVRIN\nnew " + app_.path() + "\nnew " + kFieldsOnCommandLine + "\n", Started());
 }
 
 struct Refusal {
@@ -91,12 +96,14 @@ struct Refusal {
 class LauncherRefuses : public Launcher, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(LauncherRefuses, TheDeliveredProgramAndStartsTheOldOne) {
+  // The program in place is one this installation put there, stamped so.
+  ASSERT_TRUE(common::RecordInstalledStamp(app_.path(), "Tavrin.exe", "20250101000000"));
   auto other = secret::NewSigningKeyPair();
   Deliver(GetParam().signedStamp, GetParam().writtenStamp, GetParam().otherKey ? other.secretKeyHex : "");
   ASSERT_TRUE(Run(Arguments()));
   EXPECT_EQ(kOldProgram, app_.Read("Tavrin.exe"));
   EXPECT_TRUE(app_.Exists("Tavrin.dll"));   // left for the next update to replace
-  EXPECT_EQ("TAVRIN\n" + app_.path() + "\n0000007〓王小明〓\n", Started());
+  EXPECT_EQ("TAVRIN\n" + app_.path() + "\n" + kFieldsOnCommandLine + "\n", Started());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,10 +113,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"OlderThanTheProgramInPlace", "20240101000000", "20240101000000", false}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
+// The program's file time (2025) is no version: a program this installation
+// never put in place takes the signed one, older or not.
+TEST_F(Launcher, AProgramOlderThanTheFileTimeIsPutInPlaceWhenNoneWasInstalledBefore) {
+  Deliver("20240101000000", "20240101000000");
+  ASSERT_TRUE(Run(Arguments()));
+  EXPECT_EQ(kNewProgram, app_.Read("Tavrin.exe"));
+  EXPECT_EQ("20240101000000", common::GetFileStamp(app_.File("Tavrin.exe")));
+  EXPECT_EQ("20240101000000", common::InstalledStamp(app_.path(), "Tavrin.exe"));
+  EXPECT_FALSE(app_.Exists("Tavrin.dll"));
+}
+
 TEST_F(Launcher, WithoutADeliveredProgramTheOldOneStillStarts) {
   ASSERT_TRUE(Run(Arguments()));
   EXPECT_EQ(kOldProgram, app_.Read("Tavrin.exe"));
-  EXPECT_EQ("TAVRIN\n" + app_.path() + "\n0000007〓王小明〓\n", Started());
+  EXPECT_EQ("TAVRIN\n" + app_.path() + "\n" + kFieldsOnCommandLine + "\n", Started());
 }
 
 TEST_F(Launcher, WrongArgumentsEndAtOnceAndStartNothing) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/contracts/romate_call.h"
-#include "remote/requests/form_bodies.h"
-#include "remote/requests/form_encoding.h"
+#include "common/contracts/form_bodies.h"
+#include "common/contracts/form_encoding.h"
 #include "tests/support/gbk_print.h"
 
 namespace {

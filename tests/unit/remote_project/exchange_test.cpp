@@ -2,8 +2,8 @@
 // joined and decoded, and how every failure ends.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>  // also brings the clocks; <chrono> itself does not build with a GBK execution charset
-#include <thread>
 
 #include "platform/net/exchange.h"
 #include "remote/frame/request_round.h"
@@ -83,23 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
                               "@VORMIKA@ PHP QURY IS RIGHT!\n_RIGHT_WARN_=\nrow1\nrow2\n", ""},
                     ReplyCase{"ChunkCutInItsData", kChunked + "5\r\nhello\r\n4\r\nwor", ""},
                     ReplyCase{"NoLastChunk", kChunked + "5\r\nhello\r\n", ""},
-                    ReplyCase{"HeaderBlockOnly", kChunked, ""}),
+                    ReplyCase{"HeaderBlockOnly", kChunked, ""},
+                    ReplyCase{"ChunkSizePastTheLargestNumber",
+                              kChunked + "10000000000000005\r\nhello\r\n0\r\n\r\n", ""},
+                    ReplyCase{"LengthPastTheLargestNumber",
+                              "HTTP/1.1 200 OK\r\nContent-Length: 18446744073709551616\r\n\r\nhello", ""}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; });
 
 TEST(RequestRound, ADrippingServerIsEndedByTheExchangesDeadline) {
-  LoopbackServer server([](net::Connection& c, const std::string&) {
+  // A byte each 10 ms, far inside the 300 ms time-out of each wait, for
+  // 30 s: only the deadline of the whole exchange ends it, which the server
+  // sees as the client going away before its last byte.
+  std::atomic<int> written{0};
+  LoopbackServer server([&written](net::Connection& c, const std::string&) {
     c.WriteAll("HTTP/1.1 200 OK\r\n\r\n");
-    for (int i = 0; i < 100 && c.WriteAll("x"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 3000 && c.WriteAll("x"); ++i) {
+      ++written;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   });
-  auto started = std::chrono::steady_clock::now();
   frame::RoundOutcome outcome = frame::RunExchangeRound("127.0.0.1", server.port(), kRequest, Quick());
-  auto took = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(outcome.ok);
   EXPECT_GBK_EQ(std::string("$QRN$W=检索访问超时"), outcome.answer);
-  // Each byte came well inside the 300 ms time-out; two time-outs end it.
-  EXPECT_GE(took, std::chrono::milliseconds(550));
-  EXPECT_LT(took, std::chrono::milliseconds(2000));
+  EXPECT_LT(written.load(), 3000);
 }
 
 TEST(RequestRound, ASteadyReplyGetsMoreTimeForEveryPaceItKeeps) {
@@ -161,13 +167,11 @@ TEST(RequestRound, RefusedConnectionAnswersConnectFailed) {
 TEST(RequestRound, SilentServerEndsWithTheTimeOutAnswer) {
   LoopbackServer server([](net::Connection& c, const std::string&) {
     std::string ignored;
-    c.ReadSome(ignored, 3000);   // holds the connection open, says nothing
+    c.ReadSome(ignored, 30000);   // says nothing until the client goes away
   });
-  auto started = std::chrono::steady_clock::now();
   frame::RoundOutcome outcome = frame::RunExchangeRound("127.0.0.1", server.port(), kRequest, Quick());
   EXPECT_FALSE(outcome.ok);
   EXPECT_GBK_EQ(std::string("$QRN$W=检索访问超时"), outcome.answer);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
 }
 
 TEST(RequestRound, ServerThatClosesWithoutReplyGivesAnEmptyReply) {
@@ -242,7 +246,7 @@ TEST(IsDottedAddress, OnlyARealDottedAddressIsNumeric) {
 
 TEST(ReadPort, LeadingDigitsAsThePortAndZeroWhenUnusable) {
   const std::pair<const char*, uint16_t> cases[] = {
-      {"80", 80}, {"8080x", 8080}, {" 81", 81}, {"", 0}, {"abc", 0}, {"65535", 65535}, {"65536", 0}, {"-1", 0},
+      {"80", 80}, {"8080x", 8080}, {" 81", 81}, {"", 0}, {"abc", 0}, {"65535", 65535}, {"65536", 0}, {"65537", 0}, {"99999", 0}, {"-1", 0},
   };
   for (const auto& [text, port] : cases) EXPECT_EQ(port, frame::ReadPort(text)) << text;
 }

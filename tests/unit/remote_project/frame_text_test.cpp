@@ -49,7 +49,7 @@ TEST(Base64, Rfc4648Vectors) {
 TEST(ParseHexSize, DigitsCountAndOtherBytesAreSkipped) {
   const std::pair<const char*, uint64_t> cases[] = {
       {"1A", 26}, {"1a;x", 26}, {"ff", 255}, {"0", 0}, {"", 0}, {" 1 0 ", 16}, {"1a;ext=b", 0x1aeb},
-      {"FFFFFFFFFFFFFFFFFFFF", UINT64_MAX},
+      {"FFFFFFFFFFFFFFFFFFFF", UINT64_MAX}, {"10000000000000000", UINT64_MAX}, {"10000000000000005", UINT64_MAX},
   };
   for (const auto& [line, value] : cases) EXPECT_EQ(value, frame::ParseHexSize(line)) << line;
 }
@@ -58,13 +58,14 @@ struct ChunkCase {
   const char* name;
   std::string reply;
   std::string decoded;
+  bool whole;   // the last chunk came
 };
 
 class DecodeChunked : public testing::TestWithParam<ChunkCase> {};
 
 TEST_P(DecodeChunked, Decodes) {
   std::string reply = GetParam().reply;
-  frame::DecodeChunkedBody(reply);
+  EXPECT_EQ(GetParam().whole, frame::DecodeChunkedBody(reply));
   EXPECT_GBK_EQ(GetParam().decoded, reply);
 }
 
@@ -74,19 +75,24 @@ const std::string kLowerHead = "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\
 INSTANTIATE_TEST_SUITE_P(
     Replies, DecodeChunked,
     testing::Values(
-        ChunkCase{"FiveThenZero", kChunkedHead + "5\r\nhello\r\n0\r\n\r\n", "hello"},
+        ChunkCase{"FiveThenZero", kChunkedHead + "5\r\nhello\r\n0\r\n\r\n", "hello", true},
         ChunkCase{"SeveralChunks", kChunkedHead + "3\r\nabc\r\n1A\r\nabcdefghijklmnopqrstuvwxyz\r\n0\r\n\r\n",
-                  "abcabcdefghijklmnopqrstuvwxyz"},
+                  "abcabcdefghijklmnopqrstuvwxyz", true},
         ChunkCase{"LowerCaseHeaderKeepsAll", kLowerHead + "5\r\nhello\r\n0\r\n\r\n",
-                  kLowerHead + "5\r\nhello\r\n0\r\n\r\n"},
-        ChunkCase{"PlainReplyUnchanged", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"},
-        ChunkCase{"CutBeforeSizeZero", kChunkedHead + "5\r\nhello\r\n3\r\nabc\r\n", "helloabc"},
-        ChunkCase{"SizeLineWithoutCr", kChunkedHead + "5\r\nhello\r\n3", "hello"},
-        ChunkCase{"SizeLargerThanData", kChunkedHead + "5\r\nhello\r\nFFFF\r\nabc", "helloabc"},
-        ChunkCase{"HugeSizeLine", kChunkedHead + "FFFFFFFFFFFFFFFFFFFFFFFF\r\nab", "ab"},
-        ChunkCase{"ChunkExtension", kChunkedHead + "5;n=x\r\nhello\r\n0\r\n\r\n", "hello"},
-        ChunkCase{"EmptyReply", "", ""},
-        ChunkCase{"GbkData", kChunkedHead + "4\r\n\xD6\xD0\xCE\xC4\r\n0\r\n\r\n", "\xD6\xD0\xCE\xC4"}),
+                  kLowerHead + "5\r\nhello\r\n0\r\n\r\n", true},
+        ChunkCase{"PlainReplyUnchanged", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true},
+        ChunkCase{"CutBeforeSizeZero", kChunkedHead + "5\r\nhello\r\n3\r\nabc\r\n", "helloabc", false},
+        ChunkCase{"SizeLineWithoutCr", kChunkedHead + "5\r\nhello\r\n3", "hello", false},
+        ChunkCase{"SizeLargerThanData", kChunkedHead + "5\r\nhello\r\nFFFF\r\nabc", "helloabc", false},
+        ChunkCase{"HugeSizeLine", kChunkedHead + "FFFFFFFFFFFFFFFFFFFFFFFF\r\nab", "ab", false},
+        // A size one past the largest number must not wrap round to 0 (the
+        // end) or to a small size.
+        ChunkCase{"SizeTwoToThe64", kChunkedHead + "10000000000000000\r\nab", "ab", false},
+        ChunkCase{"SizeTwoToThe64Plus5", kChunkedHead + "10000000000000005\r\nhello\r\n0\r\n\r\n",
+                  "hello\r\n0\r\n\r\n", false},
+        ChunkCase{"ChunkExtension", kChunkedHead + "5;n=x\r\nhello\r\n0\r\n\r\n", "hello", true},
+        ChunkCase{"EmptyReply", "", "", true},
+        ChunkCase{"GbkData", kChunkedHead + "4\r\n\xD6\xD0\xCE\xC4\r\n0\r\n\r\n", "\xD6\xD0\xCE\xC4", true}),
     [](const testing::TestParamInfo<ChunkCase>& info) { return info.param.name; });
 
 TEST(DeclaredContentLength, ReadsHeaderInEitherLineEnd) {
@@ -96,6 +102,10 @@ TEST(DeclaredContentLength, ReadsHeaderInEitherLineEnd) {
   EXPECT_FALSE(frame::DeclaredContentLength("no header block").has_value());
   EXPECT_TRUE(frame::BodyShorterThanDeclared("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab"));
   EXPECT_FALSE(frame::BodyShorterThanDeclared("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nab"));
+  // Lengths past the largest number: no body reaches them, none wraps round to a small one.
+  for (const char* length : {"18446744073709551616", "18446744073709551621", "99999999999999999999999"})
+    EXPECT_TRUE(frame::BodyShorterThanDeclared(std::string("HTTP/1.1 200 OK\r\nContent-Length: ") + length +
+                                               "\r\n\r\nab")) << length;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 #include "standins/project-server/form_request.h"
 #include "standins/project-server/http_server.h"
 #include "standins/project-server/store.h"

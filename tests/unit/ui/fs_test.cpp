@@ -1,7 +1,14 @@
 #include "platform/fs/fs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 #include "tests/support/temp_app_dir.h"
 
@@ -21,6 +28,47 @@ TEST(Fs, AtomicWriteReplacesWholeAndKeepsPermissions) {
   EXPECT_EQ(0600u, st.st_mode & 0777);
   auto left = fs::List(app.File("Storage"));
   EXPECT_EQ(1u, left.size());   // no temporary file stays behind
+}
+
+// A write that a signal interrupts before a byte went on goes on: a pipe
+// that nobody reads blocks the writer, whose signals then come with a
+// handler that does not restart the call.
+TEST(Fs, AWriteGoesOnAfterASignal) {
+  TempAppDir app;
+  const std::string path = app.File("pipe");
+  ASSERT_EQ(0, ::mkfifo(path.c_str(), 0600));
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct sigaction quiet {}, before {};
+  quiet.sa_handler = [](int) {};
+  sigemptyset(&quiet.sa_mask);
+  ASSERT_EQ(0, ::sigaction(SIGUSR1, &quiet, &before));
+
+  const std::string bytes(1 << 20, 'x');
+  bool written = false;
+  std::thread writer([&] { written = fs::WriteFile(path, bytes); });
+  const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
+  int pending = 0;
+  for (int i = 0; i < 1000 && pending < capacity; ++i) {
+    ::usleep(10000);
+    ::ioctl(reader, FIONREAD, &pending);
+  }
+  ASSERT_EQ(capacity, pending);
+  // The first signal ends the write that filled the pipe, the next ones
+  // come while the following write waits with nothing written.
+  for (int i = 0; i < 4; ++i) {
+    ::pthread_kill(writer.native_handle(), SIGUSR1);
+    ::usleep(50000);
+  }
+  ::fcntl(reader, F_SETFL, 0);
+  std::string got;
+  char chunk[65536];
+  for (ssize_t n; (n = ::read(reader, chunk, sizeof chunk)) > 0;) got.append(chunk, static_cast<size_t>(n));
+  writer.join();
+  ::close(reader);
+  ::sigaction(SIGUSR1, &before, nullptr);
+  EXPECT_TRUE(written);
+  EXPECT_EQ(bytes.size(), got.size());
 }
 
 mode_t ModeOf(const std::string& path) {

@@ -14,8 +14,9 @@ TEST(Holdings, LocationDropsThreeBytesWithoutCuttingACharacter) {
   } cases[] = {
       {"01_书库", "书库"},
       {"", "@"},
-      {"01_", "@"},
-      {"ab", "@"},
+      {"01_", ""},
+      {"ab", ""},
+      {"(1)", ""},
       {"0书库", "库"},       // the third byte leads a character: it goes whole
       {"书库阅览", "阅览"},     // the third byte leads 库: both characters go
       {"01_@aB", "@aB"},

@@ -102,15 +102,18 @@ TEST(SyncLocationSettings, LocationLinesFollowTheUsersLocationsAndOtherLinesStay
     SyncResult result;
     std::string after;   // empty: the file as it was
   } cases[] = {
-      {"selection not among the locations", head + "LocaTotal\tA/B\r\nLocaSelec\tC\r\n", "A/B", SyncResult::Written,
-       head + "LocaTotal\tA/B\r\nLocaSelec\tA\r\n"},
+      {"selection not among the locations, list unchanged", head + "LocaTotal\tA/B\r\nLocaSelec\tC\r\n", "A/B",
+       SyncResult::Unchanged, ""},
+      {"selection not among the locations, list changed", head + "LocaTotal\tA\r\nLocaSelec\tC\r\n", "A/B",
+       SyncResult::Written, head + "LocaTotal\tA/B\r\nLocaSelec\tA\r\n"},
+      {"no selection line, list unchanged", head + "LocaTotal\tA/B\r\n", "A/B", SyncResult::Unchanged, ""},
       {"selection kept", head + "LocaTotal\tA/B\r\nLocaSelec\tB\r\n", "A/B", SyncResult::Unchanged, ""},
       {"total changed, selection kept", head + "LocaTotal\tA\r\nLocaSelec\tB\r\n", "A/B", SyncResult::Written,
        head + "LocaTotal\tA/B\r\nLocaSelec\tB\r\n"},
       {"neither line", head, "A/B", SyncResult::Written, head + "LocaTotal\tA/B\r\nLocaSelec\tA\r\n"},
       {"no location at all", head + "LocaTotal\tA\r\nLocaSelec\tA\r\n", "", SyncResult::Written,
        head + "LocaTotal\t\r\nLocaSelec\t\r\n"},
-      {"LF lines, empty lines dropped", "ScreenSiz\t1\n\nLocaSelec\tC\n\nLocaTotal\tA/B\n", "A/B",
+      {"LF lines, empty lines dropped", "ScreenSiz\t1\n\nLocaSelec\tC\n\nLocaTotal\tB\n", "A/B",
        SyncResult::Written, "ScreenSiz\t1\r\nLocaSelec\tA\r\nLocaTotal\tA/B\r\n"},
       {"two-byte locations", head + "LocaTotal\t\r\nLocaSelec\t\r\n", "(1)书库/(2)阅览室", SyncResult::Written,
        head + "LocaTotal\t(1)书库/(2)阅览室\r\nLocaSelec\t(1)书库\r\n"},

@@ -1,11 +1,11 @@
-#include "remote/requests/form_bodies.h"
+#include "common/contracts/form_bodies.h"
 
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
 
 #include "common/pieces.h"
-#include "remote/requests/form_encoding.h"
+#include "common/contracts/form_encoding.h"
 
 namespace requests {
 namespace {

@@ -1,4 +1,4 @@
-#include "remote/requests/form_encoding.h"
+#include "common/contracts/form_encoding.h"
 
 namespace requests {
 namespace {
