@@ -127,12 +127,16 @@ void CSeriesConverter::AddIssuedWithLinks() {
   // The links go in together, behind each other.
   std::vector<std::string> links;
   // Further titles proper, each with the first author.
+  // The first author's part of each of these links, made once.
+  std::string author;
+  if (!person.empty())
+    author.append("@1701 0@a").append(NameOf(rt, person));
+  else if (!body.empty())
+    author.append("@1711 0@a").append(NameOf(rt, body));
   for (size_t n = 1; n < titles.size() && !titles[n].empty(); ++n) {
-    std::string text = " 0@12001 @a" + titles[n];
-    if (!person.empty())
-      text.append("@1701 0@a").append(NameOf(rt, person));
-    else if (!body.empty())
-      text.append("@1711 0@a").append(NameOf(rt, body));
+    std::string text;
+    text.reserve(11 + titles[n].size() + author.size());
+    text.append(" 0@12001 @a").append(titles[n]).append(author);
     links.push_back(std::move(text));
   }
 
