@@ -7,7 +7,7 @@
 // `valgrind --tool=callgrind --collect-atstart=no` to count, then times the
 // full records itself, and prints one table. TAVRIN_BENCH_APP_DIR points it
 // at another build's application folder; TAVRIN_BENCH_NO_FULL=1 leaves the
-// 32 MB records out.
+// 32 MB records out; TAVRIN_BENCH_KIND=TRD prints the rows of that kind only.
 #include <valgrind/callgrind.h>
 
 #include <sys/wait.h>
@@ -186,8 +186,11 @@ int main(int argc, char** argv) {
   std::cout << "| converter | repeated | instr. x100 | instr. x1000 | growth |"
             << (full ? " 32 MB record: copies, ms |" : "") << "\n|---|---|---|---|---|"
             << (full ? "---|" : "") << "\n";
+  // TAVRIN_BENCH_KIND=NAME: the table of that kind alone (all are counted).
+  const char* only = std::getenv("TAVRIN_BENCH_KIND");
   int failures = 0;
   for (const bench_records::RepeatedKind& kind : bench_records::RepeatedKinds()) {
+    if (only && std::string(kind.name) != only) continue;
     const auto small = counts.find(Label(kind, kSizes[0]));
     const auto large = counts.find(Label(kind, kSizes[1]));
     if (small == counts.end() || large == counts.end()) {
