@@ -8,16 +8,9 @@
 // full records itself, and prints one table. TAVRIN_BENCH_APP_DIR points it
 // at another build's application folder; TAVRIN_BENCH_NO_FULL=1 leaves the
 // 32 MB records out; TAVRIN_BENCH_KIND=TRD prints the rows of that kind only.
-#include <valgrind/callgrind.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -27,6 +20,7 @@
 #include "bench/convert/record_generator.h"
 #include "bench/convert/repeated_kinds.h"
 #include "platform/plugin/plugin.h"
+#include "platform/profiling/instruction_count.h"
 
 namespace {
 
@@ -80,11 +74,10 @@ int Count() {
     for (const std::string& r : bench_records::FixtureRecords(c.kind))
       arguments.push_back(bench_records::ConverterArgument(kApp, r));
     for (const std::string& a : arguments) library.CallDialog(a);
-    CALLGRIND_TOGGLE_COLLECT;
+    profiling::ToggleInstructionCount();
     for (const std::string& a : arguments) library.CallDialog(a);
-    CALLGRIND_TOGGLE_COLLECT;
-    const std::string label = CatalogueLabel(c) + " " + std::to_string(arguments.size());
-    CALLGRIND_DUMP_STATS_AT(label.c_str());
+    profiling::ToggleInstructionCount();
+    profiling::DumpInstructionCount(CatalogueLabel(c) + " " + std::to_string(arguments.size()));
   }
   for (const bench_records::RepeatedKind& kind : bench_records::RepeatedKinds()) {
     const plugin::Library& library = plugins.Get(kind.plugin);
@@ -92,45 +85,14 @@ int Count() {
       const std::string argument =
           bench_records::ConverterArgument(kApp, bench_records::RecordRepeating(kind, n));
       library.CallDialog(argument);
-      CALLGRIND_TOGGLE_COLLECT;
+      profiling::ToggleInstructionCount();
       plugin::CallResult r = library.CallDialog(argument);
-      CALLGRIND_TOGGLE_COLLECT;
-      // The macro keeps only the pointer past the statement that takes it.
-      const std::string label = Label(kind, n);
-      CALLGRIND_DUMP_STATS_AT(label.c_str());
+      profiling::ToggleInstructionCount();
+      profiling::DumpInstructionCount(Label(kind, n));
       if (r.answer.rfind("$QRN$C=", 0) != 0) std::cerr << Label(kind, n) << ": no record\n";
     }
   }
   return 0;
-}
-
-// The instructions of each dump, by label.
-std::map<std::string, double> ReadDumps(const std::filesystem::path& dir) {
-  std::map<std::string, double> counts;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    std::ifstream in(entry.path());
-    std::string line, label;
-    while (std::getline(in, line)) {
-      const std::string trigger = "desc: Trigger: Client Request: ";
-      if (line.rfind(trigger, 0) == 0) label = line.substr(trigger.size());
-      if (line.rfind("summary: ", 0) == 0 && !label.empty()) counts[label] = std::stod(line.substr(9));
-    }
-  }
-  return counts;
-}
-
-bool RunUnderCallgrind(const char* self, const std::filesystem::path& dir) {
-  const std::string out = "--callgrind-out-file=" + (dir / "callgrind.out").string();
-  const pid_t child = fork();
-  if (child == 0) {
-    execlp("valgrind", "valgrind", "--tool=callgrind", "--collect-atstart=no", "--quiet",
-           out.c_str(), self, "--count", static_cast<char*>(nullptr));
-    std::perror("valgrind");
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Milliseconds of one call on a record of copies of kind that fills the cap.
@@ -141,10 +103,10 @@ double FullReplyMilliseconds(Plugins& plugins, const bench_records::RepeatedKind
       kApp, bench_records::RecordRepeating(kind, *copies));
   const plugin::Library& library = plugins.Get(kind.plugin);
   // <chrono> does not build with the GBK execution character set.
-  timespec start{}, end{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
+  std::timespec start{}, end{};
+  std::timespec_get(&start, TIME_UTC);
   plugin::CallResult r = library.CallDialog(argument);
-  clock_gettime(CLOCK_MONOTONIC, &end);
+  std::timespec_get(&end, TIME_UTC);
   if (r.answer.rfind("$QRN$C=", 0) != 0) std::cerr << kind.name << ": no record\n";
   return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
          static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
@@ -160,15 +122,11 @@ std::string Millions(double instructions) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--count") return Count();
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("repeated-items-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  if (!RunUnderCallgrind(argv[0], dir)) {
+  std::map<std::string, double> counts;
+  if (!profiling::CountInstructions(argv[0], {"--count"}, counts)) {
     std::cerr << "the count under callgrind failed\n";
     return 1;
   }
-  const std::map<std::string, double> counts = ReadDumps(dir);
-  std::filesystem::remove_all(dir);
   std::cout << "| catalogue records | instr. per record |\n|---|---|\n";
   for (const Catalogue& c : kCatalogue) {
     for (const auto& [label, count] : counts) {
