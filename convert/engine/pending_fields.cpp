@@ -8,6 +8,11 @@
 namespace convert {
 
 void PendingFields::Add(std::string_view tag, std::string_view field) {
+  // Room for a few fields at once, rather than growing step by step.
+  if (entries_.empty()) {
+    entries_.reserve(8);
+    bytes_.reserve(256);
+  }
   const size_t at = bytes_.size();
   bytes_.append(tag).append(field);
   entries_.push_back({at, at + tag.size(), bytes_.size()});
