@@ -24,6 +24,7 @@
 #include <wx/generic/stattextg.h>
 #include <wx/textctrl.h>
 
+#include "platform/ui/radio_group.h"
 #include "platform/ui/wx/dialog_window.h"
 #include "platform/ui/wx/list_box.h"
 #include "platform/ui/wx/typed_text.h"
@@ -54,33 +55,6 @@ std::string WithCrLf(const std::string& text) {
     out.push_back(ch);
   }
   return out;
-}
-
-// The group of a radio: from the nearest radio marked kGroup (or following a
-// control of another kind) to the next such one, in creation order.
-std::vector<int> RadioGroup(Dialog& d, int radioId) {
-  const auto& order = d.order();
-  size_t at = 0;
-  while (at < order.size() && order[at] != radioId) ++at;
-  if (at == order.size()) return {};
-  size_t first = at;
-  while (first > 0 && !d.Item(order[first]).HasStyle(kGroup) && d.Item(order[first - 1]).kind() == Kind::Radio)
-    --first;
-  std::vector<int> group;
-  for (size_t i = first; i < order.size(); ++i) {
-    Control& c = d.Item(order[i]);
-    if (c.kind() != Kind::Radio || (i > first && c.HasStyle(kGroup))) break;
-    group.push_back(c.id());
-  }
-  return group;
-}
-
-bool StartsRadioGroup(Dialog& d, const Control& radio) {
-  if (radio.HasStyle(kGroup)) return true;
-  const auto& order = d.order();
-  for (size_t i = 0; i < order.size(); ++i)
-    if (order[i] == radio.id()) return i == 0 || d.Item(order[i - 1]).kind() != Kind::Radio;
-  return true;
 }
 
 // Text typed into an edit or a drop-down combo: taken into the model when the
@@ -364,7 +338,7 @@ wxWindow* MakeWidget(DialogWindow& w, Control& c, wxWindow* parent) {
     }
     case Kind::Radio: {
       auto* radio = new wxRadioButton(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                      StartsRadioGroup(w.dialog(), c) ? wxRB_GROUP : 0);
+                                      StartsRadioGroup(w.dialog(), c.id()) ? wxRB_GROUP : 0);
       radio->Bind(wxEVT_RADIOBUTTON, [&w, id](wxCommandEvent&) {
         if (!w.accepting()) return;
         for (int member : RadioGroup(w.dialog(), id)) w.dialog().Item(member).UserSetCheck(member == id ? 1 : 0);

@@ -20,6 +20,7 @@
 #include <wx/generic/stattextg.h>
 #include <wx/textctrl.h>
 
+#include "platform/text/gbk_chars.h"
 #include "platform/ui/wx/dialog_window.h"
 #include "platform/ui/wx/font.h"
 #include "platform/ui/wx/image.h"
@@ -42,13 +43,9 @@ wxDateTime ToWxDate(const Date& d) {
                     d.year);
 }
 
-// Characters in the first bytes of a GBK text; a lead byte begins a
-// character of two.
+// Characters in the first bytes of a GBK text (all of them for -1).
 long CharactersIn(const std::string& gbk, int bytes) {
-  long chars = 0;
-  for (size_t i = 0; i < gbk.size() && i < static_cast<size_t>(bytes); ++chars)
-    i += static_cast<unsigned char>(gbk[i]) >= 0x81 && i + 1 < gbk.size() ? 2 : 1;
-  return chars;
+  return static_cast<long>(text::CharactersIn(gbk, static_cast<size_t>(bytes)));
 }
 
 // The toolkit leaves the caret after a text it sets, which scrolls a text
