@@ -23,6 +23,7 @@
 #include "bench/convert/record_generator.h"
 #include "bench/convert/repeated_kinds.h"
 #include "platform/plugin/plugin.h"
+#include "platform/text/gbk_chars.h"
 
 extern "C" std::time_t time(std::time_t* out) {
   const std::time_t frozen = 1700000000;  // 2023-11-14 22:13:20 UTC
@@ -32,12 +33,12 @@ extern "C" std::time_t time(std::time_t* out) {
 
 namespace {
 
-constexpr char RS = 0x1E;
+using text::kRS;
 
 std::vector<std::string> SplitItems(const std::string& text) {
   std::vector<std::string> items;
   size_t begin = 0;
-  for (size_t at = text.find(RS); at != std::string::npos; at = text.find(RS, begin)) {
+  for (size_t at = text.find(kRS); at != std::string::npos; at = text.find(kRS, begin)) {
     items.push_back(text.substr(begin, at + 1 - begin));
     begin = at + 1;
   }
@@ -90,7 +91,7 @@ std::string Mutated(const std::string& record, const std::string& plugin, std::m
           const std::string& mark = kMarks[pick(kMarks.size())];
           std::string marks;
           for (size_t k = 1 + pick(3); k > 0; --k) marks += mark;
-          item.insert(std::min(at, item.size() - (item.back() == RS ? 1 : 0)), marks);
+          item.insert(std::min(at, item.size() - (item.back() == kRS ? 1 : 0)), marks);
         }
       }
     }
@@ -116,13 +117,13 @@ std::string RandomSubject(std::mt19937& random) {
     return t;
   };
   std::string g = "<SH>";
-  g.push_back(RS);
+  g.push_back(kRS);
   for (const std::string& item : {"SHT=" + kSystems[pick(kSystems.size())], "SHD=" + text(),
                                   "SHR=" + text(), "SHK=" + kKinds[pick(kKinds.size())]}) {
     g += item;
-    g.push_back(RS);
+    g.push_back(kRS);
   }
-  return g + "</SH>" + std::string(1, RS);
+  return g + "</SH>" + std::string(1, kRS);
 }
 
 class Writer {
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
     if (kind == "NAME") continue;
     const std::string base = bench_records::FixtureRecords(kind).front();
     for (int m = 0; m < mutations; ++m) {
-      // Into the work record, in front of the author records behind FS.
+      // Into the work record, in front of the author records behind kFS.
       std::string subjects;
       for (size_t n = 1 + random() % 3; n > 0; --n) subjects += RandomSubject(random);
       std::string record = base;

@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "platform/text/gbk_chars.h"
 #include "tests/support/converted_records.h"
 
 namespace bench_records {
 namespace {
 
-constexpr char RS = 0x1E;
-constexpr char FS = 0x1C;
+using text::kFS;
+using text::kRS;
 
 constexpr std::string_view kBook = "nii/BOOK/BA33829470.txt";
 constexpr std::string_view kSerial = "nii/SERIAL/AN10474830.txt";
@@ -71,11 +72,11 @@ constexpr std::array kKinds = std::to_array<RepeatedKind>({
 
 #undef BIBLIOGRAPHIC
 
-// piece with "|" as RS and "#" as the number.
+// piece with "|" as kRS and "#" as the number.
 void AppendPiece(std::string& out, std::string_view piece, int number) {
   for (char c : piece) {
     if (c == '|')
-      out.push_back(RS);
+      out.push_back(kRS);
     else if (c == '#')
       out += std::to_string(number);
     else
@@ -100,15 +101,15 @@ std::string RecordRepeating(const RepeatedKind& kind, int n) {
   // fixture's own items and groups, so that a converter reading only the
   // first of a kind reads them.
   const std::string fixture = testing_support::NiiRecordFixture(std::string(kind.fixture));
-  const size_t id = fixture.find(std::string(1, RS) + "ID=");
-  const size_t behindId = id == std::string::npos ? 0 : fixture.find(RS, id + 1) + 1;
+  const size_t id = fixture.find(std::string(1, kRS) + "ID=");
+  const size_t behindId = id == std::string::npos ? 0 : fixture.find(kRS, id + 1) + 1;
   std::string r = fixture.substr(0, behindId);
   r += RepeatedPart(kind, n);
   r.append(fixture, behindId);
   // The author records that the AID= items name come behind the work record.
   if (kind.name == "AUTHORS") {
     for (int i = 0; i < n; ++i) {
-      r.push_back(FS);
+      r.push_back(kFS);
       AppendPiece(r, "_DBNAME_=NAME|ID=DB#|TYPE=p|DATE=1900-1980|PLACE=東京|", i);
     }
   }
