@@ -53,7 +53,7 @@ std::string Mutated(const std::string& record, const std::string& plugin, std::m
   static const std::vector<std::string> kMarks = {
       "-", "--", "---", "----", " -- ", "__", "____", " __ ", "ー", "ーー", "@", ":", " : ",
       ";", " ; ", ".", " . ", "/", " / ", "=", " = ", "(", ")", "[", "]", ",", " , ", " ",
-      "  ", "~", "\xA1\xA1", "B.C.", "1868", "NDC9", "@a", "%", "\x81", "<VT>", "</VT>", "\x1B", "\x1C", "\x1D", "\x1F", "a\x1Fb"};
+      "  ", "~", "\xA1\xA1", "B.C.", "1868", "NDC9", "@a", "%", "\x81", "<VT>", "</VT>", "\x1B", "\x1C", "\x1D", "\x1F", "a\x1F" "b"};
   std::vector<std::string> items = SplitItems(record);
   auto pick = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
   const int edits = 1 + static_cast<int>(pick(4));

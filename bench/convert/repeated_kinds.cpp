@@ -72,7 +72,7 @@ constexpr std::array kKinds = std::to_array<RepeatedKind>({
 
 #undef BIBLIOGRAPHIC
 
-// piece with "|" as kRS and "#" as the number.
+// piece with "|" as RS and "#" as the number.
 void AppendPiece(std::string& out, std::string_view piece, int number) {
   for (char c : piece) {
     if (c == '|')
