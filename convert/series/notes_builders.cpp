@@ -9,6 +9,7 @@
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/subfield_reader.h"
 #include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
 
@@ -110,11 +111,14 @@ void CSeriesConverter::AddIssuedWithLinks() {
     return false;
   };
   if (!holds("@a", 2) && !holds("@c", 1)) return;
-  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
-  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
+  // The titles and parts are read in place: the record does not change
+  // until the links go in at the end.
+  SubfieldReader titles(title, "@a", 1), parts(title, "@c", 0);
+  std::string_view titleValue, part;
   // A title of one work makes no link, and then the name fields are not read.
-  const bool furtherTitles = titles.size() > 1 && !titles[1].empty();
-  const bool furtherWorks = !parts.empty() && !parts[0].empty();
+  const bool furtherTitles =
+      titles.Next(titleValue) && titles.Next(titleValue) && !titleValue.empty();
+  const bool furtherWorks = parts.Next(part) && !part.empty();
   if (!furtherTitles && !furtherWorks) return;
 
   // Only 423 fields go in from here on: the name fields are read once.
@@ -126,6 +130,7 @@ void CSeriesConverter::AddIssuedWithLinks() {
 
   // The links go in together, behind each other.
   std::vector<std::string> links;
+  std::string text;
   // Further titles proper, each with the first author.
   // The first author's part of each of these links, made once.
   std::string author;
@@ -133,11 +138,9 @@ void CSeriesConverter::AddIssuedWithLinks() {
     author.append("@1701 0@a").append(NameOf(rt, person));
   else if (!body.empty())
     author.append("@1711 0@a").append(NameOf(rt, body));
-  for (size_t n = 1; n < titles.size() && !titles[n].empty(); ++n) {
-    std::string text;
-    text.reserve(11 + titles[n].size() + author.size());
-    text.append(" 0@12001 @a").append(titles[n]).append(author);
-    links.push_back(std::move(text));
+  for (bool more = furtherTitles; more; more = titles.Next(titleValue) && !titleValue.empty()) {
+    text.assign(" 0@12001 @a").append(titleValue).append(author);
+    links.push_back(text);
   }
 
   // Titles of further works, each with the name fields its statement of
@@ -145,35 +148,38 @@ void CSeriesConverter::AddIssuedWithLinks() {
   // The name of each name field (up to the first empty one), made once for
   // all the works.
   std::array<std::vector<std::string>, kNameTags.size()> names;
-  if (!parts.empty() && !parts[0].empty()) {
+  bool anyName = false;
+  if (furtherWorks) {
     for (size_t t = 0; t < kNameTags.size(); ++t) {
       for (const std::string& field : nameFields[t]) {
         if (field.empty()) break;
         names[t].push_back(NameOf(rt, field));
+        anyName = anyName || !names[t].back().empty();
       }
     }
   }
-  for (size_t p = 0; p < parts.size() && !parts[p].empty(); ++p) {
-    const std::string_view part = parts[p];
+  for (bool more = furtherWorks; more; more = parts.Next(part) && !part.empty()) {
     // The work's title: the part up to its first subfield mark.
     const size_t mark = gbk::Find(part, "@");
-    std::string text = " 0@12001 @a";
-    text.append(part.substr(0, mark));
-    std::string responsibility = rt.GetSubfield(part, "@f", 1, 0);
-    responsibility = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
-    for (size_t t = 0; t < kNameTags.size(); ++t) {
-      const std::string_view tag = kNameTags[t];
-      bool matched = false;
-      for (size_t f = 0; f < names[t].size(); ++f) {
-        const std::string& name = names[t][f];
-        // An empty name would begin every statement.
-        if (name.empty() || !responsibility.starts_with(name)) continue;
-        text.append("@1").append(tag).append(nameFields[t][f].substr(0, 2)).append("@a").append(name);
-        matched = true;
+    text.assign(" 0@12001 @a").append(part.substr(0, mark));
+    // An empty name begins no statement: without a name there is nothing
+    // to look for.
+    if (anyName) {
+      std::string responsibility = rt.GetSubfield(part, "@f", 1, 0);
+      responsibility = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
+      for (size_t t = 0; t < kNameTags.size(); ++t) {
+        const std::string_view tag = kNameTags[t];
+        bool matched = false;
+        for (size_t f = 0; f < names[t].size(); ++f) {
+          const std::string& name = names[t][f];
+          if (name.empty() || !responsibility.starts_with(name)) continue;
+          text.append("@1").append(tag).append(nameFields[t][f].substr(0, 2)).append("@a").append(name);
+          matched = true;
+        }
+        if (matched) break;
       }
-      if (matched) break;
     }
-    links.push_back(std::move(text));
+    links.push_back(text);
   }
   rt.InsertFields("423", links, 0);
 }

@@ -8,6 +8,7 @@
 
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "convert/engine/subfield_reader.h"
 #include "convert/series/builder_support.h"
 #include "convert/series/series_converter.h"
 
@@ -135,11 +136,16 @@ void CSeriesConverter::AddOtherTitles() {
       // A mark whose bytes are not in the parse has no subfield there.
       if (t.find(mark) == std::string_view::npos) continue;
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
-      const std::vector<std::string> values = rt.GetSubfields(t, mark, 1);
-      const std::vector<std::string> readings = rt.GetSubfields(t, readingMark, 1);
-      for (size_t n = 0; n < values.size() && !values[n].empty(); ++n) {
-        std::string text = "1 @a" + values[n];
-        if (n < readings.size() && !readings[n].empty()) text.append("@A").append(readings[n]);
+      // The n-th value goes with the n-th reading; the parse is not the
+      // record, so the views hold while the fields go in.
+      SubfieldReader values(t, mark, 1), readings(t, readingMark, 1);
+      std::string_view value, reading;
+      bool readingsLeft = true;
+      std::string text;
+      while (values.Next(value) && !value.empty()) {
+        readingsLeft = readingsLeft && readings.Next(reading);
+        text.assign("1 @a").append(value);
+        if (readingsLeft && !reading.empty()) text.append("@A").append(reading);
         rt.InsertField("517", text, 0);
       }
     }

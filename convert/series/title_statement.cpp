@@ -10,9 +10,11 @@ namespace {
 
 // Whether MoveUppercaseSubfields has anything to move: a reading subfield is
 // "@" with a capital letter behind it.
+// A parse holds a mark every few bytes: one loop over the bytes costs less
+// than a search call for each "@".
 bool HasUppercaseMark(std::string_view text) {
-  for (size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
-    if (at + 1 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'Z') return true;
+  for (size_t at = 1; at < text.size(); ++at) {
+    if (text[at] >= 'A' && text[at] <= 'Z' && text[at - 1] == '@') return true;
   }
   return false;
 }
@@ -39,19 +41,22 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     if (semicolons) title.Replace(";", "@a");
     if (colons) title.Replace(":", "@e");
     // The whole title is one subfield of the work's part.
-    std::string part;
-    if (const std::string_view whole = gbk::TrimmedView(title.View()); !whole.empty())
-      part.append(r == 0 ? "@a" : "@c").append(whole);
-    if (slash != std::string_view::npos) {
-      const size_t end = piece.find('/', slash + 1);
-      const size_t length = end == std::string_view::npos ? end : end - slash - 1;
-      PunctuatedText responsibility(rt, piece.substr(slash + 1, length));
-      if (semicolons) responsibility.Replace(";", "@g");
-      // "f" sorts behind every code the title part makes; the part opens
-      // with its own subfield, so looking behind byte 2 finds the same place.
-      if (const std::string_view whole = gbk::TrimmedView(responsibility.View()); !whole.empty())
-        InsertSubfieldInto(rt, part, "@f", whole);
+    const std::string_view whole = gbk::TrimmedView(title.View());
+    if (slash == std::string_view::npos) {
+      // A work without a statement of responsibility is its title alone.
+      if (!whole.empty()) result.append(r == 0 ? "@a" : "@c").append(whole);
+      return;
     }
+    std::string part;
+    if (!whole.empty()) part.append(r == 0 ? "@a" : "@c").append(whole);
+    const size_t end = piece.find('/', slash + 1);
+    const size_t length = end == std::string_view::npos ? end : end - slash - 1;
+    PunctuatedText responsibility(rt, piece.substr(slash + 1, length));
+    if (semicolons) responsibility.Replace(";", "@g");
+    // "f" sorts behind every code the title part makes; the part opens
+    // with its own subfield, so looking behind byte 2 finds the same place.
+    if (const std::string_view named = gbk::TrimmedView(responsibility.View()); !named.empty())
+      InsertSubfieldInto(rt, part, "@f", named);
     result.append(part);
   });
   // The reading: not cut at "/", no "=" treatment.

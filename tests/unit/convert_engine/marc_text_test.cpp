@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "convert/engine/subfield_reader.h"
 #include "engine_test_util.h"
 #include "tests/support/gbk_print.h"
 
@@ -263,9 +264,9 @@ namespace {
 TEST(OneWalkReadersTest, AgreeWithTheIndexedOnes) {
   Toolkit t;
   const std::string fields[] = {"1 @aA@Aa@cB@fb@cC@c@aD", "  @a園@a@a", "@a", "", "12@c@c",
-                                "1 @a桜@A@e x@E"};
+                                "1 @a桜@A@e x@E", "1 @a園@c園@cx@@c@", "@c@c", "1 @a\x81@c@@cy@c"};
   for (const std::string& field : fields) {
-    for (const char* mark : {"@a", "@c", "@A", "@"}) {
+    for (const char* mark : {"@a", "@c", "@A", "@", "@@"}) {
       for (int toNext : {0, 1}) {
         const std::vector<std::string> all = t.rt.GetSubfields(field, mark, toNext);
         for (size_t n = 0; n <= all.size(); ++n) {
@@ -273,6 +274,10 @@ TEST(OneWalkReadersTest, AgreeWithTheIndexedOnes) {
                     t.rt.GetSubfield(field, mark, toNext, static_cast<int>(n)))
               << testing_support::Readable(field) << " " << mark << " " << n;
         }
+        convert::SubfieldReader reader(field, mark, toNext);
+        std::vector<std::string> read;
+        for (std::string_view value; reader.Next(value);) read.emplace_back(value);
+        EXPECT_EQ(all, read) << testing_support::Readable(field) << " " << mark << " " << toNext;
       }
     }
   }

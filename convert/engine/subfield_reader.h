@@ -1,0 +1,59 @@
+// The subfields of one mark in a CNMARC field, read one after the other as
+// views into the field: what CRecordText::GetSubfields answers, without a
+// copy of each value or a list of them all.
+#pragma once
+
+#include <string_view>
+
+#include "convert/engine/gbk_search.h"
+
+namespace convert {
+
+class SubfieldReader {
+ public:
+  // toNextMark == 1: each value ends at the next "@"; otherwise at the next
+  // occurrence of mark. The search begins behind the two indicators.
+  SubfieldReader(std::string_view field, std::string_view mark, int toNextMark)
+      : field_(field), mark_(mark), toNextMark_(toNextMark) {
+    // A mark of "@" and a one-byte code that is no "@": every "@" that begins
+    // a character both ends a value and may open the next, so each "@" is
+    // found once.
+    byAt_ = toNextMark == 1 && mark.size() == 2 && mark[0] == '@' && mark[1] != '@' &&
+            static_cast<unsigned char>(mark[1]) < 0x80;
+    if (mark.empty()) {
+      at_ = gbk::npos;
+    } else {
+      const size_t from = gbk::AlignToBoundary(field, 2);
+      at_ = gbk::Find(field, byAt_ ? std::string_view("@") : mark, from);
+    }
+  }
+
+  // The next value into value; false behind the last.
+  bool Next(std::string_view& value) {
+    if (byAt_) {
+      for (; at_ != gbk::npos; at_ = gbk::Find(field_, "@", at_ + 1)) {
+        if (at_ + 1 >= field_.size() || field_[at_ + 1] != mark_[1]) continue;
+        const size_t begin = at_ + 2;
+        at_ = gbk::Find(field_, "@", at_ + 1);
+        value = field_.substr(begin, at_ == gbk::npos ? gbk::npos : at_ - begin);
+        return true;
+      }
+      return false;
+    }
+    if (at_ == gbk::npos) return false;
+    const size_t begin = at_ + mark_.size();
+    const size_t end = gbk::Find(field_, toNextMark_ == 1 ? std::string_view("@") : mark_, begin);
+    value = field_.substr(begin, end == gbk::npos ? gbk::npos : end - begin);
+    at_ = gbk::Find(field_, mark_, begin);
+    return true;
+  }
+
+ private:
+  std::string_view field_;
+  std::string_view mark_;
+  int toNextMark_;
+  bool byAt_ = false;
+  size_t at_;
+};
+
+}  // namespace convert
