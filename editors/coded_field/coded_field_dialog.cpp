@@ -8,9 +8,6 @@ namespace {
 common::FrameOptions CodedFieldOptions(const CodedFieldTemplate& t) {
   common::FrameOptions options;
   options.section = t.section;
-  options.pieceCount = 4;
-  options.sizePiece = 2;
-  options.switchPiece = 3;
   options.relayWhen = "1";
   for (int id = CCodedFieldDialog::kGroupBox; id <= t.listId; ++id) options.fontControls.push_back(id);
   return options;
@@ -21,7 +18,7 @@ ui::Rect Du(const ui::Rect& r) { return ui::FromDialogUnits(r.left, r.top, r.wid
 }  // namespace
 
 CCodedFieldDialog::CCodedFieldDialog(const CodedFieldTemplate& t)
-    : CPluginDialog(t.className, t.caption, ui::FromDialogUnits(0, 0, t.width, t.height), CodedFieldOptions(t)),
+    : CPluginDialogOf(t.className, t.caption, ui::FromDialogUnits(0, 0, t.width, t.height), CodedFieldOptions(t)),
       template_(t) {
   SetFont(ui::Font{"宋体", 12, false});
   Add(ui::Kind::Button, ui::IDOK, Du(t.okAt), "确定", ui::kDefaultButton);
@@ -92,7 +89,7 @@ void CCodedFieldDialog::StartListing() {
 void CCodedFieldDialog::OnSetUp() {
   tagText = template_.tag;
   Item(kTagLabel).SetText(tagText);
-  field.fieldText = Piece(1);
+  field.fieldText = call().fieldText;
   ShowFieldText();
   InitFieldTables();
   for (int k = 0; k < static_cast<int>(values.size()); ++k) ShowElement(k);

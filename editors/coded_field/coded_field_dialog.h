@@ -40,7 +40,7 @@ struct CodedFieldTemplate {
   std::vector<CodeRow> codes;
 };
 
-class CCodedFieldDialog : public common::CPluginDialog {
+class CCodedFieldDialog : public common::CPluginDialogOf<contracts::CodedFieldCall> {
  public:
   static constexpr int IDT_FOCUS_ELEMENT = 6000;
   static constexpr int kGroupBox = 1001;
