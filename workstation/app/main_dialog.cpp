@@ -6,7 +6,8 @@
 #include "workstation/dialogs/about_dialog.h"
 #include "workstation/dialogs/link_dialog.h"
 #include "workstation/login/login_screen.h"
-#include "workstation/session/startup_done.h"
+#include "workstation/session/finish_startup.h"
+#include "workstation/session/restart_handover.h"
 #include "workstation/session/startup_worker.h"
 #include "workstation/workspace/workspace.h"
 
@@ -26,8 +27,7 @@ CMainDialog::CMainDialog(StartOptions start)
   login_ = std::make_unique<LoginScreen>(*this, state_, [this] { startup_->Start(); });
   workspace_ = std::make_unique<Workspace>(*this, state_);
   startup_ = std::make_unique<StartupWorker>(*this, state_);
-  OnCommand(ID_EXIT_COMMAND, &CMainDialog::OnExit);
-  OnCommand(ID_EXIT_BUTTON, &CMainDialog::OnExit);
+  state_.commands.Handle(ID_EXIT_COMMAND, [this] { OnExit(); });
   On(IDM_ABOUTBOX, ui::Notify::SysCommand, &CMainDialog::OnAboutBox);
   OnMessage(ui::WM_HOST_NOTIFY, &CMainDialog::OnHostNotify);
 }
@@ -57,7 +57,6 @@ bool CMainDialog::OnInitDialog() {
 
   state_.settings.screenSize = 0;
   SetUpLists();
-  state_.bytesPerRow = 70;
 
   MoveWindow(ui::Rect{0, 0, 598, 278});
   for (int id : {IDC_FILENAME, IDC_PIECES, IDC_FILES, IDC_SEPARATOR, IDC_BIB_FIELDS, IDC_BIB_WARNINGS, IDC_HITS,

@@ -1,5 +1,6 @@
-// The workspace's commands: menu item numbers, their tool buttons and their
-// captions.
+// The workspace's commands in one table (commands.cpp): each command's menu
+// caption, its tool button, and where its state comes from. The states
+// themselves and the handlers are in CommandStates.
 #pragma once
 
 #include <string>
@@ -42,21 +43,39 @@ inline constexpr int kMenuWorkspace = 133;
 inline constexpr int kMenuFieldEditing = 181;
 inline constexpr int kNoButton = 0;
 
-// The tool button of a command (32000-32009), or kNoButton.
-int ToolButtonOf(int command);
-// The command a tool button stands for.
-int CommandOfButton(int button);
+// The right (a position of the user's flags) that opens a command when the
+// workspace is entered; kNoRight for a command the workspace's own states
+// open (a handle, a loaded record).
+inline constexpr int kNoRight = -1;
 
+// One workspace command: everything about it but its handler, which the
+// pane or command that runs it gives the command states at its start
+// (CommandStates::Handle). Dispatch goes through CommandStates::Run.
 struct CommandEntry {
-  int id;
-  const char* caption;
+  int id = 0;                      // 0: a separator of the menu
+  const char* caption = "";        // the menu item
+  int button = kNoButton;          // its tool button (32000-32009)
+  const char* buttonCaption = "";
+  // Whether the command has a state: grey at entry, refused while grey. A
+  // command without one is always open.
+  bool gated = false;
+  int right = kNoRight;            // opened by this right at entry
+  bool typeSOnly = false;          // in the menu of user type S only
 };
-// The menu's commands by popup, in order; id 0 is a separator.
+
+// The menu's commands by popup, in order.
 struct MenuPopup {
   const char* caption;
   std::vector<CommandEntry> entries;
 };
 const std::vector<MenuPopup>& WorkspaceMenu();
+
+// The command of a menu id, or nullptr.
+const CommandEntry* FindCommand(int command);
+// The tool button of a command, or kNoButton.
+int ToolButtonOf(int command);
+// The command a tool button stands for, or 0.
+int CommandOfButton(int button);
 
 struct ButtonEntry {
   int id;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "common/app_folder/app_folder.h"
 #include "common/app_folder/server_config.h"
@@ -20,7 +19,7 @@ struct MainState {
   common::ServerTriple nii;     // the chosen NII server: production or training
   common::LoginFields login;
   std::string accountName;      // the login's user name (the row's username)
-  int bytesPerRow = 70;
+  int bytesPerRow = 70;         // a record row's content bytes: LineByte.CFG's, once the workspace is laid out
   bool restarted = false;       // entered through the update hand-over
   bool inWorkspace = false;
 
@@ -36,26 +35,13 @@ struct MainState {
   };
   ModeFields unionFields, originalFields;
 
-  // The last search: its NII answer (the content of the plug-in's answer),
-  // the record kind and the status text "[databases] expression".
-  std::string niiAnswer;
-  std::string recordKind;
-  std::string searchStatus;
   // Conversion warnings of the shown bibliographic record (ESC made CR LF).
   std::string warnings;
-  // Converter answers of the shown record's author records, in order.
-  std::vector<std::string> authorityAnswers;
-  // The row of list 1023 -> its authority answer.
-  std::vector<int> authorRowAnswer;
   // Set by an accepted holding; cleared by every load.
   bool holdingAccepted = false;
 
   contracts::ServerFrame ProjectFrame() const {
     return {folder.path(), servers.project.path, servers.project.host, servers.project.port};
-  }
-  // A save path of the settings: a relative one counts from the folder.
-  std::string SavePath(const std::string& path) const {
-    return !path.empty() && path[0] == '/' ? path : folder.File(path);
   }
   contracts::ServerFrame NiiFrame() const { return {folder.path(), nii.path, nii.host, nii.port}; }
 };

@@ -1,10 +1,14 @@
 #include "workstation/session/restart_handover.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "common/pieces.h"
+#include "platform/clock/clock.h"
 #include "platform/fs/fs.h"
 #include "platform/secret/secret.h"
+#include "platform/shell/shell.h"
+#include "workstation/login/account_check.h"
 
 namespace workstation {
 
@@ -12,6 +16,18 @@ namespace {
 constexpr long kMaxAgeSeconds = 300;
 
 std::string HandOverPath(const std::string& appDir) { return fs::Join(appDir, "Storage/Restart.tok"); }
+
+// The login's checks of the handed-over account, but the password: the row
+// must be the one account of that name, and of the vekid handed over.
+AccountCheck CheckRestartAccount(const MainState& state, const std::string& accountName, const std::string& vekid) {
+  if (!ValidUserName(accountName)) return {{}, "用户错误！", "操作提示"};
+  common::RomateSession session(state.folder.path(), state.servers.project);
+  if (auto refused = OpenAccountSession(session)) return *refused;
+  AccountCheck account = CheckAccount(session, accountName, std::nullopt, wallclock::LocalTime("%Y%m%d"));
+  if (account.admitted() && common::PieceOr(account.row, common::kColumnSep, common::kRowVekid) != vekid)
+    return {{}, "用户错误！", "操作提示"};
+  return account;
+}
 }  // namespace
 
 std::optional<std::string> WriteRestartHandOver(const std::string& appDir, const std::string& accountName,
@@ -41,6 +57,31 @@ std::optional<RestartHandOver> TakeRestartHandOver(const std::string& appDir, co
   auto password = secret::Unprotect(appDir, (*lines)[2]);
   if (!password) return std::nullopt;
   return RestartHandOver{(*lines)[3], *password};
+}
+
+bool HandOverToLauncher(const MainState& state) {
+  auto token = WriteRestartHandOver(state.folder.path(), state.accountName, state.login.niiPassword);
+  if (!token) return false;
+  std::string launcher = state.folder.File("Execute/TavrinEXE.exe");
+  return shell::StartProgram(launcher, {launcher, "TAVRIN", state.folder.path(), state.login.ToHandOver()},
+                             {{kRestartTokenVariable, *token}});
+}
+
+bool AcceptRestart(ui::Dialog& dialog, const StartOptions& start, MainState& state) {
+  if (!start.handedOverFields) return false;
+  const char* token = std::getenv(kRestartTokenVariable);
+  auto handOver = TakeRestartHandOver(start.folder.path(), token ? token : "");
+  if (!handOver) return false;
+  AccountCheck account = CheckRestartAccount(state, handOver->accountName,
+                                             common::LoginFields::FromHandOver(*start.handedOverFields).vekid);
+  if (!account.admitted()) {
+    ui::MessageBox(&dialog, account.text, account.title, ui::MB_ICONWARNING);
+    return false;
+  }
+  state.login = common::LoginFields::FromUserRow(account.row);
+  state.login.niiPassword = handOver->niiPassword;
+  state.accountName = handOver->accountName;
+  return true;
 }
 
 }  // namespace workstation

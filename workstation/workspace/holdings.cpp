@@ -59,8 +59,7 @@ bool HoldingAccepted(const std::string& answer) { return answer == "提交馆藏
 
 Holdings::Holdings(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
     : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
-  for (int id : {static_cast<int>(ID_SUBMIT_HOLDINGS), ToolButtonOf(ID_SUBMIT_HOLDINGS)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSubmitHoldings(); });
+  state_.commands.Handle(ID_SUBMIT_HOLDINGS, [this] { OnSubmitHoldings(); });
 }
 
 bool Holdings::TakeClassNumber(std::string& classNumber) {
@@ -88,7 +87,6 @@ bool Holdings::TakeClassNumber(std::string& classNumber) {
 }
 
 void Holdings::OnSubmitHoldings() {
-  if (!state_.commands.Enabled(ID_SUBMIT_HOLDINGS)) return;
   std::string classNumber;
   if (!TakeClassNumber(classNumber)) return;
   const std::string location = HoldingsLocation(state_.settings.locaSelec);
@@ -115,7 +113,7 @@ void Holdings::OnSubmitHoldings() {
   std::string outcome = accepted                         ? ", " + result.text
                         : result.text == "认证与馆不符" ? ", 提交失败-认证与馆不符"
                                                          : ", 提交失败-原因不明";
-  dialog_.Item(IDC_PANE_STATEMENT).SetText(state_.searchStatus + outcome);
+  dialog_.Item(IDC_PANE_STATEMENT).SetText(hooks_.searchStatus() + outcome);
   if (accepted) state_.holdingAccepted = true;   // the record log reads it
   hooks_.holdingsAnswered(accepted);
   dialog_.Item(IDC_PANE_STATE).SetText("就绪");

@@ -36,7 +36,7 @@ constexpr PluginCommand kPluginCommands[] = {
     {ID_SETTINGS, "TavrinSystem", Call::Settings, "MAIN-035", "系统设置 - ", "MAIN-036"},
 };
 
-const PluginCommand* FindCommand(int command) {
+const PluginCommand* FindPluginCommand(int command) {
   for (const PluginCommand& c : kPluginCommands)
     if (c.command == command) return &c;
   return nullptr;
@@ -89,31 +89,26 @@ constexpr LinkCommand kLinks[] = {
 }  // namespace
 
 PluginCommands::PluginCommands(ui::Dialog& dialog, MainState& state) : dialog_(dialog), state_(state) {
+  CommandStates& commands = state_.commands;
   for (const PluginCommand& c : kPluginCommands) {
     int id = c.command;
-    dialog_.Bind(id, ui::Notify::Command, [this, id](const ui::Event&) { RunPluginCommand(id); });
-    int button = ToolButtonOf(id);
-    if (button != kNoButton)
-      dialog_.Bind(button, ui::Notify::Command, [this, id](const ui::Event&) { RunPluginCommand(id); });
+    commands.Handle(id, [this, id] { RunPluginCommand(id); });
   }
-  dialog_.Bind(ID_VIEW_NII_TEXT, ui::Notify::Command, [this](const ui::Event&) { ViewNiiText(); });
-  for (int id : {static_cast<int>(ID_MANUAL), ToolButtonOf(ID_MANUAL)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OpenManual(); });
-  dialog_.Bind(ID_VERSION, ui::Notify::Command, [this](const ui::Event&) {
+  commands.Handle(ID_VIEW_NII_TEXT, [this] { ViewNiiText(); });
+  commands.Handle(ID_MANUAL, [this] { OpenManual(); });
+  commands.Handle(ID_VERSION, [this] {
     CAboutDialog about(state_.folder.path());
     about.DoModal();
   });
   for (const LinkCommand& l : kLinks) {
     int id = l.command;
-    dialog_.Bind(id, ui::Notify::Command, [this, id](const ui::Event&) { OpenLink(id); });
+    commands.Handle(id, [this, id] { OpenLink(id); });
   }
-  // "记录统计" opens nothing.
-  dialog_.Bind(ID_STATISTICS, ui::Notify::Command, [](const ui::Event&) {});
 }
 
 void PluginCommands::RunPluginCommand(int command) {
-  const PluginCommand* c = FindCommand(command);
-  if (!c || !state_.commands.Enabled(command)) return;
+  const PluginCommand* c = FindPluginCommand(command);
+  if (!c) return;
   std::optional<std::string> argument = CommandArgument(*c, state_);
   if (!argument) {
     ShowFailure(dialog_, std::string(c->operation) + kSeparatorRefused, c->answerCode);

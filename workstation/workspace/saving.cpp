@@ -5,6 +5,7 @@
 #include "catalog/class_number.h"
 #include "catalog/exchange_file.h"
 #include "catalog/iso2709.h"
+#include "catalog/save_path.h"
 #include "catalog/temporary_db.h"
 #include "common/pieces.h"
 #include "common/romate/romate_session.h"
@@ -63,10 +64,8 @@ std::string RecordLogContent(const RecordLogItems& items) {
 
 Saving::Saving(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
     : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
-  for (int id : {static_cast<int>(ID_SAVE_BIB), ToolButtonOf(ID_SAVE_BIB)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSaveBibRecord(); });
-  for (int id : {static_cast<int>(ID_SAVE_AUTH), ToolButtonOf(ID_SAVE_AUTH)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSaveAuthRecord(); });
+  state_.commands.Handle(ID_SAVE_BIB, [this] { OnSaveBibRecord(); });
+  state_.commands.Handle(ID_SAVE_AUTH, [this] { OnSaveAuthRecord(); });
 }
 
 bool Saving::Confirmed(const std::string& text) {
@@ -83,7 +82,7 @@ std::optional<std::string> Saving::BuildRecord(int list) {
 std::optional<std::string> Saving::Store(bool authority, const std::string& record) {
   const WorkspaceSettings& s = state_.settings;
   if (state_.saveToDatabase) {
-    const std::string path = state_.SavePath(s.saveDBSsm);
+    const std::string path = catalog::SavePath(state_.folder.path(), s.saveDBSsm);
     const std::string today = wallclock::LocalTime("%Y%m%d");
     catalog::DbSave saved = authority ? catalog::AppendAuthRecordToDb(path, record, today)
                                       : catalog::AppendBibRecordToDb(path, record, today);
@@ -95,7 +94,8 @@ std::optional<std::string> Saving::Store(bool authority, const std::string& reco
                       saved.number);
   }
   const std::string& setting = authority ? s.saveISOgf : s.saveISOsm;
-  catalog::ExchangeAppend appended = catalog::AppendToExchangeFile(state_.SavePath(setting), record);
+  catalog::ExchangeAppend appended =
+      catalog::AppendToExchangeFile(catalog::SavePath(state_.folder.path(), setting), record);
   if (appended != catalog::ExchangeAppend::Saved) {
     ShowFailure(dialog_, catalog::ExchangeFailureMessage(appended, setting), authority ? "MAIN-052" : "MAIN-048");
     return std::nullopt;
@@ -147,7 +147,6 @@ void Saving::LogAndCheckMessages() {
 }
 
 void Saving::OnSaveBibRecord() {
-  if (!state_.commands.Enabled(ID_SAVE_BIB)) return;
   ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
   QueryMarks marks = FindQueryMarks(RowsOf(list));
   if (marks.firstRow >= 0) {
@@ -169,7 +168,6 @@ void Saving::OnSaveBibRecord() {
 }
 
 void Saving::OnSaveAuthRecord() {
-  if (!state_.commands.Enabled(ID_SAVE_AUTH)) return;
   auto record = BuildRecord(IDC_AUTH_FIELDS);
   if (!record) return;
   auto result = Store(true, *record);

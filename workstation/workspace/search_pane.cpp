@@ -36,8 +36,7 @@ std::vector<std::string> AuthorListNames(const std::string& record) {
 SearchPane::SearchPane(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
     : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
   hits_.Attach(dialog_, IDC_HITS);
-  for (int id : {static_cast<int>(ID_SEARCH_NII), ToolButtonOf(ID_SEARCH_NII)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnSearchNii(); });
+  state_.commands.Handle(ID_SEARCH_NII, [this] { OnSearchNii(); });
   dialog_.Bind(IDC_HITS, ui::Notify::Clicked, [this](const ui::Event&) { OnHitClick(); });
   dialog_.Bind(IDC_AUTHORS, ui::Notify::Clicked, [this](const ui::Event&) { OnAuthorClick(); });
 }
@@ -47,7 +46,6 @@ void SearchPane::SetBarEnabled(bool on) {
 }
 
 void SearchPane::OnSearchNii() {
-  if (!state_.commands.Enabled(ID_SEARCH_NII)) return;
   auto answer = CallPluginAt(dialog_, state_.folder.path(), PluginCallSite{kKeyEditor, "MAIN-040"},
                              keygbk::ToArgument(state_.folder.path(), state_.settings.screenSize));
   if (!answer) return;
@@ -58,15 +56,15 @@ void SearchPane::OnSearchNii() {
   // A piece separator inside a value would add pieces to the NII call.
   if (HoldsPieceSeparator({request.database, request.kind, request.expression}))
     return ShowFailure(dialog_, "输入检索式 - 检索式中不能含有字符“◎”。", "MAIN-041");
-  state_.recordKind = request.kind;
+  recordKind_ = request.kind;
 
   NiiClient nii(dialog_, state_);
   if (!nii.Open("MAIN-042")) return;
   dialog_.Item(IDC_PANE_STATE).SetText("检索....");
   dialog_.Item(IDC_PANE_PROGRESS).SetText("书目");
   hooks_.requestStarted();
-  state_.searchStatus = "[" + request.database + "] " + request.expression;
-  dialog_.Item(IDC_PANE_STATEMENT).SetText(state_.searchStatus);
+  status_ = "[" + request.database + "] " + request.expression;
+  dialog_.Item(IDC_PANE_STATEMENT).SetText(status_);
 
   std::string raw = nii.Search(request.database, request.kind, request.expression);
   common::PluginResult result = common::ParsePluginResult(raw);
@@ -77,8 +75,7 @@ void SearchPane::OnSearchNii() {
     hooks_.requestFailed();
     return;
   }
-  state_.niiAnswer = result.text;
-  ShowSearchAnswer();
+  ShowSearchAnswer(result.text);
 }
 
 void SearchPane::ClearRecords() {
@@ -87,14 +84,14 @@ void SearchPane::ClearRecords() {
   state_.commands.RecordCleared();
   dialog_.Item(IDC_AUTHORS).DeleteAllRows();
   dialog_.Item(IDC_AUTH_FIELDS).DeleteAllRows();
-  state_.authorityAnswers.clear();
-  state_.authorRowAnswer.clear();
+  authorityAnswers_.clear();
+  authorRowAnswer_.clear();
 }
 
-void SearchPane::ShowSearchAnswer() {
+void SearchPane::ShowSearchAnswer(const std::string& niiAnswer) {
   ClearRecords();
   hits_.DeleteAllRows();
-  catalog::NiiAnswer answer = catalog::ReadNiiAnswer(state_.niiAnswer);
+  catalog::NiiAnswer answer = catalog::ReadNiiAnswer(niiAnswer);
   if (answer.returned.text == "0") {
     SetBarEnabled(false);
     dialog_.Item(IDC_HIT_COUNT).SetText("检中 [ 0 ] 记录");
@@ -130,21 +127,21 @@ void SearchPane::ShowRecordAndAuthors(const catalog::NiiAnswer& answer) {
     hooks_.recordLoaded();
   }
 
-  state_.authorityAnswers.clear();
-  state_.authorRowAnswer.clear();
+  authorityAnswers_.clear();
+  authorRowAnswer_.clear();
   for (const catalog::ConversionJob& job : jobs.authorities)
     if (auto converted = Convert(dialog_, state_.folder.path(), ConverterKind::Author, job.recordText))
-      state_.authorityAnswers.push_back(*converted);
+      authorityAnswers_.push_back(*converted);
   ui::Control& authors = dialog_.Item(IDC_AUTHORS);
   authors.DeleteAllRows();
-  if (!state_.authorityAnswers.empty()) {
-    LoadAuthRecord(dialog_, state_, contracts::SplitConverted(state_.authorityAnswers[0]).record);
-    for (size_t i = 0; i < state_.authorityAnswers.size(); ++i) {
-      for (const std::string& name : AuthorListNames(contracts::SplitConverted(state_.authorityAnswers[i]).record)) {
+  if (!authorityAnswers_.empty()) {
+    LoadAuthRecord(dialog_, state_, contracts::SplitConverted(authorityAnswers_[0]).record);
+    for (size_t i = 0; i < authorityAnswers_.size(); ++i) {
+      for (const std::string& name : AuthorListNames(contracts::SplitConverted(authorityAnswers_[i]).record)) {
         int row = authors.InsertRow(-1, std::to_string(authors.RowCount() + 1));
         authors.SetCellText(row, 1, name);
         // A click on the row shows this answer, whatever the others hold.
-        state_.authorRowAnswer.push_back(static_cast<int>(i));
+        authorRowAnswer_.push_back(static_cast<int>(i));
       }
     }
   } else {
@@ -163,32 +160,31 @@ void SearchPane::OnHitClick() {
 
 void SearchPane::FetchHitById(const std::string& database, const std::string& id) {
   // A record ID is letters and digits; nothing else may enter the expression.
-  if (id.empty() || !common::AllLettersOrDigits(id) || HoldsPieceSeparator({database, state_.recordKind}))
+  if (id.empty() || !common::AllLettersOrDigits(id) || HoldsPieceSeparator({database, recordKind_}))
     return ShowFailure(dialog_, "提取书目 - 记录ID错误：" + id, "MAIN-045");
   NiiClient nii(dialog_, state_);
   if (!nii.Open("MAIN-044")) return;
   hooks_.requestStarted();
   dialog_.Item(IDC_PANE_STATE).SetText("检索....");
   dialog_.Item(IDC_PANE_PROGRESS).SetText("书目");
-  dialog_.Item(IDC_PANE_STATEMENT).SetText(state_.searchStatus);
-  std::string raw = nii.SearchId(database, state_.recordKind, id);
+  dialog_.Item(IDC_PANE_STATEMENT).SetText(status_);
+  std::string raw = nii.SearchId(database, recordKind_, id);
   common::PluginResult result = common::ParsePluginResult(raw);
   if (!result.ok) {
     ShowFailure(dialog_, "提取书目 - " + result.text, "MAIN-045");
     hooks_.requestFailed();
     return;
   }
-  state_.niiAnswer = result.text;
   ClearRecords();
-  ShowRecordAndAuthors(catalog::ReadNiiAnswer(state_.niiAnswer));
+  ShowRecordAndAuthors(catalog::ReadNiiAnswer(result.text));
 }
 
 void SearchPane::OnAuthorClick() {
   ui::Control& list = dialog_.Item(IDC_AUTHORS);
   if (list.RowCount() < 2) return;
-  for (int row = 0; row < list.RowCount() && row < static_cast<int>(state_.authorRowAnswer.size()); ++row) {
+  for (int row = 0; row < list.RowCount() && row < static_cast<int>(authorRowAnswer_.size()); ++row) {
     if (!list.RowSelected(row)) continue;
-    const std::string& answer = state_.authorityAnswers[state_.authorRowAnswer[row]];
+    const std::string& answer = authorityAnswers_[authorRowAnswer_[row]];
     LoadAuthRecord(dialog_, state_, contracts::SplitConverted(answer).record);
   }
 }

@@ -24,8 +24,12 @@ class SearchPane {
   void FetchHitById(const std::string& database, const std::string& id);
   void OnAuthorClick();
 
+  // The last search as the status pane shows it: "[databases] expression".
+  const std::string& status() const { return status_; }
+
  private:
-  void ShowSearchAnswer();
+  // niiAnswer: the content of the NII plug-in's answer.
+  void ShowSearchAnswer(const std::string& niiAnswer);
   // The answer read once by the caller (it may hold a large record).
   void ShowRecordAndAuthors(const catalog::NiiAnswer& answer);
   void ClearRecords();
@@ -35,6 +39,13 @@ class SearchPane {
   MainState& state_;
   WorkspaceHooks hooks_;
   common::CSortListCtrl hits_;
+  // The last search's record kind, asked again for a click on another hit.
+  std::string recordKind_;
+  std::string status_;
+  // Converter answers of the shown record's author records, in order, and
+  // for each row of list 1023 the answer it shows.
+  std::vector<std::string> authorityAnswers_;
+  std::vector<int> authorRowAnswer_;
 };
 
 // The author list's names of an authority record text: one for each 200 and

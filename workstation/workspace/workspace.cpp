@@ -1,5 +1,6 @@
 #include "workstation/workspace/workspace.h"
 
+#include "catalog/save_path.h"
 #include "common/layout_files.h"
 #include "common/pieces.h"
 #include "common/user_rows.h"
@@ -47,47 +48,42 @@ bool UserTypeKeeps920(const std::string& flags) {
 
 Workspace::Workspace(ui::Dialog& dialog, MainState& state) : dialog_(dialog), state_(state) {
   pluginCommands_ = std::make_unique<PluginCommands>(dialog_, state_);
+  // The menu and the toolbar follow every change of the command states;
+  // menu items and tool buttons all go through the one dispatch.
+  state_.commands.OnChange([this] { state_.commands.Mirror(dialog_, IDC_TOOLBAR); });
+  for (const MenuPopup& popup : WorkspaceMenu())
+    for (const CommandEntry& e : popup.entries)
+      for (int id : {e.id, e.button})
+        if (id != 0) dialog_.Bind(id, ui::Notify::Command, [this, id](const ui::Event&) { state_.commands.Run(id); });
   WorkspaceHooks hooks;
   hooks.requestStarted = [this] { DisableWorkCommands(); };
-  hooks.requestFailed = [this] {
-    state_.commands.RestoreMessageCommands();
-    MirrorCommands();
-  };
+  hooks.requestFailed = [this] { state_.commands.RestoreMessageCommands(); };
   hooks.recordLoaded = [this] {
     fieldEditing_->ForgetCurrentRows();
     state_.commands.ResetCommandStates();
-    MirrorCommands();
   };
-  hooks.searchFoundNothing = [this] {
-    state_.commands.SearchFoundNothing();
-    MirrorCommands();
-  };
+  hooks.searchFoundNothing = [this] { state_.commands.SearchFoundNothing(); };
   hooks.holdingsAnswered = [this](bool accepted) {
     if (accepted) state_.commands.HoldingsAccepted();
     else state_.commands.HoldingsRefused();
-    MirrorCommands();
   };
-  hooks.bibliographicSaved = [this] {
-    state_.commands.BibliographicSaved();
-    MirrorCommands();
-  };
+  hooks.bibliographicSaved = [this] { state_.commands.BibliographicSaved(); };
+  hooks.searchStatus = [this] { return search_->status(); };
   fieldEditing_ = std::make_unique<FieldEditing>(dialog_, state_);
   search_ = std::make_unique<SearchPane>(dialog_, state_, hooks);
   classBar_ = std::make_unique<ClassBar>(dialog_, state_);
   holdings_ = std::make_unique<Holdings>(dialog_, state_, hooks);
   saving_ = std::make_unique<Saving>(dialog_, state_, hooks);
   dialog_.Bind(IDC_TAB, ui::Notify::TabChanged, [this](const ui::Event&) { OnTabChanged(); });
-  for (int id : {static_cast<int>(ID_ORIGINAL), ToolButtonOf(ID_ORIGINAL)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnOriginalCataloguing(); });
-  for (int id : {static_cast<int>(ID_UNION), ToolButtonOf(ID_UNION)})
-    dialog_.Bind(id, ui::Notify::Command, [this](const ui::Event&) { OnUnionCataloguing(); });
-  dialog_.Bind(ID_REFETCH_HANDLE, ui::Notify::Command, [this](const ui::Event&) { OnRefetchNiiHandle(); });
+  state_.commands.Handle(ID_ORIGINAL, [this] { OnOriginalCataloguing(); });
+  state_.commands.Handle(ID_UNION, [this] { OnUnionCataloguing(); });
+  state_.commands.Handle(ID_REFETCH_HANDLE, [this] { OnRefetchNiiHandle(); });
   dialog_.Bind(IDC_LOAN_MODE, ui::Notify::SelChanged, [this](const ui::Event&) { OnLoanModeChange(); });
   dialog_.Bind(IDC_LOAN_MODE, ui::Notify::FocusGained, [this](const ui::Event&) { OnLoanModeFocus(); });
   dialog_.Bind(IDC_TOOLTIP_SWITCH, ui::Notify::Clicked, [this](const ui::Event&) { OnTooltipSwitch(); });
 }
 
-Workspace::~Workspace() = default;
+Workspace::~Workspace() { state_.commands.Forget(); }
 
 Workspace::Entered Workspace::Enter() {
   for (int id : {IDC_USERNAME, IDC_PASSWORD, IDC_LOGIN}) dialog_.Item(id).Hide();
@@ -174,8 +170,7 @@ void Workspace::SetUpMenu() {
   for (const MenuPopup& popup : WorkspaceMenu()) {
     ui::MenuItem item{0, popup.caption};
     for (const CommandEntry& e : popup.entries) {
-      // The NII text viewer is for user type S only.
-      if (e.id == ID_VIEW_NII_TEXT && !typeS) continue;
+      if (e.typeSOnly && !typeS) continue;
       item.children.push_back(ui::MenuItem{e.id, e.caption});
     }
     bar.push_back(std::move(item));
@@ -183,7 +178,6 @@ void Workspace::SetUpMenu() {
   dialog_.SetMenu(std::move(bar));
   state_.commands.SetUserFlags(state_.login.userFlags);
   state_.commands.EnterWithRights();
-  MirrorCommands();
 }
 
 void Workspace::SetUpControls() {
@@ -209,19 +203,16 @@ void Workspace::TakeNiiHandle() {
   state_.niiHandle = EnsureNiiHandle(dialog_, state_);
   if (state_.niiHandle.empty()) {
     state_.commands.HandleMissing();
-    MirrorCommands();
     ShowFailure(dialog_, "NII系统认证错误", "MAIN-022");
     dialog_.Item(IDC_PANE_STATE).SetText("系统异常");
     dialog_.Item(IDC_PANE_STATEMENT).SetText("NII系统认证错误!");
     return;
   }
   state_.commands.HandleReady();
-  MirrorCommands();
   dialog_.Item(IDC_PANE_STATE).SetText("就绪");
-  if (state_.saveToDatabase && !fs::Exists(state_.SavePath(state_.settings.saveDBSsm))) {
+  if (state_.saveToDatabase && !fs::Exists(catalog::SavePath(state_.folder.path(), state_.settings.saveDBSsm))) {
     ShowFailure(dialog_, "TERLA Z39.50临时库配置错误", "MAIN-084");
     state_.commands.HandleMissing();
-    MirrorCommands();
   }
 }
 
@@ -233,8 +224,6 @@ void Workspace::Leave() {
   placed_.clear();
   state_.inWorkspace = false;
 }
-
-void Workspace::MirrorCommands() { state_.commands.Mirror(dialog_, IDC_TOOLBAR); }
 
 void Workspace::ShowPlaced(int id, bool show) { dialog_.Item(id).Show(show && placed_.count(id) != 0); }
 
@@ -262,12 +251,10 @@ void Workspace::OnTabChanged() {
     ShowBibliographicControls();
     state_.commands.ShowBibliographicTab();
   }
-  MirrorCommands();
 }
 
 void Workspace::DisableWorkCommands() {
   state_.commands.DisableWorkCommands();
-  MirrorCommands();
   // The tab is set without its notification, the controls by hand.
   dialog_.Item(IDC_TAB).SetSelection(0);
   ShowBibliographicControls();
@@ -281,16 +268,12 @@ void Workspace::WriteModeFields(const MainState::ModeFields& fields) {
 }
 
 void Workspace::OnOriginalCataloguing() {
-  if (!state_.commands.Enabled(ID_ORIGINAL)) return;
   state_.commands.OriginalCataloguing();
-  MirrorCommands();
   WriteModeFields(state_.originalFields);
 }
 
 void Workspace::OnUnionCataloguing() {
-  if (!state_.commands.Enabled(ID_UNION)) return;
   state_.commands.UnionCataloguing();
-  MirrorCommands();
   WriteModeFields(state_.unionFields);
 }
 
@@ -299,14 +282,12 @@ void Workspace::OnRefetchNiiHandle() {
   state_.niiHandle = LoadNiiHandle(state_.folder.path(), wallclock::LocalTime("%Y%m%d"));
   if (!state_.niiHandle.empty()) {
     state_.commands.HandleReady();
-    MirrorCommands();
     dialog_.Item(IDC_PANE_STATEMENT).SetText("");
     dialog_.Item(IDC_PANE_STATE).SetText("就绪");
     dialog_.Item(IDC_PANE_PROGRESS).SetText("");
     return;
   }
   state_.commands.HandleMissing();
-  MirrorCommands();
   ShowFailure(dialog_, "NII系统认证错误", "MAIN-053");
   dialog_.Item(IDC_PANE_STATE).SetText("系统异常");
   dialog_.Item(IDC_PANE_STATEMENT).SetText("NII系统认证错误!");

@@ -32,8 +32,6 @@ class Workspace {
   // menu or workspace control.
   void Leave();
 
-  // Command states: the menu and the toolbar follow them.
-  void MirrorCommands();
   // Before every NII request: the work commands off, the bibliographic tab.
   void DisableWorkCommands();
 

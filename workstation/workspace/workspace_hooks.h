@@ -1,9 +1,11 @@
 // What the workspace's panes and commands ask of the workspace itself: the
-// command states around a request and after a load. Panes never call each
-// other; they call these, and the workspace mediates.
+// command states around a request and after a load, and what another pane
+// holds. Panes never call each other; they call these, and the workspace
+// mediates.
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace workstation {
 
@@ -14,6 +16,7 @@ struct WorkspaceHooks {
   std::function<void()> searchFoundNothing;  // only the search open
   std::function<void(bool accepted)> holdingsAnswered;   // the save opens for an accepted holding
   std::function<void()> bibliographicSaved;  // no second save of the same record
+  std::function<std::string()> searchStatus; // the search pane's "[databases] expression"
 };
 
 }  // namespace workstation

@@ -265,5 +265,19 @@ TEST_F(WorkspaceEntryTest, AFailedMessageCheckUndoesTheEntryAndTheNextLoginBuild
   EXPECT_EQ(toolbar, toolbar2);
 }
 
+TEST_F(WorkspaceEntryTest, TheExitCommandAndItsToolButtonEndTheProgram) {
+  SeedAccount();
+  StartServers();
+  for (int id : {ID_EXIT_COMMAND, ID_EXIT_BUTTON}) {
+    bool inWorkspace = false;
+    int code = RunMain(Login().Do([&](ui::Dialog& d) { inWorkspace = static_cast<CMainDialog&>(d).state().inWorkspace; })
+                           .Command(id),
+                       [](CMainDialog&) {});
+    EXPECT_TRUE(inWorkspace) << id;
+    EXPECT_EQ(ui::IDOK, code) << id;
+    EXPECT_EQ(std::vector<std::string>{}, ui::headless::Failures()) << id;
+  }
+}
+
 }  // namespace
 }  // namespace e2e
