@@ -33,7 +33,7 @@ std::string GetCharField(std::string_view text, char separator, int n);
 // boundary (0, or the end of a hit or of a character): the walk starts there.
 size_t FindAtBoundary(std::string_view text, std::string_view separator, size_t from = 0);
 
-// The one rule of every character walk over GBK text: a lead byte
+// The character rule the walks here use over GBK text: a lead byte
 // (0x81-0xFE) followed by a trail byte (0x40-0xFE but 0x7F) is a character of
 // two bytes; every other byte is a character of one. So a lone lead byte in
 // front of TAB, LF or any byte below 0x40 never swallows it, and a byte below

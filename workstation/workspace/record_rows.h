@@ -35,7 +35,7 @@ std::optional<std::string> GetFieldTextByTag(const ui::Control& list, const std:
 // The row of field n, or -1.
 int RowOfField(const ui::Control& list, int n);
 
-// The first row whose tag column is tag, or -1; and its column 2.
+// The first row whose tag column is tag, or -1.
 int FirstRowOfTag(const ui::Control& list, const std::string& tag);
 // Column 2 of the first row of tag; false (nothing written) without one.
 bool SetFirstContentOfTag(ui::Control& list, const std::string& tag, const std::string& content);
