@@ -171,6 +171,9 @@ void CVariableFieldDialog::OnTagSetFocus() {
 void CVariableFieldDialog::OnIndicatorSetFocus(int edit, int list, int otherList) {
   EnableItem(kContentEdit, false);
   ShowItem(otherList, false);
+  // Shown with no line selected: a click on any line is a pick, the line
+  // picked last included.
+  Item(list).SetSelection(-1);
   ShowItem(list, true);
 }
 

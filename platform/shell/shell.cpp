@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "platform/fs/disk_names.h"
 
@@ -40,7 +43,10 @@ bool Spawn(const std::string& program, std::vector<std::string> argv,
   pid_t pid = 0;
   int rc = searchPath ? posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argp.data(), envp.data())
                       : posix_spawn(&pid, program.c_str(), nullptr, nullptr, argp.data(), envp.data());
-  if (rc != 0) return false;
+  if (rc != 0) {
+    errno = rc;
+    return false;
+  }
   if (pidOut) *pidOut = pid;
   return true;
 }
@@ -52,6 +58,25 @@ std::function<int(const std::string&)> g_opener;
 
 void SetDocumentOpener(std::function<int(const std::string&)> opener) { g_opener = std::move(opener); }
 
+namespace {
+// Waits for the child on a thread of its own, so it never stays a zombie and
+// nobody else waits for it.
+void ReapLater(pid_t pid) {
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: reaped now if it has ended, else left to the
+    // host's SIGCHLD handling.
+    int status = 0;
+    ::waitpid(pid, &status, WNOHANG);
+  }
+}
+}  // namespace
+
 int OpenDocument(const std::string& target) {
   if (g_opener) return g_opener(target);
   struct stat st;
@@ -59,13 +84,11 @@ int OpenDocument(const std::string& target) {
   const std::string onDisk = fs::ToDisk(target);
   if (!isAddress && ::stat(onDisk.c_str(), &st) != 0) return 2;
   pid_t pid = 0;
-  if (!Spawn("xdg-open", {"xdg-open", onDisk}, {}, true, &pid)) return 31;
-  // xdg-open hands the target on and returns at once; its answer tells
-  // whether a handler was found.
-  int status = 0;
-  if (::waitpid(pid, &status, 0) < 0) return 0;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 42;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 2 ? 2 : 31;
+  if (!Spawn("xdg-open", {"xdg-open", onDisk}, {}, true, &pid)) return errno == ENOMEM || errno == EAGAIN ? 8 : 31;
+  // Not waited for: where the opener runs the viewer itself, it returns only
+  // when the viewer closes.
+  ReapLater(pid);
+  return 42;
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -9,9 +9,10 @@
 
 namespace shell {
 
-// Opens a document or web address with the desktop's handler (xdg-open).
-// Answers a code in the manner of the program's link label: above 32 is
-// success, 2 the file was not found, 31 no handler, 0 out of resources.
+// Opens a document or web address with the desktop's handler (xdg-open),
+// started and not waited for. Answers a code in the manner of the program's
+// link label, for what fails at once: above 32 the opener was started, 2 the
+// file was not found, 31 there is no opener, 8 not enough memory.
 int OpenDocument(const std::string& target);
 // Tests put an opener of their own in place of the desktop's (nullptr: the
 // desktop's again), so no browser is ever started by a test.

@@ -117,10 +117,13 @@ void Control::DeleteItem(int index) {
   Changed(Aspect::Items);
 }
 
+// A refill is an emptying and new lines: nothing stays selected (a click on
+// a line that is still selected would raise no selection change).
 void Control::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   itemChecks_.assign(items_.size(), false);
-  if (selection_ >= ItemCount()) selection_ = -1;
+  selection_ = -1;
+  if (kind_ == Kind::ComboBox && HasStyle(kDropList)) text_.clear();
   Changed(Aspect::Items);
 }
 

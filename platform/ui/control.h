@@ -154,7 +154,7 @@ class Control {
   int AddItem(std::string item);                 // returns its index
   void InsertItem(int index, std::string item);  // -1 appends
   void DeleteItem(int index);
-  void SetItems(std::vector<std::string> items);
+  void SetItems(std::vector<std::string> items);  // clears the selection
   void ResetContent();
   int FindItem(const std::string& item) const;   // exact match, -1 when absent
   int selection() const { return selection_; }   // -1 none

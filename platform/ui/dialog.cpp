@@ -249,6 +249,21 @@ void Dialog::Dispatch(const Event& event) {
   }
 }
 
+namespace {
+// Enter in an edit that keeps it: a line end in place of the selection, the
+// caret after it; nothing where the edit is read-only or full.
+bool TypeLineEnd(Control& edit) {
+  if (edit.HasStyle(kReadOnly)) return false;
+  std::string text = edit.text();
+  int from = edit.selStart(), to = edit.selEnd();
+  if (edit.limit() > 0 && static_cast<int>(text.size()) - (to - from) + 2 > edit.limit()) return false;
+  text.replace(from, to - from, "\r\n");
+  edit.UserSetText(std::move(text));
+  edit.SetSel(from + 2, from + 2);
+  return true;
+}
+}  // namespace
+
 void Dialog::DeliverMessage(const Message& message) {
   if (PreTranslateMessage(message)) return;
   if (message.kind != Message::KeyDown) return;
@@ -256,7 +271,10 @@ void Dialog::DeliverMessage(const Message& message) {
     OnCancel();
   } else if (message.key == VK_RETURN) {
     Control* focused = Find(focus_);
-    if (focused && focused->kind() == Kind::Edit && focused->HasStyle(kWantReturn)) return;
+    if (focused && focused->kind() == Kind::Edit && focused->HasStyle(kMultiLine) && focused->HasStyle(kWantReturn)) {
+      if (TypeLineEnd(*focused)) Dispatch(Event{focused->id(), Notify::TextChanged});
+      return;
+    }
     if (focused && focused->kind() == Kind::Button && focused->enabled()) {
       Dispatch(Event{focused->id(), Notify::Clicked});
       return;

@@ -190,7 +190,8 @@ class Dialog {
   // OnCancel. Up-down steps move the position and write it into the buddy.
   void Dispatch(const Event& event);
   // Offers a key or mouse message to PreTranslateMessage, then does the
-  // default: Enter clicks the default button (or OnOK), Esc runs OnCancel.
+  // default: Enter clicks the default button (or OnOK), or types a line end
+  // in a multi-line edit that keeps it; Esc runs OnCancel.
   void DeliverMessage(const Message& message);
   // The close box.
   void Close() { OnClose(); }

@@ -21,6 +21,7 @@
 #include "platform/plugin/plugin.h"
 #include "platform/ui/ui.h"
 #include "tests/gui/gui_env.h"
+#include "tests/gui/plugin_call.h"
 #include "tests/support/temp_app_dir.h"
 
 namespace {
@@ -60,17 +61,7 @@ int SaveWindowShot(DialogWindow& w, const std::string& path) {
 
 std::string Shot(const char* name) { return std::string(TAVRIN_BINARY_DIR) + "/" + name; }
 
-// Runs the export with the driver's steps; frees the library after the
-// toolkit has finished its events.
-std::string RunPlugin(const testing_support::TempAppDir& app, const std::string& name, const std::string& argument) {
-  auto library = plugin::Library::Load(app.path(), name);
-  EXPECT_TRUE(library);
-  if (!library) return {};
-  plugin::CallResult r = library->CallDialog(argument);
-  library.reset();
-  EXPECT_EQ(plugin::Status::Ok, r.status) << r.detail;
-  return r.answer;
-}
+using gui_test::RunPlugin;
 
 TEST(GuiSettings, PagesAndTheChooserAfterASearch) {
   REQUIRE_DISPLAY();

@@ -34,7 +34,7 @@ void CMainDialog::AddControls() {
   Add(Kind::CheckBox, IDC_TOOLTIP_SWITCH, ui::Rect{}, "界面注释");
   Add(Kind::Static, IDC_NEW_MESSAGE, ui::Rect{}, "留言").SetColours(0x0000FF);
   Add(Kind::Static, IDC_HIT_COUNT, ui::Rect{});
-  Add(Kind::ListView, IDC_HITS, ui::Rect{}, "", kReportList);
+  Add(Kind::ListView, IDC_HITS, ui::Rect{}, "", kHitListStyle);
   Add(Kind::ListView, IDC_AUTHORS, ui::Rect{}, "", kReportList);
   Add(Kind::Tab, IDC_TAB, ui::Rect{});
   Add(Kind::Static, IDC_PANE_STATEMENT, ui::Rect{}, "", ui::kSunken);

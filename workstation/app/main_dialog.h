@@ -12,6 +12,10 @@
 
 namespace workstation {
 
+// The hit list's style: it takes several rows, and a click fetches each
+// selected one.
+inline constexpr uint32_t kHitListStyle = ui::kFullRowSelect | ui::kGridLines;
+
 class LoginScreen;
 class StartupWorker;
 class Workspace;

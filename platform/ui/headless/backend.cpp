@@ -309,6 +309,43 @@ class Headless : public Backend {
     }
   }
 
+  // A list box says only that its selection changed (when it did) and that
+  // a line was double-clicked; a right click on it says nothing.
+  void ClickListBoxLine(Dialog& d, Control& c, const Step& step) {
+    if (step.index < 0 || step.index >= c.ItemCount()) return StepFailed(d, step, "no such item");
+    d.SetFocus(c.id());
+    if (step.kind == Step::RightClickRow) return;
+    if (c.selection() != step.index) {
+      c.SetSelection(step.index);
+      d.Dispatch(Event{c.id(), Notify::SelChanged, step.index});
+    }
+    if (step.kind == Step::DoubleClickRow) d.Dispatch(Event{c.id(), Notify::DoubleClicked, step.index});
+  }
+
+  // A report list: the click's selection first, one change for every row
+  // newly selected, then the click itself. A right click on a selected row
+  // keeps the selection as it is; a double click is a click, then the
+  // double click.
+  void ClickListViewRow(Dialog& d, Control& c, const Step& step) {
+    if (step.index < 0 || step.index >= c.RowCount()) return StepFailed(d, step, "no such row");
+    d.SetFocus(c.id());
+    if (step.kind != Step::RightClickRow || !c.RowSelected(step.index)) {
+      std::vector<bool> before;
+      for (int r = 0; r < c.RowCount(); ++r) before.push_back(c.RowSelected(r));
+      bool adding = step.kind == Step::CtrlClickRow && !c.HasStyle(kSingleSelect);
+      if (!adding)
+        for (int r = 0; r < c.RowCount(); ++r) c.UserSelectRow(r, false);
+      c.SelectRow(step.index, !(adding && before[step.index]));
+      for (int r = 0; r < c.RowCount() && !d.ended(); ++r)
+        if (c.RowSelected(r) && !before[r]) d.Dispatch(Event{c.id(), Notify::SelChanged, r});
+    }
+    if (d.ended()) return;
+    if (step.kind == Step::RightClickRow) return d.Dispatch(Event{c.id(), Notify::RightClicked, step.index});
+    d.Dispatch(Event{c.id(), Notify::Clicked, step.index});
+    if (step.kind == Step::DoubleClickRow && !d.ended())
+      d.Dispatch(Event{c.id(), Notify::DoubleClicked, step.index});
+  }
+
   void Take(Dialog& d, const Step& step) {
     switch (step.kind) {
       case Step::Expect:
@@ -366,6 +403,9 @@ class Headless : public Backend {
         if (c->HasStyle(kReadOnly) || c->HasStyle(kDropList)) return StepFailed(d, step, "read-only");
         d.SetFocus(c->id());
         c->UserSetText(Typed(*c, step.text));
+        c->SetSel(static_cast<int>(c->text().size()), static_cast<int>(c->text().size()));
+        // The toolkit's combo drops its active item once its entry is typed in.
+        if (c->kind() == Kind::ComboBox) c->UserSetSelection(-1);
         d.Dispatch(Event{c->id(), Notify::TextChanged});
         return;
       case Step::Click:
@@ -395,31 +435,18 @@ class Headless : public Backend {
         int index = step.kind == Step::PickText ? c->FindItem(step.text) : step.index;
         if (index < 0 || index >= c->ItemCount()) return StepFailed(d, step, "no such item");
         if (c->kind() != Kind::Tab) d.SetFocus(c->id());
+        // A click on the item already selected changes nothing and says nothing.
+        if (index == c->selection()) return;
         c->SetSelection(index);
         d.Dispatch(Event{c->id(), c->kind() == Kind::Tab ? Notify::TabChanged : Notify::SelChanged, index});
         return;
       }
       case Step::ClickRow:
+      case Step::CtrlClickRow:
       case Step::DoubleClickRow:
-      case Step::RightClickRow: {
-        Notify code = step.kind == Step::ClickRow ? Notify::Clicked
-                      : step.kind == Step::DoubleClickRow ? Notify::DoubleClicked
-                                                          : Notify::RightClicked;
-        if (c->kind() == Kind::ListBox) {
-          if (step.index < 0 || step.index >= c->ItemCount()) return StepFailed(d, step, "no such item");
-          c->SetSelection(step.index);
-          d.Dispatch(Event{c->id(), Notify::SelChanged, step.index});
-          d.Dispatch(Event{c->id(), code, step.index});
-          return;
-        }
-        if (step.index < 0 || step.index >= c->RowCount()) return StepFailed(d, step, "no such row");
-        d.SetFocus(c->id());
-        for (int r = 0; r < c->RowCount(); ++r) c->UserSelectRow(r, false);
-        c->SelectRow(step.index, true);
-        d.Dispatch(Event{c->id(), Notify::SelChanged, step.index});
-        d.Dispatch(Event{c->id(), code, step.index});
-        return;
-      }
+      case Step::RightClickRow:
+        if (c->kind() == Kind::ListBox) return ClickListBoxLine(d, *c, step);
+        return ClickListViewRow(d, *c, step);
       case Step::ClickColumn:
         if (step.index < 0 || step.index >= c->ColumnCount()) return StepFailed(d, step, "no such column");
         d.Dispatch(Event{c->id(), Notify::ColumnClicked, -1, step.index});

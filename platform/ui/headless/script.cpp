@@ -32,7 +32,7 @@ Step Make(Step::Kind kind, int id = 0, int index = 0, std::string text = {}) {
 std::string Step::Describe() const {
   static const char* names[] = {
       "Expect", "Type", "Click", "Pick", "PickText", "Check", "CheckListItem", "Focus", "ClickRow",
-      "DoubleClickRow", "RightClickRow", "ClickColumn", "SelectTab", "PickDate", "ScrollMonth", "Spin",
+      "CtrlClickRow", "DoubleClickRow", "RightClickRow", "ClickColumn", "SelectTab", "PickDate", "ScrollMonth", "Spin",
       "Command", "SysCommand", "MenuPick", "MenuDismiss", "Answer", "Key", "Close", "Wait", "Do"};
   std::string out = names[kind];
   out += "(";
@@ -55,6 +55,7 @@ Script& Script::CheckListItem(int id, int index, bool on) {
 }
 Script& Script::Focus(int id) { steps.push_back(Make(Step::Focus, id)); return *this; }
 Script& Script::ClickRow(int id, int row) { steps.push_back(Make(Step::ClickRow, id, row)); return *this; }
+Script& Script::CtrlClickRow(int id, int row) { steps.push_back(Make(Step::CtrlClickRow, id, row)); return *this; }
 Script& Script::DoubleClickRow(int id, int row) { steps.push_back(Make(Step::DoubleClickRow, id, row)); return *this; }
 Script& Script::RightClickRow(int id, int row) { steps.push_back(Make(Step::RightClickRow, id, row)); return *this; }
 Script& Script::ClickColumn(int id, int column) { steps.push_back(Make(Step::ClickColumn, id, column)); return *this; }

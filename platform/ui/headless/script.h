@@ -20,7 +20,7 @@ namespace ui::headless {
 struct Step {
   enum Kind {
     Expect, Type, Click, Pick, PickText, Check, CheckListItem, Focus, ClickRow,
-    DoubleClickRow, RightClickRow, ClickColumn, SelectTab, PickDate, ScrollMonth, Spin,
+    CtrlClickRow, DoubleClickRow, RightClickRow, ClickColumn, SelectTab, PickDate, ScrollMonth, Spin,
     Command, SysCommand, MenuPick, MenuDismiss, Answer, Key, Close, Wait, Do,
   } kind;
   int id = 0;
@@ -36,15 +36,23 @@ class Script {
   // Waits until the innermost dialog's class name or caption is name.
   Script& Expect(std::string name);
   // Focuses the edit (or drop-down combo), sets its text as typed (within its
-  // length limit, digits only where the edit says so) and notifies the change.
+  // length limit, digits only where the edit says so) with the caret at its
+  // end, and notifies the change. A combo's typed text selects no item.
   Script& Type(int id, std::string text);
   Script& Click(int id);                      // button, check, radio, link
-  Script& Pick(int id, int index);            // combo, list box, tab: selects
+  // Combo, list box, tab: selects the item. As on the desktop, picking the
+  // item that is already selected raises no selection change.
+  Script& Pick(int id, int index);
   Script& PickText(int id, std::string item); // the item with this text
   Script& Check(int id, bool on = true);      // check box, radio
   Script& CheckListItem(int id, int index, bool on = true);
   Script& Focus(int id);
-  Script& ClickRow(int id, int row);          // list view: select and NM_CLICK
+  // List view: selects the row alone and raises NM_CLICK; a selection change
+  // only for a row that was not selected before.
+  Script& ClickRow(int id, int row);
+  // List view: a click with Ctrl held, which adds the row to the selection of
+  // a list that allows several (a single-select list takes it alone).
+  Script& CtrlClickRow(int id, int row);
   Script& DoubleClickRow(int id, int row);
   Script& RightClickRow(int id, int row);
   Script& ClickColumn(int id, int column);

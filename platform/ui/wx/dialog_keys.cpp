@@ -1,5 +1,6 @@
 // Keys of a running dialog: every key press is offered to the dialog's
 // PreTranslateMessage first; Enter and Esc then get the dialog's defaults.
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include "platform/ui/wx/dialog_window.h"
@@ -42,7 +43,11 @@ int VirtualKey(int code) {
 
 void DialogWindow::OnCharHook(wxKeyEvent& event) {
   int key = VirtualKey(event.GetKeyCode());
-  if (key == 0 || !accepting()) {
+  // The toolkit hands a key on from a dialog's window to the window of the
+  // dialog that opened it: a key typed in another window is that window's.
+  auto* origin = wxDynamicCast(event.GetEventObject(), wxWindow);
+  bool ours = origin == nullptr || wxGetTopLevelParent(origin) == frame_;
+  if (key == 0 || !accepting() || !ours) {
     event.Skip();
     return;
   }

@@ -24,19 +24,22 @@ bool g_startedToolkit = false;
 
 bool UseProgramLanguage() {
   for (const char* name : {"zh_CN.UTF-8", "zh_CN.utf8"}) {
-    locale_t there = ::newlocale(LC_MESSAGES_MASK, name, static_cast<locale_t>(0));
+    locale_t there = ::newlocale(LC_MESSAGES_MASK | LC_TIME_MASK, name, static_cast<locale_t>(0));
     if (there == static_cast<locale_t>(0)) continue;
     ::freelocale(there);
     // The toolkit takes its locale from the environment when it starts:
-    // LC_ALL would hide LC_MESSAGES, so its value moves to LANG, where it
-    // still sets the other categories.
+    // LC_ALL would hide LC_MESSAGES and LC_TIME, so its value moves to LANG,
+    // where it still sets the other categories. The time names are the
+    // calendars' month and day names; the program's own times are digits.
     if (const char* all = std::getenv("LC_ALL"); all && *all) {
       ::setenv("LANG", all, 1);
       ::unsetenv("LC_ALL");
     }
     ::setenv("LC_MESSAGES", name, 1);
+    ::setenv("LC_TIME", name, 1);
     ::unsetenv("LANGUAGE");   // a list of languages of its own would come first
     std::setlocale(LC_MESSAGES, name);
+    std::setlocale(LC_TIME, name);
     return true;
   }
   return false;

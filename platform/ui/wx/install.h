@@ -12,8 +12,9 @@ namespace ui::wx_backend {
 bool DisplayAvailable();
 
 // The toolkit's own texts (the stock buttons 确定, 取消, 是, 否) in the
-// program's language: the messages of the zh_CN locale when it is installed,
-// whatever the session's; the other categories stay the session's. Install
+// program's language: the messages and the time names (month and day names)
+// of the zh_CN locale when it is installed, whatever the session's; the
+// other categories stay the session's. Install
 // calls it before it starts the toolkit; a host that starts the toolkit
 // itself calls it first. Answers whether zh_CN was there.
 bool UseProgramLanguage();

@@ -25,6 +25,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/ui/wx/dialog_window.h"
+#include "platform/ui/wx/list_box.h"
 #include "platform/ui/wx/typed_text.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_text.h"
@@ -157,6 +158,18 @@ wxWindow* MakeCombo(DialogWindow& w, Control& c, wxWindow* parent) {
     return choice;
   }
   auto* combo = new wxComboBox(parent, wxID_ANY);
+  combo->Bind(wxEVT_SET_FOCUS, [combo](wxFocusEvent& e) {
+    e.Skip();
+    // Focused by code or from the keyboard, the entry selects its whole text
+    // with the caret at the end, scrolled there; the same selection with the
+    // caret at the start shows the label.
+    combo->CallAfter([combo] {
+      wxTextEntry* entry = combo;
+      long from = 0, to = 0;
+      entry->GetSelection(&from, &to);
+      if (from == 0 && to > 0 && to == entry->GetLastPosition()) entry->SetSelection(-1, -1);
+    });
+  });
   combo->Bind(wxEVT_COMBOBOX, [&w, id, combo](wxCommandEvent&) {
     Control* c = w.dialog().Find(id);
     if (c == nullptr || !w.accepting()) return;
@@ -171,6 +184,8 @@ wxWindow* MakeCombo(DialogWindow& w, Control& c, wxWindow* parent) {
     // Picking an item changes the entry too; that is a selection, not typing.
     int sel = combo->GetSelection();
     if (sel >= 0 && sel < c->ItemCount() && ToWx(c->items()[sel]) == combo->GetValue()) return;
+    // Typing drops the toolkit's active item; the model's too.
+    c->UserSetSelection(-1);
     TakeTyped(w, id, combo, false);
   });
   return combo;
@@ -178,7 +193,7 @@ wxWindow* MakeCombo(DialogWindow& w, Control& c, wxWindow* parent) {
 
 wxWindow* MakeListBox(DialogWindow& w, Control& c, wxWindow* parent, bool checks) {
   int id = c.id();
-  wxListBox* list = checks ? new wxCheckListBox(parent, wxID_ANY) : new wxListBox(parent, wxID_ANY);
+  wxListBox* list = NewListBox(parent, checks);
   list->Bind(wxEVT_LISTBOX, [&w, id, list](wxCommandEvent&) {
     Control* c = w.dialog().Find(id);
     if (c == nullptr || !w.accepting()) return;
@@ -186,7 +201,20 @@ wxWindow* MakeListBox(DialogWindow& w, Control& c, wxWindow* parent, bool checks
     w.UserEvent(Event{id, Notify::SelChanged, list->GetSelection()});
   });
   list->Bind(wxEVT_LISTBOX_DCLICK, [&w, id, list](wxCommandEvent&) {
-    if (!w.accepting()) return;
+    Control* c = w.dialog().Find(id);
+    if (c == nullptr || !w.accepting()) return;
+    // The second press of a double click neither focuses the list nor
+    // selects in the toolkit; on a line that code has unselected since the
+    // first press (a list filled again) it is the click that does both.
+    int line = list->HitTest(list->ScreenToClient(wxGetMousePosition()));
+    if (line >= 0 && line < c->ItemCount() && line != c->selection()) {
+      w.UserFocus(id);
+      if (!w.accepting()) return;
+      ShowListSelection(list, line);
+      c->UserSetSelection(line);
+      w.UserEvent(Event{id, Notify::SelChanged, line});
+      if (!w.accepting()) return;
+    }
     w.UserEvent(Event{id, Notify::DoubleClicked, list->GetSelection()});
   });
   if (checks) {

@@ -23,6 +23,7 @@
 #include "platform/ui/wx/dialog_window.h"
 #include "platform/ui/wx/font.h"
 #include "platform/ui/wx/image.h"
+#include "platform/ui/wx/list_box.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_text.h"
 
@@ -50,6 +51,10 @@ long CharactersIn(const std::string& gbk, int bytes) {
   return chars;
 }
 
+// The toolkit leaves the caret after a text it sets, which scrolls a text
+// wider than the combo (label, blanks, code part) to its hidden end.
+void ShowFromStart(wxComboBox* combo) { combo->SetInsertionPoint(0); }
+
 void SetText(Control& c, wxWindow* widget) {
   wxString text = ToWx(c.text());
   switch (c.kind()) {
@@ -62,7 +67,10 @@ void SetText(Control& c, wxWindow* widget) {
     case Kind::ComboBox:
       if (!c.HasStyle(kDropList)) {
         auto* combo = static_cast<wxComboBox*>(widget);
-        if (combo->GetValue() != text) combo->ChangeValue(text);
+        if (combo->GetValue() != text) {
+          combo->ChangeValue(text);
+          ShowFromStart(combo);
+        }
       }
       break;
     case Kind::Static: {
@@ -87,14 +95,16 @@ void SetSelection(Control& c, wxWindow* widget) {
   int sel = c.selection();
   switch (c.kind()) {
     case Kind::ComboBox:
-      if (c.HasStyle(kDropList)) static_cast<wxChoice*>(widget)->SetSelection(sel);
-      else if (sel >= 0) static_cast<wxComboBox*>(widget)->SetSelection(sel);
+      if (c.HasStyle(kDropList)) {
+        static_cast<wxChoice*>(widget)->SetSelection(sel);
+      } else if (sel >= 0) {
+        static_cast<wxComboBox*>(widget)->SetSelection(sel);
+        ShowFromStart(static_cast<wxComboBox*>(widget));
+      }
       break;
     case Kind::ListBox:
     case Kind::CheckListBox: {
-      auto* list = static_cast<wxListBox*>(widget);
-      if (sel >= 0 && sel < static_cast<int>(list->GetCount())) list->SetSelection(sel);
-      else list->SetSelection(wxNOT_FOUND);
+      ShowListSelection(static_cast<wxListBox*>(widget), sel);
       break;
     }
     case Kind::Tab: {
@@ -149,6 +159,7 @@ void SetItems(DialogWindow& w, Control& c, wxWindow* widget) {
     case Kind::ListBox:
     case Kind::CheckListBox:
       static_cast<wxListBox*>(widget)->Set(Items(c));
+      ShowFirstLine(static_cast<wxListBox*>(widget));
       SetSelection(c, widget);
       SetChecks(c, widget);
       break;

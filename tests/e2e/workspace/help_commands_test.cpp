@@ -1,6 +1,11 @@
 // The help commands: the manual through the desktop's opener (a test opener
 // here), the link dialogs, the about box and the NII text viewer.
+#include <signal.h>
+
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "common/two_letter.h"
 #include "platform/shell/shell.h"
@@ -89,6 +94,40 @@ TEST_F(HelpCommandsTest, EachLinkCommandShowsItsTextAndOpensItsPage) {
   EXPECT_EQ(wantMessages, messages);
   EXPECT_EQ(wantTargets, targets);
   EXPECT_EQ(wantTargets, opened_);
+  EXPECT_EQ(std::vector<std::string>{}, BoxTexts());
+}
+
+// The desktop's opener itself, here a stand-in on the PATH that never ends
+// (as an opener that runs the viewer until it is closed): the workspace goes
+// on with the next step while the opener runs.
+TEST_F(HelpCommandsTest, TheManualCommandDoesNotWaitForTheOpener) {
+  shell::SetDocumentOpener(nullptr);
+  const std::string noted = app_.File("opened");
+  app_.Write("bin/xdg-open", "#!/bin/sh\necho $$ > \"" + noted + ".part\"\nmv \"" + noted + ".part\" \"" + noted +
+                                 "\"\nexec sleep 100000\n");
+  std::filesystem::permissions(app_.File("bin/xdg-open"), std::filesystem::perms::owner_all);
+  app_.Write("Tavrin.pdf", "%PDF-1.4\n");
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (app_.File("bin") + ":" + path).c_str(), 1);
+  // The opener is ended once the workspace went on, or after a while should
+  // the command wait for it, so the test fails instead of hanging.
+  std::atomic<bool> wentOn = false;
+  std::thread watchdog([&] {
+    for (int i = 0; i < 2000 && !(wentOn && app_.Exists("opened")); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (app_.Exists("opened")) ::kill(std::stoi(app_.Read("opened")), SIGTERM);
+  });
+  bool openerRunning = false;
+  RunMain(Login()
+              .Command(ID_MANUAL)
+              .Do([&](ui::Dialog&) {
+                openerRunning = !app_.Exists("opened") || ::kill(std::stoi(app_.Read("opened")), 0) == 0;
+                wentOn = true;
+              })
+              .Close());
+  watchdog.join();
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(openerRunning) << "the command came back only once the opener had ended";
   EXPECT_EQ(std::vector<std::string>{}, BoxTexts());
 }
 

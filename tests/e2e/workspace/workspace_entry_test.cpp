@@ -168,6 +168,7 @@ TEST_F(WorkspaceEntryTest, TheBarShowsTheSettingsAndTheLayoutPlacesTheWorkspace)
     EXPECT_EQ("920  @aDEMO01@z", d.GetItemText(IDC_LOAN_LABEL));
     EXPECT_EQ(6u, d.Item(IDC_LOAN_MODE).items().size());
     EXPECT_EQ("注销" + std::string(34, ' ') + "_9", d.Item(IDC_LOAN_MODE).items()[5]);
+    EXPECT_EQ(0, d.Item(IDC_LOAN_MODE).FindItem(d.GetItemText(IDC_LOAN_MODE))) << "the delivered loan mode is an item";
     // ClasTagIs TRUE, NiiCValid 0, user type S.
     for (int id : {IDC_BIB_FIELDS, IDC_BIB_WARNINGS, IDC_HITS, IDC_TAB, IDC_CLASS_LABEL, IDC_CLASS_NUMBER,
                    IDC_CLASS_EDITION, IDC_LOAN_LABEL, IDC_LOAN_MODE, IDC_TOOLTIP_SWITCH, IDC_PANE_STATE})

@@ -124,6 +124,26 @@ TEST_F(Searching, SeveralHitsAreNumberedAndAClickAfterSortingFetchesTheClickedRe
   EXPECT_TRUE(s.originalOn);
 }
 
+// The hit list takes several rows: a click with Ctrl adds a row, and the
+// click fetches every selected row, top to bottom.
+TEST_F(Searching, AClickAddingASecondHitFetchesBothSelectedRowsInOrder) {
+  StartWithDemoRecords();
+  std::vector<std::string> ids;
+  hl::Script steps;
+  Search(steps, "古典文学大系. 第1")
+      .Do([&](ui::Dialog& d) { ids = Column(d.Item(IDC_HITS), 1); })
+      .ClickRow(IDC_HITS, 1)
+      .CtrlClickRow(IDC_HITS, 3);
+  Shown s = Run(steps);
+  ASSERT_EQ(11u, ids.size());
+  std::vector<std::string> byId = IdSearches();
+  ASSERT_EQ(4u, byId.size());
+  EXPECT_EQ("SEARCH\tBOOK\tID=\"" + ids[1] + "\"", byId[1]);
+  EXPECT_EQ("SEARCH\tBOOK\tID=\"" + ids[1] + "\"", byId[2]);
+  EXPECT_EQ("SEARCH\tBOOK\tID=\"" + ids[3] + "\"", byId[3]);
+  EXPECT_NE(std::string::npos, s.f035.find(ids[3])) << "the last fetched record is shown";
+}
+
 TEST_F(Searching, MoreThanAPageOfHitsPagesAndShowsTheClientsProgressInOrder) {
   StartWithDemoRecords();
   std::vector<std::string> progress;

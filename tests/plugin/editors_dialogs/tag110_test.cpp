@@ -35,6 +35,17 @@ TEST(Tag110, CodesFillTheContentsElementAndItsNeighbourApart) {
          s.Focus(kContents).Pick(kList, "a=书目").Focus(kMaterial).Focus(kContents).Pick(kList, "p=传记");
        },
        "  @aafaap  0yy0", {{kContents, 1, 2}, {kContents, 1, 2}}},
+      {"two clicks on one line write its code twice", "  @aafaaxyz0yy0",
+       [](Steps& s) { s.Focus(kContents).Pick(kList, "a=书目").Pick(kList, "a=书目"); },
+       "  @aafaaaaz0yy0", {{kContents, 1, 2}, {kContents, 2, 3}}},
+      {"three clicks on one line write the first, second and third position, a fourth the first again",
+       "  @aafaaxyz0yy0",
+       [](Steps& s) {
+         s.Focus(kContents);
+         for (int n = 0; n < 3; ++n) s.Pick(kList, "c=索引");
+         s.Pick(kList, "a=书目");
+       },
+       "  @aafaaacc0yy0", {{kContents, 1, 2}, {kContents, 2, 3}, {kContents, 0, 1}, {kContents, 1, 2}}},
       {"the blank code writes a blank", kField,
        [](Steps& s) { s.Focus(kMaterial).Pick(kList, " =不用位置"); }, "  @aafa    0yy0", {{kMaterial, 0, 1}}},
       {"the kind of serial is listed first and replaced at once", kField,

@@ -136,6 +136,12 @@ TEST(VariableField, Answers) {
       {"unchanged", "Books", "2001 @a题名", [](Steps&) {}, "2001 @a题名"},
       {"a picked first indicator", "Books", "2001 @a题名",
        [](Steps& s) { s.Focus(kFirst).Raw(hl::Script().Pick(kFirstList, 0)); }, "2000 @a题名"},
+      {"a value picked, typed over and picked again", "Books", "2001 @a题名",
+       [](Steps& s) {
+         s.Focus(kFirst).Raw(hl::Script().Pick(kFirstList, 0)).Type(kFirst, "1");
+         s.Raw(hl::Script().Pick(kFirstList, 0));
+       },
+       "2000 @a题名"},
       {"a typed authority indicator", "Author", "200 0@a张三", [](Steps& s) { s.Type(kSecond, "1"); },
        "200 1@a张三"},
       {"only the first character of an indicator", "Books", "07100@a1", [](Steps& s) { s.Type(kFirst, "23"); },
