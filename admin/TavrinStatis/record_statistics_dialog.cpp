@@ -15,7 +15,7 @@ common::FrameOptions StatisOptions() {
 
 CRecordStatisticsDialog::CRecordStatisticsDialog()
     : CPluginDialogOf("CRecordStatisticsDialog", "修改基础词条对照表", ui::FromDialogUnits(0, 0, 373, 199),
-                    StatisOptions()) {
+                      StatisOptions()) {
   Add(ui::Kind::Button, ui::IDCANCEL, ui::FromDialogUnits(310, 176, 50, 14), "退出");
 }
 
