@@ -85,6 +85,4 @@ IsoBuild BuildIsoRecord(const Record& record) {
   return b;
 }
 
-IsoBuild BuildIsoRecord(const std::vector<RecordRow>& rows) { return BuildIsoRecord(RecordFromRows(rows)); }
-
 }  // namespace catalog

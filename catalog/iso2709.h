@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "catalog/record.h"
-#include "catalog/record_rows.h"
 
 namespace catalog {
 
@@ -39,6 +38,5 @@ struct IsoBuild {
 // content) + RS; the label gives positions 5-11 and 17-23 of the leader. A
 // record whose sizes do not fit the format's places is refused whole.
 IsoBuild BuildIsoRecord(const Record& record);
-IsoBuild BuildIsoRecord(const std::vector<RecordRow>& rows);
 
 }  // namespace catalog

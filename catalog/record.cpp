@@ -56,6 +56,14 @@ Field Field::FromBody(std::string tag, std::string_view body) {
   return f;
 }
 
+Field Field::WithIndicators(std::string tag, std::string indicators) {
+  Field f;
+  f.tag_ = std::move(tag);
+  f.hasIndicators_ = true;
+  f.indicators_ = std::move(indicators);
+  return f;
+}
+
 std::string Field::Body() const {
   if (!hasIndicators_) return data_;
   std::string out = indicators_;
@@ -79,7 +87,8 @@ Record FromRecordText(std::string_view text) {
   r.label = std::string(rest.substr(0, rs));
   while (rs != std::string_view::npos && rs + 1 < rest.size()) {
     const size_t next = rest.find(common::kRS, rs + 1);
-    r.fields.push_back(Field::FromTaggedText(rest.substr(rs + 1, next == std::string_view::npos ? std::string_view::npos : next - rs - 1)));
+    const std::string_view piece = rest.substr(rs + 1, next == std::string_view::npos ? std::string_view::npos : next - rs - 1);
+    if (!piece.empty()) r.fields.push_back(Field::FromTaggedText(piece));
     rs = next;
   }
   return r;

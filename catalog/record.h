@@ -1,7 +1,8 @@
 // A CNMARC record as the converters hand it over: the record label, then the
 // fields, each opened by RS in the record text, subfields opened by "@".
 // Reading and writing the record text is byte-exact: ToRecordText gives back
-// the bytes FromRecordText read.
+// the bytes FromRecordText read, but for an empty piece between two RS,
+// which is no field.
 #pragma once
 
 #include <string>
@@ -26,6 +27,9 @@ class Field {
   // rule the record rows follow; "@" is then found only where a GBK
   // character begins, so a trail byte 0x40 stays part of a value.
   static Field FromBody(std::string tag, std::string_view body);
+  // A new field with its indicators and no subfield yet: its body is the
+  // indicators alone, which FromBody would read as a field without them.
+  static Field WithIndicators(std::string tag, std::string indicators);
 
   const std::string& tag() const { return tag_; }
   bool HasIndicators() const { return hasIndicators_; }
@@ -51,9 +55,11 @@ struct Record {
 };
 
 // The record text: the label up to the first RS, then each piece between RS
-// bytes a tagged field text. US bytes from position 5 on are read as "@", as
-// the workspace loads them; a trailing RS adds no empty field. RS, never a
-// byte of a GBK character, separates fields even behind a broken character.
+// bytes a tagged field text. US bytes from position 5 on are read as "@". An
+// empty piece (two RS in a row, a trailing RS) adds no field: the record
+// lists have never shown a row for one, and a field without a tag could not
+// be saved. RS, never a byte of a GBK character, separates fields even
+// behind a broken character.
 Record FromRecordText(std::string_view text);
 // The label, then RS + tagged field text for each field.
 std::string ToRecordText(const Record& record);

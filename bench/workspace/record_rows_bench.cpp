@@ -1,16 +1,16 @@
-// The record rows on a record with a 9000-byte field (a long contents note
-// of two-byte characters): appending, replacing it with a longer and a
-// shorter text, and reading it back.
+// A record list's document on a record with a 9000-byte field (a long
+// contents note of two-byte characters): appending, replacing it with a
+// longer and a shorter text, and reading the record as the list shows it.
 #include <benchmark/benchmark.h>
 
 #include "workstation/core/main_ids.h"
-#include "workstation/workspace/record_rows.h"
+#include "workstation/workspace/record_document.h"
 
 namespace {
 
 using namespace workstation;
 
-constexpr int kBytesPerRow = 70;
+const int kBytesPerRow = 70;
 
 class RowsDialog : public ui::Dialog {
  public:
@@ -30,20 +30,20 @@ std::string LongField(const std::string& tag, size_t bytes) {
 }
 
 // A record of 30 short fields with the long one in the middle.
-void FillRecord(ui::Control& list, const std::string& longField) {
-  list.DeleteAllRows();
-  list.SetCellText(list.InsertRow(-1, "HAD"), 2, "01234nam0 2200277   450 ");
+void FillRecord(RecordDocument& record, const std::string& longField) {
+  record.Load("01234nam0 2200277   450 ");
   for (int i = 0; i < 30; ++i) {
-    if (i == 15) AppendFieldRows(list, longField, kBytesPerRow);
-    AppendFieldRows(list, std::to_string(100 + i * 10) + "  @a" + std::string(40, 'x'), kBytesPerRow);
+    if (i == 15) record.Append(catalog::Field::FromTaggedText(longField));
+    record.Append(catalog::Field::FromTaggedText(std::to_string(100 + i * 10) + "  @a" + std::string(40, 'x')));
   }
 }
 
 void AppendRecord(benchmark::State& state) {
   RowsDialog d;
+  RecordDocument record(d.list(), kBytesPerRow);
   std::string field = LongField("327", 9000);
   for (auto _ : state) {
-    FillRecord(d.list(), field);
+    FillRecord(record, field);
     benchmark::DoNotOptimize(d.list().RowCount());
   }
 }
@@ -51,26 +51,27 @@ BENCHMARK(AppendRecord);
 
 void ReplaceLongerAndShorter(benchmark::State& state) {
   RowsDialog d;
+  RecordDocument record(d.list(), kBytesPerRow);
   std::string field = LongField("327", 9000), longer = LongField("327", 9600), shorter = LongField("327", 300);
-  FillRecord(d.list(), field);
-  int row = RowOfField(d.list(), 15);
+  FillRecord(record, field);
   for (auto _ : state) {
-    ReplaceFieldRows(d.list(), longer, kBytesPerRow, row);
-    ReplaceFieldRows(d.list(), shorter, kBytesPerRow, row);
-    ReplaceFieldRows(d.list(), field, kBytesPerRow, row);
+    record.Replace(15, catalog::Field::FromTaggedText(longer));
+    record.Replace(15, catalog::Field::FromTaggedText(shorter));
+    record.Replace(15, catalog::Field::FromTaggedText(field));
   }
-  if (GetFieldText(d.list(), 15) != field) state.SkipWithError("the field did not read back");
+  if (record.field(15).TaggedText() != field) state.SkipWithError("the field did not read back");
 }
 BENCHMARK(ReplaceLongerAndShorter);
 
 void ReadEveryField(benchmark::State& state) {
   RowsDialog d;
-  FillRecord(d.list(), LongField("327", 9000));
+  RecordDocument record(d.list(), kBytesPerRow);
+  FillRecord(record, LongField("327", 9000));
   for (auto _ : state) {
     size_t bytes = 0;
-    for (int n = 0; auto text = GetFieldText(d.list(), n); ++n) bytes += text->size();
+    for (int n = 0; n < record.FieldCount(); ++n) bytes += record.field(n).TaggedText().size();
     benchmark::DoNotOptimize(bytes);
-    benchmark::DoNotOptimize(GetFieldTextByTag(d.list(), "327", 0));
+    benchmark::DoNotOptimize(record.ContentOf(record.FirstFieldOfTag("327")));
   }
 }
 BENCHMARK(ReadEveryField);

@@ -92,7 +92,8 @@ void SearchToRecord(benchmark::State& state) {
   ms.commands.EnterWithRights();
   ms.commands.HandleReady();
   auto none = [] {};
-  SearchPane pane(dialog, ms, WorkspaceHooks{none, none, [&] { ms.commands.ResetCommandStates(); }, none});
+  RecordDocuments records(dialog, ms.bytesPerRow);
+  SearchPane pane(dialog, ms, records, WorkspaceHooks{none, none, [&] { ms.commands.ResetCommandStates(); }, none});
   for (auto _ : state) {
     ui::headless::Start(ui::headless::Script()
                             .Expect("CSearchExpressionDialog")

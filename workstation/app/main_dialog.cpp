@@ -32,6 +32,8 @@ CMainDialog::CMainDialog(StartOptions start)
   OnMessage(ui::WM_HOST_NOTIFY, &CMainDialog::OnHostNotify);
 }
 
+RecordDocuments& CMainDialog::records() { return workspace_->records(); }
+
 CMainDialog::~CMainDialog() {
   // The worker's thread ends (cancelled) before the parts and controls go.
   startup_.reset();

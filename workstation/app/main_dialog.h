@@ -19,6 +19,7 @@ inline constexpr uint32_t kHitListStyle = ui::kFullRowSelect | ui::kGridLines;
 class LoginScreen;
 class StartupWorker;
 class Workspace;
+struct RecordDocuments;
 
 class CMainDialog : public ui::Dialog {
  public:
@@ -30,6 +31,8 @@ class CMainDialog : public ui::Dialog {
 
   // Read-only view of the program's state.
   const MainState& state() const { return state_; }
+  // The records the two record lists show.
+  RecordDocuments& records();
 
  protected:
   bool OnInitDialog() override;

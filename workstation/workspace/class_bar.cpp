@@ -3,7 +3,6 @@
 #include "catalog/class_number.h"
 #include "common/pieces.h"
 #include "workstation/core/main_ids.h"
-#include "workstation/workspace/record_rows.h"
 
 namespace workstation {
 
@@ -25,9 +24,9 @@ std::string EditionOf(const std::string& content) {
 }
 }  // namespace
 
-int WorkingClassRow(const ui::Control& list) {
-  for (int row = 1; row < list.RowCount(); ++row)
-    if (list.CellText(row, kTagColumn) == "690" && list.CellText(row, kIndicatorColumn) == "  ") return row;
+int WorkingClassField(const RecordDocument& bib) {
+  for (int n = 0; n < bib.FieldCount(); ++n)
+    if (bib.field(n).tag() == "690" && bib.field(n).indicators() == "  ") return n;
   return -1;
 }
 
@@ -43,50 +42,46 @@ std::string WithHoldingsClass(const std::string& content, const std::string& num
   return content.substr(0, mark + 2) + number + (next == std::string::npos ? std::string() : content.substr(next));
 }
 
-ClassBar::ClassBar(ui::Dialog& dialog, MainState& state) : dialog_(dialog), state_(state) {
+ClassBar::ClassBar(ui::Dialog& dialog, MainState& state, RecordDocument& bib)
+    : dialog_(dialog), state_(state), bib_(bib) {
   dialog_.Bind(IDC_CLASS_NUMBER, ui::Notify::TextChanged, [this](const ui::Event&) { OnClassNumberChange(); });
   dialog_.Bind(IDC_CLASS_EDITION, ui::Notify::SelChanged, [this](const ui::Event&) { OnEditionChange(); });
   dialog_.Bind(IDC_CLASS_EDITION, ui::Notify::FocusGained, [this](const ui::Event&) {
-    ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-    int row = WorkingClassRow(list);
-    if (row >= 0) list.EnsureVisible(row);
+    int n = WorkingClassField(bib_);
+    if (n >= 0) bib_.list().EnsureVisible(bib_.RowOfField(n));
   });
   dialog_.Bind(IDC_TAG686, ui::Notify::FocusGained, [this](const ui::Event&) {
-    ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-    for (int row = 1; row < list.RowCount(); ++row)
-      if (list.CellText(row, kTagColumn) == "686") list.EnsureVisible(row);
+    for (int n = 0; n < bib_.FieldCount(); ++n)
+      if (bib_.field(n).tag() == "686") bib_.list().EnsureVisible(bib_.RowOfField(n));
   });
 }
 
 void ClassBar::OnClassNumberChange() {
   std::string number = dialog_.GetItemText(IDC_CLASS_NUMBER);
-  ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-  int row = WorkingClassRow(list);
-  if (row >= 0) {
-    list.EnsureVisible(row);
-    list.SetCellText(row, kContentColumn,
-                     ClassFieldContent(number, EditionOf(list.CellText(row, kContentColumn))));
+  int n = WorkingClassField(bib_);
+  if (n >= 0) {
+    bib_.list().EnsureVisible(bib_.RowOfField(n));
+    bib_.SetContent(n, ClassFieldContent(number, EditionOf(bib_.ContentOf(n))));
   }
   dialog_.Item(IDC_BIB_WARNINGS).SetText(state_.warnings + catalog::CheckClassNumber(number));
-  int holdings = FirstRowOfTag(list, "905");
+  int holdings = bib_.FirstFieldOfTag("905");
   if (holdings >= 0) {
-    list.EnsureVisible(holdings);
-    list.SetCellText(holdings, kContentColumn, WithHoldingsClass(list.CellText(holdings, kContentColumn), number));
+    bib_.list().EnsureVisible(bib_.RowOfField(holdings));
+    bib_.SetContent(holdings, WithHoldingsClass(bib_.ContentOf(holdings), number));
   }
 }
 
 void ClassBar::OnEditionChange() {
   ui::Control& combo = dialog_.Item(IDC_CLASS_EDITION);
   if (combo.selection() < 0) return;
-  ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-  int row = WorkingClassRow(list);
-  if (row < 0) return;
-  list.EnsureVisible(row);
-  std::string content = list.CellText(row, kContentColumn);
+  int n = WorkingClassField(bib_);
+  if (n < 0) return;
+  bib_.list().EnsureVisible(bib_.RowOfField(n));
+  std::string content = bib_.ContentOf(n);
   size_t v = EditionMark(content);
   std::string number = content.size() < 2 ? std::string()
                                           : content.substr(2, v == std::string::npos ? std::string::npos : v - 2);
-  list.SetCellText(row, kContentColumn, ClassFieldContent(number, combo.SelectedItem()));
+  bib_.SetContent(n, ClassFieldContent(number, combo.SelectedItem()));
 }
 
 }  // namespace workstation

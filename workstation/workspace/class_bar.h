@@ -6,12 +6,13 @@
 
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
+#include "workstation/workspace/record_document.h"
 
 namespace workstation {
 
 class ClassBar {
  public:
-  ClassBar(ui::Dialog& dialog, MainState& state);
+  ClassBar(ui::Dialog& dialog, MainState& state, RecordDocument& bib);
 
   void OnClassNumberChange();
   void OnEditionChange();
@@ -19,11 +20,12 @@ class ClassBar {
  private:
   ui::Dialog& dialog_;
   MainState& state_;
+  RecordDocument& bib_;
 };
 
-// The working 690 field: the first 690 row with two blank indicators (a
+// The working 690 field: the first 690 field with two blank indicators (a
 // converter's own 690 is left as NII gave it); -1 without one.
-int WorkingClassRow(const ui::Control& list);
+int WorkingClassField(const RecordDocument& bib);
 // The working 690 content for a number and an edition.
 std::string ClassFieldContent(const std::string& number, const std::string& edition);
 // A holdings field content with the value of "@d" (else "@f") replaced by

@@ -45,33 +45,14 @@ bool OneOf(const std::string& tag, std::initializer_list<const char*> tags) {
   return false;
 }
 
-bool IsFieldRow(const ui::Control& list, int row) { return !list.CellText(row, kTagColumn).empty(); }
-
-// The field index of the field row at row (the label row not counted).
-int FieldIndexOfRow(const ui::Control& list, int row) {
-  int index = -1;
-  for (int r = 1; r <= row && r < list.RowCount(); ++r)
-    if (IsFieldRow(list, r)) ++index;
-  return index;
+// The field whose field row is row, or -1.
+int FieldAtFieldRow(const RecordDocument& record, int row) {
+  const int n = record.FieldOfRow(row);
+  return n >= 0 && record.RowOfField(n) == row ? n : -1;
 }
 
-struct CopiedRow {
-  std::string tag, indicators, content;
-};
-
-std::vector<CopiedRow> CopyField(const ui::Control& list, int row) {
-  std::vector<CopiedRow> copy;
-  for (int r = row; r < row + FieldRowCount(list, row); ++r)
-    copy.push_back({list.CellText(r, kTagColumn), list.CellText(r, kIndicatorColumn), list.CellText(r, kContentColumn)});
-  return copy;
-}
-
-void InsertCopy(ui::Control& list, int at, const std::vector<CopiedRow>& copy) {
-  for (const CopiedRow& c : copy) {
-    int row = list.InsertRow(at++, c.tag);
-    list.SetCellText(row, kIndicatorColumn, c.indicators);
-    list.SetCellText(row, kContentColumn, c.content);
-  }
+const catalog::RecordRow* RowAt(const RecordDocument& record, int row) {
+  return row >= 0 && row < static_cast<int>(record.rows().size()) ? &record.rows()[row] : nullptr;
 }
 
 const std::string kNoSeparator = "字段中含有字符“◎”，不能送交编辑器！";
@@ -142,45 +123,16 @@ ui::MenuItem FieldPopupMenu(const FieldMenuStates& states) {
   return popup;
 }
 
-int FieldRowCount(const ui::Control& list, int row) {
-  if (row < 0 || row >= list.RowCount()) return 0;
-  int end = row + 1;
-  while (end < list.RowCount() && !IsFieldRow(list, end)) ++end;
-  return end - row;
-}
+int FieldRowCount(const RecordDocument& record, int row) { return record.RowCountOf(FieldAtFieldRow(record, row)); }
 
-bool MoveFieldUp(ui::Control& list, int row) {
-  if (row <= 0 || row >= list.RowCount() || !IsFieldRow(list, row)) return false;
-  int target = row - 1;
-  while (target > 0 && !IsFieldRow(list, target)) --target;
-  if (target <= 0) return false;   // the label row stays first
-  std::vector<CopiedRow> copy = CopyField(list, row);
-  DeleteField(list, row);
-  InsertCopy(list, target, copy);
-  return true;
-}
+bool MoveFieldUp(RecordDocument& record, int row) { return record.MoveUp(FieldAtFieldRow(record, row)); }
 
-bool MoveFieldDown(ui::Control& list, int row) {
-  if (row <= 0 || row >= list.RowCount() || !IsFieldRow(list, row)) return false;
-  std::vector<int> fieldRows;
-  for (int r = 0; r < list.RowCount(); ++r)
-    if (IsFieldRow(list, r)) fieldRows.push_back(r);
-  size_t j = 0;
-  while (j < fieldRows.size() && fieldRows[j] != row) ++j;
-  if (j + 1 >= fieldRows.size()) return false;   // the last field
-  int target = j + 2 < fieldRows.size() ? fieldRows[j + 2] : list.RowCount();
-  std::vector<CopiedRow> copy = CopyField(list, row);
-  InsertCopy(list, target, copy);
-  DeleteField(list, row);
-  return true;
-}
+bool MoveFieldDown(RecordDocument& record, int row) { return record.MoveDown(FieldAtFieldRow(record, row)); }
 
-void DeleteField(ui::Control& list, int row) {
-  int count = FieldRowCount(list, row);
-  for (int i = 0; i < count; ++i) list.DeleteRow(row);
-}
+void DeleteField(RecordDocument& record, int row) { record.Remove(FieldAtFieldRow(record, row)); }
 
-FieldEditing::FieldEditing(ui::Dialog& dialog, MainState& state) : dialog_(dialog), state_(state) {
+FieldEditing::FieldEditing(ui::Dialog& dialog, MainState& state, RecordDocuments& records)
+    : dialog_(dialog), state_(state), records_(records) {
   dialog_.Bind(IDC_BIB_FIELDS, ui::Notify::DoubleClicked, [this](const ui::Event&) { OnEditBibField(); });
   dialog_.Bind(IDC_AUTH_FIELDS, ui::Notify::DoubleClicked, [this](const ui::Event&) { OnEditAuthField(); });
   dialog_.Bind(IDC_BIB_FIELDS, ui::Notify::RightClicked, [this](const ui::Event&) { OnBibFieldRightClick(); });
@@ -193,32 +145,22 @@ FieldEditing::FieldEditing(ui::Dialog& dialog, MainState& state) : dialog_(dialo
     dialog_.Bind(id, ui::Notify::Command, [this, handler = handler](const ui::Event&) { (this->*handler)(); });
 }
 
-ui::Control& FieldEditing::ListOf(RecordList list) {
-  return dialog_.Item(list == RecordList::Bibliographic ? IDC_BIB_FIELDS : IDC_AUTH_FIELDS);
-}
-
 void FieldEditing::KeepCurrent(RecordList list, int row) {
-  const ui::Control& rows = ListOf(list);
   Current& c = current_[Index(list)];
-  if (row < 0 || row >= rows.RowCount()) {
-    c = Current{};
-    return;
-  }
-  c = Current{row, rows.CellText(row, kTagColumn), rows.CellText(row, kContentColumn)};
+  const catalog::RecordRow* shown = RowAt(RecordOf(list), row);
+  c = shown ? Current{row, shown->tag, shown->content} : Current{};
 }
 
 int FieldEditing::TakeCurrentRow(RecordList list) {
-  int selected = ListOf(list).FirstSelectedRow();
+  int selected = RecordOf(list).list().FirstSelectedRow();
   if (selected >= 0) KeepCurrent(list, selected);
   return KeptRow(list);
 }
 
 int FieldEditing::KeptRow(RecordList list) {
-  const ui::Control& rows = ListOf(list);
   const Current& c = current_[Index(list)];
-  if (c.row < 0 || c.row >= rows.RowCount() || rows.CellText(c.row, kTagColumn) != c.tag ||
-      rows.CellText(c.row, kContentColumn) != c.content)
-    return -1;
+  const catalog::RecordRow* shown = RowAt(RecordOf(list), c.row);
+  if (!shown || shown->tag != c.tag || shown->content != c.content) return -1;
   return c.row;
 }
 
@@ -235,7 +177,7 @@ void FieldEditing::OnEditAuthField() { OnEditField(RecordList::Authority); }
 void FieldEditing::OnEditField(RecordList list) {
   int row = TakeCurrentRow(list);
   if (row < 0) return;
-  std::string tag = ListOf(list).CellText(row, kTagColumn);
+  std::string tag = RecordOf(list).rows()[row].tag;
   if (tag.empty() || OpensNoEditor(list, tag)) return;
   EditField(list, row, tag);
 }
@@ -272,28 +214,28 @@ std::optional<std::string> FieldEditing::CallEditor(const FieldEditor& editor, R
 }
 
 void FieldEditing::EditField(RecordList list, int row, const std::string& tag) {
-  ui::Control& rows = ListOf(list);
-  if (row < 0 || row >= rows.RowCount()) return;
+  RecordDocument& record = RecordOf(list);
+  if (!RowAt(record, row)) return;
   const FieldEditor editor = EditorFor(list, tag);
+  const int n = record.FieldOfRow(row);
   std::string value;
   if (editor.kind == EditorKind::Label) {
-    value = rows.CellText(0, kContentColumn);
+    value = record.record().label;
   } else {
-    auto tagged = GetFieldText(rows, FieldIndexOfRow(rows, row));
-    if (!tagged) return;
-    value = editor.kind == EditorKind::Coded ? tagged->substr(3) : *tagged;
+    if (n < 0) return;
+    value = editor.kind == EditorKind::Coded ? record.field(n).Body() : record.field(n).TaggedText();
   }
   auto content = CallEditor(editor, list, value);
   if (!content) return;
   switch (editor.kind) {
     case EditorKind::Label:
-      rows.SetCellText(0, kContentColumn, *content);
+      record.SetLabel(*content);
       break;
     case EditorKind::Coded:
-      ReplaceFieldRows(rows, tag + *content, state_.bytesPerRow, row);
+      record.Replace(n, catalog::Field::FromTaggedText(tag + *content));
       break;
     case EditorKind::Variable:
-      ReplaceFieldRows(rows, *content, state_.bytesPerRow, row);
+      record.Replace(n, catalog::Field::FromTaggedText(*content));
       break;
   }
   KeepCurrent(list, row);
@@ -302,50 +244,51 @@ void FieldEditing::EditField(RecordList list, int row, const std::string& tag) {
 void FieldEditing::OnBibFieldRightClick() {
   int row = TakeCurrentRow(RecordList::Bibliographic);
   if (row < 0) return;
-  ui::Control& rows = ListOf(RecordList::Bibliographic);
-  if (rows.CellText(row, kTagColumn).empty()) return;
-  dialog_.TrackPopupMenu(FieldPopupMenu(FieldMenuStatesAt(RowsOf(rows), row)));
+  const RecordDocument& record = RecordOf(RecordList::Bibliographic);
+  if (record.rows()[row].tag.empty()) return;
+  dialog_.TrackPopupMenu(FieldPopupMenu(FieldMenuStatesAt(record.rows(), row)));
 }
 
 void FieldEditing::OnInsertField() {
   int row = BibCurrentRow();
   if (row <= 0) return;   // never in front of the label row
-  ui::Control& rows = ListOf(RecordList::Bibliographic);
-  rows.InsertRow(row, "000");
-  rows.SetCellText(row, kIndicatorColumn, "  ");
+  RecordDocument& record = RecordOf(RecordList::Bibliographic);
+  const int n = FieldAtFieldRow(record, row);
+  if (n < 0) return;
+  record.Insert(n, catalog::Field::WithIndicators("000", "  "));
   KeepCurrent(RecordList::Bibliographic, row);
   const FieldEditor editor = EditorFor(RecordList::Bibliographic, "000");
   auto content = CallEditor(editor, RecordList::Bibliographic, "000  ");
-  if (!content) return;   // the new "000" row stays, "删除" takes it away
-  ReplaceFieldRows(rows, *content, state_.bytesPerRow, row);
+  if (!content) return;   // the new "000" field stays, "删除" takes it away
+  record.Replace(n, catalog::Field::FromTaggedText(*content));
   KeepCurrent(RecordList::Bibliographic, row);
 }
 
 void FieldEditing::OnDeleteField() {
   int row = BibCurrentRow();
-  ui::Control& rows = ListOf(RecordList::Bibliographic);
-  if (!FieldMenuStatesAt(RowsOf(rows), row).remove) return;
-  DeleteField(rows, row);
+  RecordDocument& record = RecordOf(RecordList::Bibliographic);
+  if (!FieldMenuStatesAt(record.rows(), row).remove) return;
+  DeleteField(record, row);
   KeepCurrent(RecordList::Bibliographic, row);
 }
 
 void FieldEditing::OnModifyField() {
   int row = BibCurrentRow();
-  ui::Control& rows = ListOf(RecordList::Bibliographic);
-  if (!FieldMenuStatesAt(RowsOf(rows), row).modify) return;
-  EditField(RecordList::Bibliographic, row, rows.CellText(row, kTagColumn));
+  const RecordDocument& record = RecordOf(RecordList::Bibliographic);
+  if (!FieldMenuStatesAt(record.rows(), row).modify) return;
+  EditField(RecordList::Bibliographic, row, record.rows()[row].tag);
 }
 
 void FieldEditing::OnMoveFieldUp() {
   int row = BibCurrentRow();
   if (row <= 0) return;
-  if (MoveFieldUp(ListOf(RecordList::Bibliographic), row)) KeepCurrent(RecordList::Bibliographic, row);
+  if (MoveFieldUp(RecordOf(RecordList::Bibliographic), row)) KeepCurrent(RecordList::Bibliographic, row);
 }
 
 void FieldEditing::OnMoveFieldDown() {
   int row = BibCurrentRow();
   if (row <= 0) return;
-  if (MoveFieldDown(ListOf(RecordList::Bibliographic), row)) KeepCurrent(RecordList::Bibliographic, row);
+  if (MoveFieldDown(RecordOf(RecordList::Bibliographic), row)) KeepCurrent(RecordList::Bibliographic, row);
 }
 
 }  // namespace workstation

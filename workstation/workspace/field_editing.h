@@ -1,6 +1,7 @@
 // Editing a record through its rows: a double-click on a field opens the
 // editor plug-in of its tag, the popup of the bibliographic list inserts,
-// deletes, changes and moves fields. The label row always stays row 0.
+// deletes, changes and moves fields. The rows name the field; the change
+// goes to the record's document. The label row always stays row 0.
 #pragma once
 
 #include <optional>
@@ -10,10 +11,9 @@
 #include "catalog/record_rows.h"
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
+#include "workstation/workspace/record_document.h"
 
 namespace workstation {
-
-enum class RecordList { Bibliographic, Authority };
 
 // What an editor takes and gives back.
 enum class EditorKind {
@@ -49,18 +49,19 @@ FieldMenuStates FieldMenuStatesAt(const std::vector<catalog::RecordRow>& rows, i
 // Menu 181's first popup "编辑管理" with those states.
 ui::MenuItem FieldPopupMenu(const FieldMenuStates& states);
 
-// The rows of the field at row: its field row and its continuation rows.
-int FieldRowCount(const ui::Control& list, int row);
-// Moves the field at row in front of the field above it, or behind the one
-// below it; false when the move would take it past the label row or the end.
-bool MoveFieldUp(ui::Control& list, int row);
-bool MoveFieldDown(ui::Control& list, int row);
-// Deletes the field at row with its continuation rows.
-void DeleteField(ui::Control& list, int row);
+// The rows of the field whose field row is row (0 for any other row).
+int FieldRowCount(const RecordDocument& record, int row);
+// Moves the field whose field row is row in front of the field above it, or
+// behind the one below it; false when the move would take it past the label
+// row or the end, or row is no field row.
+bool MoveFieldUp(RecordDocument& record, int row);
+bool MoveFieldDown(RecordDocument& record, int row);
+// Deletes the field whose field row is row with its continuation rows.
+void DeleteField(RecordDocument& record, int row);
 
 class FieldEditing {
  public:
-  FieldEditing(ui::Dialog& dialog, MainState& state);
+  FieldEditing(ui::Dialog& dialog, MainState& state, RecordDocuments& records);
 
   void OnEditBibField();
   void OnEditAuthField();
@@ -75,7 +76,7 @@ class FieldEditing {
   void ForgetCurrentRows();
 
  private:
-  ui::Control& ListOf(RecordList list);
+  RecordDocument& RecordOf(RecordList list) { return records_.Of(list); }
   // The first selected row, else the kept one while it still shows the
   // same row; -1 when there is none.
   int TakeCurrentRow(RecordList list);
@@ -95,6 +96,7 @@ class FieldEditing {
   };
   ui::Dialog& dialog_;
   MainState& state_;
+  RecordDocuments& records_;
   Current current_[2];
 };
 

@@ -1,39 +1,11 @@
 #include "workstation/workspace/record_loading.h"
 
+#include "catalog/record.h"
 #include "common/pieces.h"
 #include "common/user_rows.h"
 #include "workstation/core/main_ids.h"
-#include "workstation/workspace/record_rows.h"
 
 namespace workstation {
-
-namespace {
-constexpr char kUnitSeparator = '\x1F';
-constexpr char kFieldSeparator = '\x1E';
-constexpr size_t kMarksFrom = 5;
-
-// US bytes from position 5 on are shown as "@".
-std::string MarksShown(std::string text) {
-  for (size_t i = kMarksFrom; i < text.size(); ++i)
-    if (text[i] == kUnitSeparator) text[i] = '@';
-  return text;
-}
-
-// The record label row, then each piece between RS bytes as a field; an
-// empty piece (two RS in a row) adds no row.
-void FillRows(ui::Control& list, const std::string& text, int bytesPerRow) {
-  size_t end = text.find(kFieldSeparator);
-  int label = list.InsertRow(-1, kLabelTag);
-  list.SetCellText(label, kContentColumn, text.substr(0, end));
-  while (end != std::string::npos) {
-    size_t start = end + 1;
-    end = text.find(kFieldSeparator, start);
-    std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!piece.empty()) AppendFieldRows(list, piece, bytesPerRow);
-  }
-}
-
-}  // namespace
 
 MainState::ModeFields OriginalModeFields(const MainState::ModeFields& u, const std::string& holdUnitC,
                                          const std::string& today) {
@@ -45,59 +17,53 @@ MainState::ModeFields OriginalModeFields(const MainState::ModeFields& u, const s
   return o;
 }
 
-void ClearBibRecord(ui::Dialog& dialog, MainState& state) {
-  dialog.Item(IDC_BIB_FIELDS).DeleteAllRows();
+void ClearBibRecord(RecordDocument& bib, MainState& state) {
+  bib.Clear();
   // A record without them must never carry the last record's values.
   state.unionFields = {};
   state.originalFields = {};
   state.holdingAccepted = false;
 }
 
-void LoadBibRecord(ui::Dialog& dialog, MainState& state, const std::string& recordText, const std::string& today) {
+void LoadBibRecord(ui::Dialog& dialog, MainState& state, RecordDocument& bib, const std::string& recordText,
+                   const std::string& today) {
   const WorkspaceSettings& s = state.settings;
-  ClearBibRecord(dialog, state);
-  ui::Control& list = dialog.Item(IDC_BIB_FIELDS);
-  FillRows(list, MarksShown(recordText), state.bytesPerRow);
+  ClearBibRecord(bib, state);
+  bib.Load(recordText);
 
-  for (int row = 1; row < list.RowCount(); ++row) {
-    std::string tag = list.CellText(row, kTagColumn);
-    if (tag == "035") state.unionFields.f035 = list.CellText(row, kContentColumn);
-    else if (tag == "100") state.unionFields.f100 = list.CellText(row, kContentColumn);
-    else if (tag == "801") state.unionFields.f801 = list.CellText(row, kContentColumn);
+  // The values as the field rows show them, the last of a tag kept.
+  for (const catalog::RecordRow& row : bib.rows()) {
+    if (row.tag == "035") state.unionFields.f035 = row.content;
+    else if (row.tag == "100") state.unionFields.f100 = row.content;
+    else if (row.tag == "801") state.unionFields.f801 = row.content;
   }
   state.originalFields = OriginalModeFields(state.unionFields, s.holdUnitC, today);
 
-  if (s.holdUseIS) AppendFieldRows(list, s.holdBKTag + s.holdInitS, state.bytesPerRow);
+  if (s.holdUseIS) bib.Append(catalog::Field::FromTaggedText(s.holdBKTag + s.holdInitS));
 
   ui::Control& ndc = dialog.Item(IDC_TAG686);
   ndc.ResetContent();
-  for (int row = 1; row < list.RowCount(); ++row)
-    if (list.CellText(row, kTagColumn) == "686") ndc.AddItem(list.CellText(row, kContentColumn));
+  for (const catalog::RecordRow& row : bib.rows())
+    if (row.tag == "686") ndc.AddItem(row.content);
   ndc.SetText(ndc.ItemCount() > 0 ? ndc.items().front() : std::string());
 
   dialog.Item(IDC_CLASS_EDITION).SetText(s.clasVerSE);
   dialog.Item(IDC_CLASS_NUMBER).SetText("");
 
   // The working 690 in front of the first field above 690.
-  for (int row = 1; row < list.RowCount(); ++row) {
-    if (list.CellText(row, kTagColumn) > "690") {
-      list.InsertRow(row, "690");
-      list.SetCellText(row, kIndicatorColumn, "  ");
-      list.SetCellText(row, kContentColumn, "@a@v" + s.clasVerSE);
+  for (int n = 0; n < bib.FieldCount(); ++n) {
+    if (bib.field(n).tag() > "690") {
+      bib.Insert(n, catalog::Field::FromBody("690", "  @a@v" + s.clasVerSE));
       break;
     }
   }
 
   if (common::FlagAt(state.login.userFlags, common::kFlagWorkMode) == 'C') {
     dialog.Item(IDC_LOAN_MODE).SetText(s.loanSelec);
-    AppendFieldRows(list, s.LoanLabel() + common::GetCharField(s.loanSelec, '_', 1), state.bytesPerRow);
+    bib.Append(catalog::Field::FromTaggedText(s.LoanLabel() + common::GetCharField(s.loanSelec, '_', 1)));
   }
 }
 
-void LoadAuthRecord(ui::Dialog& dialog, const MainState& state, const std::string& recordText) {
-  ui::Control& list = dialog.Item(IDC_AUTH_FIELDS);
-  list.DeleteAllRows();
-  FillRows(list, MarksShown(recordText), state.bytesPerRow);
-}
+void LoadAuthRecord(RecordDocument& auth, const std::string& recordText) { auth.Load(recordText); }
 
 }  // namespace workstation

@@ -8,16 +8,18 @@
 
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
+#include "workstation/workspace/record_document.h"
 
 namespace workstation {
 
-// Empties list 1008 and forgets what was kept of its record.
-void ClearBibRecord(ui::Dialog& dialog, MainState& state);
-// Loads a bibliographic record text (list 1008 is emptied first); today as
+// Empties the bibliographic record and forgets what was kept of it.
+void ClearBibRecord(RecordDocument& bib, MainState& state);
+// Loads a bibliographic record text in place of the one shown; today as
 // "%Y%m%d".
-void LoadBibRecord(ui::Dialog& dialog, MainState& state, const std::string& recordText, const std::string& today);
-// Loads one authority record text into list 1009.
-void LoadAuthRecord(ui::Dialog& dialog, const MainState& state, const std::string& recordText);
+void LoadBibRecord(ui::Dialog& dialog, MainState& state, RecordDocument& bib, const std::string& recordText,
+                   const std::string& today);
+// Loads one authority record text in place of the one shown.
+void LoadAuthRecord(RecordDocument& auth, const std::string& recordText);
 
 // The kept original values from the union ones.
 MainState::ModeFields OriginalModeFields(const MainState::ModeFields& unionFields, const std::string& holdUnitC,

@@ -16,7 +16,6 @@
 #include "workstation/core/main_ids.h"
 #include "workstation/plugins/plugin_call.h"
 #include "workstation/workspace/holdings.h"
-#include "workstation/workspace/record_rows.h"
 
 namespace workstation {
 
@@ -62,8 +61,8 @@ std::string RecordLogContent(const RecordLogItems& items) {
   return common::JoinPieces(parts, common::kColumnSep);
 }
 
-Saving::Saving(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
-    : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
+Saving::Saving(ui::Dialog& dialog, MainState& state, RecordDocuments& records, WorkspaceHooks hooks)
+    : dialog_(dialog), state_(state), records_(records), hooks_(std::move(hooks)) {
   state_.commands.Handle(ID_SAVE_BIB, [this] { OnSaveBibRecord(); });
   state_.commands.Handle(ID_SAVE_AUTH, [this] { OnSaveAuthRecord(); });
 }
@@ -72,8 +71,8 @@ bool Saving::Confirmed(const std::string& text) {
   return ui::MessageBox(&dialog_, text, "提示信息", ui::MB_YESNO | ui::MB_ICONWARNING) == ui::IDYES;
 }
 
-std::optional<std::string> Saving::BuildRecord(int list) {
-  catalog::IsoBuild built = catalog::BuildIsoRecord(RowsOf(dialog_.Item(list)));
+std::optional<std::string> Saving::BuildRecord(const RecordDocument& record) {
+  catalog::IsoBuild built = catalog::BuildIsoRecord(record.record());
   if (built.ok()) return built.record;
   ui::MessageBox(&dialog_, "记录不能保存：" + built.Message() + "！", "操作提示", ui::MB_ICONWARNING);
   return std::nullopt;
@@ -107,9 +106,9 @@ RecordLogItems Saving::LogItems() const {
   const WorkspaceSettings& s = state_.settings;
   RecordLogItems items;
   items.recordId = NiiRecordId(state_.unionFields.f035);
-  const ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-  int row035 = FirstRowOfTag(list, "035");
-  bool unionMode = row035 >= 0 && Contains(list.CellText(row035, kContentColumn), "@a");
+  const RecordDocument& bib = records_.bib;
+  int f035 = bib.FirstFieldOfTag("035");
+  bool unionMode = f035 >= 0 && Contains(bib.ContentOf(f035), "@a");
   items.withHolding = unionMode && state_.holdingAccepted;
   if (items.withHolding) {
     items.location = HoldingsLocation(s.locaSelec);
@@ -147,17 +146,16 @@ void Saving::LogAndCheckMessages() {
 }
 
 void Saving::OnSaveBibRecord() {
-  ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-  QueryMarks marks = FindQueryMarks(RowsOf(list));
+  QueryMarks marks = FindQueryMarks(records_.bib.rows());
   if (marks.firstRow >= 0) {
-    list.EnsureVisible(marks.firstRow);
+    records_.bib.list().EnsureVisible(marks.firstRow);
     if (!Confirmed(marks.tags + "\r\n\r\n" + "上以字段数据内容中有[@?]符号，请确认是否修改。\r\n\r\n\r\n" + kGoOn))
       return;
   }
   std::string message = catalog::CheckClassNumber(dialog_.GetItemText(IDC_CLASS_NUMBER));
   if (!message.empty() && !Confirmed(message + "\r\n\r\n\r\n" + kGoOn)) return;
 
-  auto record = BuildRecord(IDC_BIB_FIELDS);
+  auto record = BuildRecord(records_.bib);
   if (!record) return;
   auto result = Store(false, *record);
   if (!result) return;
@@ -168,7 +166,7 @@ void Saving::OnSaveBibRecord() {
 }
 
 void Saving::OnSaveAuthRecord() {
-  auto record = BuildRecord(IDC_AUTH_FIELDS);
+  auto record = BuildRecord(records_.auth);
   if (!record) return;
   auto result = Store(true, *record);
   if (!result) return;

@@ -11,6 +11,7 @@
 #include "catalog/record_rows.h"
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
+#include "workstation/workspace/record_document.h"
 #include "workstation/workspace/workspace_hooks.h"
 
 namespace workstation {
@@ -38,15 +39,15 @@ std::string RecordLogContent(const RecordLogItems& items);
 
 class Saving {
  public:
-  Saving(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks);
+  Saving(ui::Dialog& dialog, MainState& state, RecordDocuments& records, WorkspaceHooks hooks);
 
   void OnSaveBibRecord();
   void OnSaveAuthRecord();
 
  private:
   bool Confirmed(const std::string& text);
-  // The ISO 2709 record of a list, or nullopt after the refusal's box.
-  std::optional<std::string> BuildRecord(int list);
+  // The ISO 2709 record of a document, or nullopt after the refusal's box.
+  std::optional<std::string> BuildRecord(const RecordDocument& record);
   // Stores the record; the result text, or nullopt after the failure's box.
   std::optional<std::string> Store(bool authority, const std::string& record);
   RecordLogItems LogItems() const;
@@ -56,6 +57,7 @@ class Saving {
 
   ui::Dialog& dialog_;
   MainState& state_;
+  RecordDocuments& records_;
   WorkspaceHooks hooks_;
 };
 

@@ -33,8 +33,8 @@ std::vector<std::string> AuthorListNames(const std::string& record) {
   return names;
 }
 
-SearchPane::SearchPane(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks)
-    : dialog_(dialog), state_(state), hooks_(std::move(hooks)) {
+SearchPane::SearchPane(ui::Dialog& dialog, MainState& state, RecordDocuments& records, WorkspaceHooks hooks)
+    : dialog_(dialog), state_(state), records_(records), hooks_(std::move(hooks)) {
   hits_.Attach(dialog_, IDC_HITS);
   state_.commands.Handle(ID_SEARCH_NII, [this] { OnSearchNii(); });
   dialog_.Bind(IDC_HITS, ui::Notify::Clicked, [this](const ui::Event&) { OnHitClick(); });
@@ -80,10 +80,10 @@ void SearchPane::OnSearchNii() {
 
 void SearchPane::ClearRecords() {
   dialog_.Item(IDC_BIB_WARNINGS).SetText("");
-  ClearBibRecord(dialog_, state_);
+  ClearBibRecord(records_.bib, state_);
   state_.commands.RecordCleared();
   dialog_.Item(IDC_AUTHORS).DeleteAllRows();
-  dialog_.Item(IDC_AUTH_FIELDS).DeleteAllRows();
+  records_.auth.Clear();
   authorityAnswers_.clear();
   authorRowAnswer_.clear();
 }
@@ -121,7 +121,7 @@ void SearchPane::ShowRecordAndAuthors(const catalog::NiiAnswer& answer) {
     hooks_.searchFoundNothing();
   } else if (auto converted = Convert(dialog_, state_.folder.path(), kind, jobs.bibliographic.recordText)) {
     contracts::ConvertedRecord parts = contracts::SplitConverted(*converted);
-    LoadBibRecord(dialog_, state_, parts.record, wallclock::LocalTime("%Y%m%d"));
+    LoadBibRecord(dialog_, state_, records_.bib, parts.record, wallclock::LocalTime("%Y%m%d"));
     state_.warnings = contracts::WarningLines(parts.warnings);
     dialog_.Item(IDC_BIB_WARNINGS).SetText(state_.warnings);
     hooks_.recordLoaded();
@@ -135,7 +135,7 @@ void SearchPane::ShowRecordAndAuthors(const catalog::NiiAnswer& answer) {
   ui::Control& authors = dialog_.Item(IDC_AUTHORS);
   authors.DeleteAllRows();
   if (!authorityAnswers_.empty()) {
-    LoadAuthRecord(dialog_, state_, contracts::SplitConverted(authorityAnswers_[0]).record);
+    LoadAuthRecord(records_.auth, contracts::SplitConverted(authorityAnswers_[0]).record);
     for (size_t i = 0; i < authorityAnswers_.size(); ++i) {
       for (const std::string& name : AuthorListNames(contracts::SplitConverted(authorityAnswers_[i]).record)) {
         int row = authors.InsertRow(-1, std::to_string(authors.RowCount() + 1));
@@ -145,7 +145,7 @@ void SearchPane::ShowRecordAndAuthors(const catalog::NiiAnswer& answer) {
       }
     }
   } else {
-    dialog_.Item(IDC_AUTH_FIELDS).DeleteAllRows();
+    records_.auth.Clear();
   }
   dialog_.Item(IDC_PANE_STATE).SetText("就绪");
   dialog_.Item(IDC_PANE_PROGRESS).SetText("");
@@ -185,7 +185,7 @@ void SearchPane::OnAuthorClick() {
   for (int row = 0; row < list.RowCount() && row < static_cast<int>(authorRowAnswer_.size()); ++row) {
     if (!list.RowSelected(row)) continue;
     const std::string& answer = authorityAnswers_[authorRowAnswer_[row]];
-    LoadAuthRecord(dialog_, state_, contracts::SplitConverted(answer).record);
+    LoadAuthRecord(records_.auth, contracts::SplitConverted(answer).record);
   }
 }
 

@@ -11,13 +11,14 @@
 #include "common/frames/sort_list.h"
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
+#include "workstation/workspace/record_document.h"
 #include "workstation/workspace/workspace_hooks.h"
 
 namespace workstation {
 
 class SearchPane {
  public:
-  SearchPane(ui::Dialog& dialog, MainState& state, WorkspaceHooks hooks);
+  SearchPane(ui::Dialog& dialog, MainState& state, RecordDocuments& records, WorkspaceHooks hooks);
 
   void OnSearchNii();
   void OnHitClick();
@@ -37,6 +38,7 @@ class SearchPane {
 
   ui::Dialog& dialog_;
   MainState& state_;
+  RecordDocuments& records_;
   WorkspaceHooks hooks_;
   common::CSortListCtrl hits_;
   // The last search's record kind, asked again for a click on another hit.

@@ -14,7 +14,7 @@
 #include "workstation/workspace/holdings.h"
 #include "workstation/workspace/plugin_commands.h"
 #include "workstation/workspace/search_pane.h"
-#include "workstation/workspace/record_rows.h"
+#include "workstation/workspace/record_document.h"
 #include "workstation/workspace/saving.h"
 #include "workstation/workspace/server_checks.h"
 #include "workstation/workspace/settings_reader.h"
@@ -46,7 +46,8 @@ bool UserTypeKeeps920(const std::string& flags) {
 }
 }  // namespace
 
-Workspace::Workspace(ui::Dialog& dialog, MainState& state) : dialog_(dialog), state_(state) {
+Workspace::Workspace(ui::Dialog& dialog, MainState& state)
+    : dialog_(dialog), state_(state), records_(dialog, state.bytesPerRow) {
   pluginCommands_ = std::make_unique<PluginCommands>(dialog_, state_);
   // The menu and the toolbar follow every change of the command states;
   // menu items and tool buttons all go through the one dispatch.
@@ -69,11 +70,11 @@ Workspace::Workspace(ui::Dialog& dialog, MainState& state) : dialog_(dialog), st
   };
   hooks.bibliographicSaved = [this] { state_.commands.BibliographicSaved(); };
   hooks.searchStatus = [this] { return search_->status(); };
-  fieldEditing_ = std::make_unique<FieldEditing>(dialog_, state_);
-  search_ = std::make_unique<SearchPane>(dialog_, state_, hooks);
-  classBar_ = std::make_unique<ClassBar>(dialog_, state_);
+  fieldEditing_ = std::make_unique<FieldEditing>(dialog_, state_, records_);
+  search_ = std::make_unique<SearchPane>(dialog_, state_, records_, hooks);
+  classBar_ = std::make_unique<ClassBar>(dialog_, state_, records_.bib);
   holdings_ = std::make_unique<Holdings>(dialog_, state_, hooks);
-  saving_ = std::make_unique<Saving>(dialog_, state_, hooks);
+  saving_ = std::make_unique<Saving>(dialog_, state_, records_, hooks);
   dialog_.Bind(IDC_TAB, ui::Notify::TabChanged, [this](const ui::Event&) { OnTabChanged(); });
   state_.commands.Handle(ID_ORIGINAL, [this] { OnOriginalCataloguing(); });
   state_.commands.Handle(ID_UNION, [this] { OnUnionCataloguing(); });
@@ -246,7 +247,7 @@ void Workspace::ShowAuthorityControls() {
 void Workspace::OnTabChanged() {
   if (dialog_.Item(IDC_TAB).selection() == 1) {
     ShowAuthorityControls();
-    state_.commands.ShowAuthorityTab(dialog_.Item(IDC_AUTH_FIELDS).RowCount() > 0);
+    state_.commands.ShowAuthorityTab(!records_.auth.rows().empty());
   } else {
     ShowBibliographicControls();
     state_.commands.ShowBibliographicTab();
@@ -261,10 +262,9 @@ void Workspace::DisableWorkCommands() {
 }
 
 void Workspace::WriteModeFields(const MainState::ModeFields& fields) {
-  ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-  SetFirstContentOfTag(list, "035", fields.f035);
-  SetFirstContentOfTag(list, "100", fields.f100);
-  SetFirstContentOfTag(list, "801", fields.f801);
+  RecordDocument& bib = records_.bib;
+  for (auto [tag, content] : {std::pair{"035", &fields.f035}, {"100", &fields.f100}, {"801", &fields.f801}})
+    if (int n = bib.FirstFieldOfTag(tag); n >= 0) bib.SetContent(n, *content);
 }
 
 void Workspace::OnOriginalCataloguing() {
@@ -297,20 +297,19 @@ void Workspace::OnLoanModeChange() {
   ui::Control& combo = dialog_.Item(IDC_LOAN_MODE);
   if (combo.selection() < 0) return;
   std::string code = common::GetCharField(combo.SelectedItem(), '_', 1);
-  ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-  int row = FirstRowOfTag(list, "920");
-  if (row < 0) return;
-  list.EnsureVisible(row);
-  std::string content = list.CellText(row, kContentColumn);
+  RecordDocument& bib = records_.bib;
+  int n = bib.FirstFieldOfTag("920");
+  if (n < 0) return;
+  bib.list().EnsureVisible(bib.RowOfField(n));
+  std::string content = bib.ContentOf(n);
   size_t z = common::FindAtBoundary(content, "@z");
   if (z != std::string::npos) content.resize(z + 2);
-  list.SetCellText(row, kContentColumn, content + code);
+  bib.SetContent(n, content + code);
 }
 
 void Workspace::OnLoanModeFocus() {
-  ui::Control& list = dialog_.Item(IDC_BIB_FIELDS);
-  int row = FirstRowOfTag(list, "920");
-  if (row >= 0) list.EnsureVisible(row);
+  int n = records_.bib.FirstFieldOfTag("920");
+  if (n >= 0) records_.bib.list().EnsureVisible(records_.bib.RowOfField(n));
 }
 
 void Workspace::OnTooltipSwitch() {

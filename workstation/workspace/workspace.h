@@ -8,6 +8,7 @@
 
 #include "platform/ui/ui.h"
 #include "workstation/core/main_state.h"
+#include "workstation/workspace/record_document.h"
 
 namespace workstation {
 
@@ -31,6 +32,8 @@ class Workspace {
   // Undoes the entry: back to the login screen's window with no toolbar,
   // menu or workspace control.
   void Leave();
+
+  RecordDocuments& records() { return records_; }
 
   // Before every NII request: the work commands off, the bibliographic tab.
   void DisableWorkCommands();
@@ -57,6 +60,7 @@ class Workspace {
 
   ui::Dialog& dialog_;
   MainState& state_;
+  RecordDocuments records_;   // the records the two lists show
   std::unique_ptr<PluginCommands> pluginCommands_;
   std::unique_ptr<SearchPane> search_;
   std::unique_ptr<ClassBar> classBar_;

@@ -15,8 +15,14 @@
 #include "tests/support/temp_app_dir.h"
 #include "platform/fs/fs.h"
 #include "workstation/app/main_dialog.h"
+#include "workstation/workspace/record_document.h"
 
 namespace e2e {
+
+// The records the main dialog's two lists show.
+inline workstation::RecordDocuments& ShownRecords(ui::Dialog& main) {
+  return static_cast<workstation::CMainDialog&>(main).records();
+}
 
 // A user row's content: 15 fields joined by 〓.
 std::string Content(const std::string& password, const std::string& flags, const std::string& stopDate,

@@ -33,7 +33,7 @@ TEST_F(TabAndBarTest, TheTabSwitchesTheListsAndTheBarAndTheSaveOfTheAuthority) {
                 for (int id : kBar) EXPECT_FALSE(d.Item(id).visible()) << id;
                 for (int id = ID_ORIGINAL; id <= ID_SAVE_AUTH; ++id) EXPECT_FALSE(d.FindMenuItem(id)->enabled) << id;
                 // An authority record on the list opens its save for right 6.
-                d.Item(IDC_AUTH_FIELDS).InsertRow(-1, "200");
+                ShownRecords(d).auth.Load("\x1E" "200");
               })
               .SelectTab(IDC_TAB, 0)
               .SelectTab(IDC_TAB, 1)
@@ -108,10 +108,7 @@ TEST_F(TabAndBarTest, ALoanModeWritesItsCodeIntoTheLoanField) {
   std::string content;
   RunMain(Login()
               .Do([](ui::Dialog& d) {
-                ui::Control& list = d.Item(IDC_BIB_FIELDS);
-                for (const char* tag : {"HAD", "200", "920", "920"}) list.InsertRow(-1, tag);
-                list.SetCellText(2, 2, "@aDEMO01@z0");
-                list.SetCellText(3, 2, "@aOTHER@z0");
+                ShownRecords(d).bib.Load("\x1E" "200" "\x1E" "920@aDEMO01@z0" "\x1E" "920@aOTHER@z0");
                 // Loading a record opens the combo.
                 d.Item(IDC_LOAN_MODE).Enable(true);
               })

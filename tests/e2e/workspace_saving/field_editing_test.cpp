@@ -27,7 +27,7 @@ class FieldEditingTest : public SavingRoadTest {
   }
   // Keeps the rows of list 1008 under a name.
   std::function<void(ui::Dialog&)> Keep(const std::string& name) {
-    return [this, name](ui::Dialog& d) { seen_[name] = RowsOf(d.Item(IDC_BIB_FIELDS)); };
+    return [this, name](ui::Dialog& d) { seen_[name] = ShownRecords(d).bib.rows(); };
   }
   catalog::RecordRow Row(const std::string& name, int row) { return seen_.at(name).at(row); }
   std::vector<std::string> EditorsOpened() const {
@@ -78,7 +78,7 @@ TEST_F(FieldEditingTest, CodedFieldsOpenTheirEditorsOnBothRecords) {
   s.Do(Keep("loaded"));
   s.DoubleClickRow(IDC_BIB_FIELDS, k105Row).Expect("CField105Dialog").Click(ui::IDCANCEL).Expect("CMainDialog");
   s.DoubleClickRow(IDC_BIB_FIELDS, k106Row).Expect("CField106Dialog").Click(ui::IDCANCEL).Expect("CMainDialog");
-  s.SelectTab(IDC_TAB, 1).Do([this](ui::Dialog& d) { seen_["authority"] = RowsOf(d.Item(IDC_AUTH_FIELDS)); });
+  s.SelectTab(IDC_TAB, 1).Do([this](ui::Dialog& d) { seen_["authority"] = ShownRecords(d).auth.rows(); });
   s.DoubleClickRow(IDC_AUTH_FIELDS, kAuth106Row).Expect("CField106Dialog").Click(ui::IDCANCEL).Expect("CMainDialog");
   s.DoubleClickRow(IDC_AUTH_FIELDS, kAuth120Row).Expect("CVariableFieldDialog").Click(ui::IDCANCEL);
   s.Expect("CMainDialog").Do(Keep("after")).Close();
@@ -128,7 +128,10 @@ TEST_F(FieldEditingTest, ThePopupMovesInsertsAndDeletesFields) {
 
 TEST_F(FieldEditingTest, AFieldHoldingThePieceSeparatorIsNotSent) {
   hl::Script s = LogInAndSearch(kFlags);
-  s.Do([](ui::Dialog& d) { d.Item(IDC_BIB_FIELDS).SetCellText(k200Row, kContentColumn, "@a上◎下"); });
+  s.Do([](ui::Dialog& d) {
+    RecordDocument& bib = ShownRecords(d).bib;
+    bib.SetContent(bib.FieldOfRow(k200Row), "@a上◎下");
+  });
   s.DoubleClickRow(IDC_BIB_FIELDS, k200Row).Do(Keep("after")).Close();
   RunMain(s);
   ASSERT_EQ(1u, hl::MessageBoxes().size());

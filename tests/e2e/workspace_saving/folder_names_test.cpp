@@ -42,14 +42,14 @@ class FolderNamesTest : public SavingRoadTest {
         .Expect("CMainDialog")
         .Command(ID_SAVE_BIB)
         .Expect("CMainDialog")
-        .Do([&saved](ui::Dialog& d) { saved = RowsOf(d.Item(IDC_BIB_FIELDS)); })
+        .Do([&saved](ui::Dialog& d) { saved = ShownRecords(d).bib.rows(); })
         .Close();
     return s;
   }
 };
 
 std::string IsoOf(const std::vector<catalog::RecordRow>& rows) {
-  catalog::IsoBuild built = catalog::BuildIsoRecord(rows);
+  catalog::IsoBuild built = catalog::BuildIsoRecord(catalog::RecordFromRows(rows));
   EXPECT_TRUE(built.ok()) << built.Message();
   return built.record + "\r\n";
 }

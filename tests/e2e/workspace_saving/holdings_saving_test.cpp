@@ -37,8 +37,14 @@ std::function<void(ui::Dialog&)> Look(Seen& seen) {
     seen.mode = StateOf(d).commands.mode();
     seen.submit = StateOf(d).commands.Enabled(ID_SUBMIT_HOLDINGS);
     seen.save = StateOf(d).commands.Enabled(ID_SAVE_BIB) && d.FindMenuItem(ID_SAVE_BIB)->enabled;
-    seen.rows = RowsOf(d.Item(IDC_BIB_FIELDS));
+    seen.rows = ShownRecords(d).bib.rows();
   };
+}
+
+// The content of the field whose field row is row, as a cataloguer's edit.
+void SetRowContent(ui::Dialog& d, int row, const std::string& content) {
+  RecordDocument& bib = ShownRecords(d).bib;
+  bib.SetContent(bib.FieldOfRow(row), content);
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -243,7 +249,7 @@ TEST_F(HoldingsSavingTest, AnAuthorityRecordIsSavedAgainAndAgain) {
   bool stillOn = false;
   hl::Script s = LogInAndSearch(kUnion);
   s.SelectTab(IDC_TAB, 1).Command(ID_SAVE_AUTH).Command(ID_SAVE_AUTH).Do([&](ui::Dialog& d) {
-    authority = RowsOf(d.Item(IDC_AUTH_FIELDS));
+    authority = ShownRecords(d).auth.rows();
     stillOn = StateOf(d).commands.Enabled(ID_SAVE_AUTH);
   });
   RunMain(s.Close());
@@ -266,7 +272,7 @@ TEST_F(HoldingsSavingTest, RefusedAndFailedSavesStoreNothing) {
        [](hl::Script& s) { s.Command(ID_SAVE_BIB).Answer(ui::IDNO, "分类号"); }, "提示信息", "◆[]690字段分类号太短"},
       {"a @? mark: No", "", "",
        [](hl::Script& s) {
-         s.Do([](ui::Dialog& d) { d.Item(IDC_BIB_FIELDS).SetCellText(14, 2, "@a561p@?x"); })
+         s.Do([](ui::Dialog& d) { SetRowContent(d, 14, "@a561p@?x"); })
              .Command(ID_SAVE_BIB)
              .Answer(ui::IDNO, "215");
        },
@@ -276,14 +282,14 @@ TEST_F(HoldingsSavingTest, RefusedAndFailedSavesStoreNothing) {
        "文件 [Storage] 没打开，继续执行时，系统可能会出错。！"},
       {"a field over the limit", "", "",
        [](hl::Script& s) {
-         s.Do([](ui::Dialog& d) { d.Item(IDC_BIB_FIELDS).SetCellText(14, 2, std::string(9998, 'x')); })
+         s.Do([](ui::Dialog& d) { SetRowContent(d, 14, std::string(9998, 'x')); })
              .Command(ID_SAVE_BIB)
              .Answer(ui::IDYES);
        },
        "操作提示", "记录不能保存：字段 [215]"},
       {"a field holding a record separator", "", "",
        [](hl::Script& s) {
-         s.Do([](ui::Dialog& d) { d.Item(IDC_BIB_FIELDS).SetCellText(14, 2, "@a561p\x1D" "x"); })
+         s.Do([](ui::Dialog& d) { SetRowContent(d, 14, "@a561p\x1D" "x"); })
              .Command(ID_SAVE_BIB)
              .Answer(ui::IDYES);
        },

@@ -74,7 +74,7 @@ hl::Script SavingRoadTest::LogInAndSearch(const std::string& flags, const std::s
 }
 
 std::vector<catalog::RecordRow> SavingRoadTest::Rows(ui::Dialog& dialog, int list) {
-  return RowsOf(dialog.Item(list));
+  return (list == IDC_AUTH_FIELDS ? ShownRecords(dialog).auth : ShownRecords(dialog).bib).rows();
 }
 
 std::vector<std::string> SavingRoadTest::RecordLog() {

@@ -7,6 +7,7 @@
 #include "platform/fs/fs.h"
 #include "platform/ui/headless/script.h"
 #include "tests/e2e/workspace_search/search_fixture.h"
+#include "tests/support/record_reading.h"
 #include "tests/support/gbk_print.h"
 #include "workstation/workspace/record_rows.h"
 
@@ -48,7 +49,7 @@ class BadAnswers : public SearchTest {
       o.state = d.GetItemText(IDC_PANE_STATE);
       o.searchOn = Main(d).state().commands.Enabled(ID_SEARCH_NII);
       o.originalOn = Main(d).state().commands.Enabled(ID_ORIGINAL);
-      for (int n = 0; auto text = GetFieldText(d.Item(IDC_BIB_FIELDS), n); ++n)
+      for (int n = 0; auto text = testing_support::FieldText(ShownRecords(d).bib, n); ++n)
         o.longestField = std::max(o.longestField, text->size());
     }).Close();
     RunMain(std::move(script));

@@ -2,6 +2,7 @@
 // number typed below it, and converters that are missing or refuse.
 #include "platform/ui/headless/script.h"
 #include "tests/e2e/workspace_search/search_fixture.h"
+#include "tests/support/record_reading.h"
 #include "tests/support/gbk_print.h"
 #include "workstation/workspace/record_rows.h"
 
@@ -15,15 +16,12 @@ struct Fields {
 };
 
 Fields Read(ui::Dialog& d) {
-  const ui::Control& list = d.Item(IDC_BIB_FIELDS);
-  auto first = [&](const char* tag) {
-    int row = FirstRowOfTag(list, tag);
-    return row < 0 ? std::string() : list.CellText(row, kContentColumn);
-  };
+  const RecordDocument& bib = ShownRecords(d).bib;
+  auto first = [&](const char* tag) { return bib.ContentOf(bib.FirstFieldOfTag(tag)); };
   int working = -1;
-  for (int r = 1; r < list.RowCount() && working < 0; ++r)
-    if (list.CellText(r, 0) == "690" && list.CellText(r, 1) == "  ") working = r;
-  return {first("035"), first("100"), first("801"), working < 0 ? "" : list.CellText(working, 2), first("905"),
+  for (int n = 0; n < bib.FieldCount() && working < 0; ++n)
+    if (bib.field(n).tag() == "690" && bib.field(n).indicators() == "  ") working = n;
+  return {first("035"), first("100"), first("801"), bib.ContentOf(working), first("905"),
           d.GetItemText(IDC_BIB_WARNINGS)};
 }
 
@@ -143,7 +141,7 @@ TEST_F(Records, EachAuthorRowShowsItsOwnAnswerWhateverTheOthersHold) {
   InstallAs(TEST_PLUGINS, "TavrinTransAuthor");
   StartServers();
   std::vector<std::string> names, shown;
-  auto note = [&](ui::Dialog& d) { shown.push_back(GetFieldTextByTag(d.Item(IDC_AUTH_FIELDS), "001", 0).value_or("")); };
+  auto note = [&](ui::Dialog& d) { shown.push_back(testing_support::BodyOfTag(ShownRecords(d).auth, "001", 0).value_or("")); };
   hl::Script steps;
   Search(steps, "日本語の歴史")
       .Do([&](ui::Dialog& d) { names = Column(d.Item(IDC_AUTHORS), 1); })
@@ -174,9 +172,9 @@ TEST_F(Records, ConverterAnswersWithoutFsOrEndingInALoneLeadByteLoadWhole) {
     std::string last, warnings;
     hl::Script steps;
     Search(steps, "雪国").Do([&](ui::Dialog& d) {
-      const ui::Control& list = d.Item(IDC_BIB_FIELDS);
+      const RecordDocument& bib = ShownRecords(d).bib;
       // The converter's own fields come before the working 690 and the 905.
-      for (int n = 0; auto text = GetFieldText(list, n); ++n)
+      for (int n = 0; auto text = testing_support::FieldText(bib, n); ++n)
         if (text->compare(0, 3, "690") != 0 && text->compare(0, 3, "905") != 0) last = *text;
       warnings = d.GetItemText(IDC_BIB_WARNINGS);
     });

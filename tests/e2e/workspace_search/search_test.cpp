@@ -4,6 +4,7 @@
 
 #include "platform/ui/headless/script.h"
 #include "tests/e2e/workspace_search/search_fixture.h"
+#include "tests/support/record_reading.h"
 #include "tests/support/gbk_print.h"
 #include "workstation/workspace/record_rows.h"
 
@@ -22,8 +23,8 @@ struct Shown {
 
 // The heading of the shown authority record: its 200 or 210 field.
 std::string Heading(ui::Dialog& d) {
-  const ui::Control& list = d.Item(IDC_AUTH_FIELDS);
-  return GetFieldTextByTag(list, "200", 0).value_or(GetFieldTextByTag(list, "210", 0).value_or(""));
+  const RecordDocument& auth = ShownRecords(d).auth;
+  return testing_support::BodyOfTag(auth, "200", 0).value_or(testing_support::BodyOfTag(auth, "210", 0).value_or(""));
 }
 
 Shown Take(ui::Dialog& d) {
@@ -42,7 +43,7 @@ Shown Take(ui::Dialog& d) {
   s.state = d.GetItemText(IDC_PANE_STATE);
   s.progress = d.GetItemText(IDC_PANE_PROGRESS);
   s.warnings = d.GetItemText(IDC_BIB_WARNINGS);
-  s.f035 = GetFieldTextByTag(d.Item(IDC_BIB_FIELDS), "035", 0).value_or("");
+  s.f035 = testing_support::BodyOfTag(ShownRecords(d).bib, "035", 0).value_or("");
   s.authHeading = Heading(d);
   const CommandStates& c = SearchTest::Main(d).state().commands;
   s.searchOn = c.Enabled(ID_SEARCH_NII);

@@ -4,21 +4,26 @@
 #include <gtest/gtest.h>
 
 #include "catalog/iso2709.h"
+#include "catalog/record_rows.h"
 #include "tests/support/gbk_print.h"
 
 namespace {
 
-using catalog::BuildIsoRecord;
 using catalog::IsoBuild;
 using catalog::IsoRefusal;
 using catalog::RecordRow;
+
+// The record the rows show, built.
+IsoBuild BuildFromRows(const std::vector<RecordRow>& rows) {
+  return catalog::BuildIsoRecord(catalog::RecordFromRows(rows));
+}
 
 const std::string kLabel = "00000nam0 2200000   45  ";
 
 TEST(Iso2709Test, WorkedExampleByteForByte) {
   // 001 of 10 bytes, 200 with two indicators and 20 bytes of content.
   std::vector<RecordRow> rows = {{"HAD", "", kLabel}, {"001", "", "0123456789"}, {"200", "1 ", "@aABCDEFGHIJKLMNOPQR"}};
-  IsoBuild b = BuildIsoRecord(rows);
+  IsoBuild b = BuildFromRows(rows);
   ASSERT_TRUE(b.ok()) << b.Message();
   const std::string expected = std::string("00084nam0 2200049   45  ") + "001001100000" + "200002300011" + "\x1E" +
                                "0123456789" + "\x1E" + "1 \x1F" "aABCDEFGHIJKLMNOPQR" + "\x1E" + "\x1D";
@@ -33,7 +38,7 @@ TEST(Iso2709Test, ContinuationRowsJoinAndRowOrderIsKept) {
                                  {"200", "1 ", "@aAB"},
                                  {"", "", "CD"},
                                  {"", "", "EF"}};
-  IsoBuild b = BuildIsoRecord(rows);
+  IsoBuild b = BuildFromRows(rows);
   ASSERT_TRUE(b.ok());
   const std::string directory = b.record.substr(24, 25);
   EXPECT_EQ(std::string("690001200000") + "200001100012" + "\x1E", directory);
@@ -43,14 +48,14 @@ TEST(Iso2709Test, ContinuationRowsJoinAndRowOrderIsKept) {
 TEST(Iso2709Test, OnlyMarksAtCharacterBoundariesBecomeUs) {
   // 桜 (97 40) keeps its trail byte; the "@" before "b" is a mark.
   std::vector<RecordRow> rows = {{"HAD", "", kLabel}, {"200", "1 ", "@a\x97\x40@b\xB0\xA1@"}};
-  IsoBuild b = BuildIsoRecord(rows);
+  IsoBuild b = BuildFromRows(rows);
   ASSERT_TRUE(b.ok());
   EXPECT_EQ(std::string("1 \x1F" "a\x97\x40\x1F" "b\xB0\xA1\x1F" "\x1E\x1D"), b.record.substr(24 + 13));
 }
 
 TEST(Iso2709Test, LabelPositionsAreCopiedAndLengthsFilledIn) {
   const std::string label = "99999cxm a2299999 i 4500";   // stale numbers are replaced
-  IsoBuild b = BuildIsoRecord(std::vector<RecordRow>{{"HAD", "", label}, {"001", "", "X"}});
+  IsoBuild b = BuildFromRows(std::vector<RecordRow>{{"HAD", "", label}, {"001", "", "X"}});
   ASSERT_TRUE(b.ok());
   EXPECT_EQ("00040cxm a2200037 i 4500", b.record.substr(0, 24));
 }
@@ -85,7 +90,7 @@ TEST(Iso2709Test, RefusesWhatTheFormatCannotHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    IsoBuild b = BuildIsoRecord(c.rows);
+    IsoBuild b = BuildFromRows(c.rows);
     EXPECT_EQ(c.refusal, b.refusal);
     EXPECT_EQ(c.tag, b.tag);
     EXPECT_TRUE(b.record.empty());
@@ -98,7 +103,7 @@ TEST(Iso2709Test, RefusesWhatTheFormatCannotHold) {
 
 TEST(Iso2709Test, LargestSizesThatFitAreBuilt) {
   // A field of 9999 bytes with its terminator.
-  IsoBuild field = BuildIsoRecord(WithField("330", 9998));
+  IsoBuild field = BuildFromRows(WithField("330", 9998));
   ASSERT_TRUE(field.ok()) << field.Message();
   EXPECT_EQ("330999900000", field.record.substr(24, 12));
 
@@ -107,13 +112,13 @@ TEST(Iso2709Test, LargestSizesThatFitAreBuilt) {
   for (int i = 0; i < 10; ++i) rows.push_back({"856", "", std::string(9000, 'y')});
   // 24 + (11 * 12 + 1) + (10 * 9001 + 1 + x + 1) = 99999 gives x = 9830.
   rows.push_back({"857", "", std::string(9830, 'z')});
-  IsoBuild record = BuildIsoRecord(rows);
+  IsoBuild record = BuildFromRows(rows);
   ASSERT_TRUE(record.ok()) << record.Message();
   EXPECT_EQ(99999u, record.record.size());
   EXPECT_EQ("99999", record.record.substr(0, 5));
   EXPECT_EQ("00157", record.record.substr(12, 5));
   rows.back().content.push_back('z');
-  EXPECT_EQ(IsoRefusal::RecordTooLong, BuildIsoRecord(rows).refusal);
+  EXPECT_EQ(IsoRefusal::RecordTooLong, BuildFromRows(rows).refusal);
 }
 
 }  // namespace

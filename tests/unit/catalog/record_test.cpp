@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "catalog/record.h"
+#include "catalog/record_rows.h"
 #include "tests/support/gbk_print.h"
+#include "tests/support/record_text_cases.h"
 
 namespace {
 
@@ -78,7 +80,6 @@ TEST(RecordTest, RecordTextsRoundTripByteForByte) {
       "00000nx  a22000005  45  ",
       std::string("short") + "\x1E" "001X",
       std::string("00000nas0 2200000   45  ") + "\x1E" "011  @a0385-4000" "\x1E" "100  @a" + std::string(36, 'x'),
-      std::string("label") + "\x1E" "\x1E" "200  @aafter an empty field",
       std::string("label") + "\x1E" "01\x97",   // a lone lead byte at the end
   };
   for (const std::string& text : cases) EXPECT_EQ(text, ToRecordText(FromRecordText(text))) << testing_support::Readable(text);
@@ -91,6 +92,19 @@ TEST(RecordTest, UsMarksFromPositionFiveAreReadAsAt) {
   ASSERT_EQ(1u, r.fields.size());
   EXPECT_EQ("a:X|b:Y", Describe(r.fields[0]));
   EXPECT_EQ("200  @aX@bY", r.fields[0].TaggedText());
+}
+
+TEST(RecordTest, TheSharedRecordTexts) {
+  for (const testing_support::RecordTextCase& c : testing_support::RecordTextCases()) {
+    SCOPED_TRACE(c.name);
+    Record r = FromRecordText(c.text);
+    EXPECT_EQ(c.label, r.label);
+    std::vector<std::string> tagged;
+    for (const Field& f : r.fields) tagged.push_back(f.TaggedText());
+    EXPECT_EQ(c.fields, tagged);
+    EXPECT_EQ(c.rows, catalog::RowsOfRecord(r, testing_support::kCaseBytesPerRow));
+    EXPECT_EQ(c.fields.size(), catalog::RecordFromRows(c.rows).fields.size());
+  }
 }
 
 TEST(RecordTest, ATrailingRsAddsNoField) {

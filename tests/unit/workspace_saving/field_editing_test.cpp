@@ -2,6 +2,8 @@
 // item states and the row moves of the bibliographic list.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/ui/ui.h"
 #include "workstation/workspace/field_editing.h"
 #include "workstation/workspace/record_rows.h"
@@ -121,14 +123,11 @@ class RowMoves : public ::testing::Test {
   RowMoves() : dialog_("CTest", "t", ui::Rect{0, 0, 10, 10}) {
     list_ = &dialog_.Add(ui::Kind::ListView, 1008, ui::Rect{0, 0, 10, 10});
     for (int i = 0; i < 3; ++i) list_->InsertColumn(-1, ui::Column{"", 10});
-    AppendRow("HAD", "00000nam0 2200000   45  ");
-    AppendFieldRows(*list_, "001BA33829470", 4);   // three rows
-    AppendFieldRows(*list_, "2001 @aabcdefghij", 4);
-    AppendFieldRows(*list_, "70101@axyz", 4);
-  }
-  void AppendRow(const std::string& tag, const std::string& content) {
-    int r = list_->InsertRow(-1, tag);
-    list_->SetCellText(r, kContentColumn, content);
+    record_ = std::make_unique<RecordDocument>(*list_, bytesPerRow_);
+    record_->Load("00000nam0 2200000   45  ");
+    record_->Append(catalog::Field::FromTaggedText("001BA33829470"));   // three rows
+    record_->Append(catalog::Field::FromTaggedText("2001 @aabcdefghij"));
+    record_->Append(catalog::Field::FromTaggedText("70101@axyz"));
   }
   std::string Tags() const {
     std::string out;
@@ -137,32 +136,34 @@ class RowMoves : public ::testing::Test {
   }
   ui::Dialog dialog_;
   ui::Control* list_;
+  int bytesPerRow_ = 4;
+  std::unique_ptr<RecordDocument> record_;
 };
 
 TEST_F(RowMoves, AFieldMovesWithAllItsRowsAndTheLabelNever) {
   ASSERT_EQ("HAD 001 - - 200 - - 701 - ", Tags());
-  EXPECT_TRUE(MoveFieldUp(*list_, 4));
+  EXPECT_TRUE(MoveFieldUp(*record_, 4));
   EXPECT_EQ("HAD 200 - - 001 - - 701 - ", Tags());
   EXPECT_EQ("@aab", list_->CellText(1, kContentColumn));
-  EXPECT_FALSE(MoveFieldUp(*list_, 1));   // never above the label row
-  EXPECT_FALSE(MoveFieldUp(*list_, 0));
-  EXPECT_FALSE(MoveFieldDown(*list_, 0));
-  EXPECT_TRUE(MoveFieldDown(*list_, 1));
+  EXPECT_FALSE(MoveFieldUp(*record_, 1));   // never above the label row
+  EXPECT_FALSE(MoveFieldUp(*record_, 0));
+  EXPECT_FALSE(MoveFieldDown(*record_, 0));
+  EXPECT_TRUE(MoveFieldDown(*record_, 1));
   EXPECT_EQ("HAD 001 - - 200 - - 701 - ", Tags());
-  EXPECT_TRUE(MoveFieldDown(*list_, 4));   // behind the last field
+  EXPECT_TRUE(MoveFieldDown(*record_, 4));   // behind the last field
   EXPECT_EQ("HAD 001 - - 701 - 200 - - ", Tags());
-  EXPECT_FALSE(MoveFieldDown(*list_, 6));
-  EXPECT_EQ("2001 @aabcdefghij", *GetFieldText(*list_, 2));
-  DeleteField(*list_, 6);   // the last field with all its rows
+  EXPECT_FALSE(MoveFieldDown(*record_, 6));
+  EXPECT_EQ("2001 @aabcdefghij", record_->field(2).TaggedText());
+  DeleteField(*record_, 6);   // the last field with all its rows
   EXPECT_EQ("HAD 001 - - 701 - ", Tags());
 }
 
 TEST_F(RowMoves, ReplacingAFieldGrowsAndShrinksItsRows) {
-  ReplaceFieldRows(*list_, "2001 @aabcdefghijklmn", 4, 4);
+  record_->Replace(1, catalog::Field::FromTaggedText("2001 @aabcdefghijklmn"));
   EXPECT_EQ("HAD 001 - - 200 - - - 701 - ", Tags());
-  ReplaceFieldRows(*list_, "2001 @ab", 4, 4);
+  record_->Replace(1, catalog::Field::FromTaggedText("2001 @ab"));
   EXPECT_EQ("HAD 001 - - 200 701 - ", Tags());
-  ReplaceFieldRows(*list_, "200", 4, 4);   // no indicators, no content
+  record_->Replace(1, catalog::Field::FromTaggedText("200"));   // no indicators, no content
   EXPECT_EQ("", list_->CellText(4, kIndicatorColumn));
   EXPECT_EQ("", list_->CellText(4, kContentColumn));
 }

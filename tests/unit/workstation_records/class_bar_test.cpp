@@ -6,7 +6,6 @@
 #include "rows_dialog.h"
 #include "tests/support/gbk_print.h"
 #include "workstation/workspace/class_bar.h"
-#include "workstation/workspace/record_rows.h"
 
 namespace records_test {
 namespace {
@@ -16,10 +15,8 @@ using namespace workstation;
 class ClassBarTest : public ::testing::Test {
  protected:
   void Fill(const std::vector<std::string>& fields) {
-    ui::Control& list = d_.bib();
-    list.DeleteAllRows();
-    list.SetCellText(list.InsertRow(-1, "HAD"), 2, "01234nam0 2200277   450 ");
-    for (const auto& f : fields) AppendFieldRows(list, f, 70);
+    bib_.Load("01234nam0 2200277   450 ");
+    for (const auto& f : fields) bib_.Append(catalog::Field::FromTaggedText(f));
   }
   void TypeNumber(const std::string& number) {
     d_.SetItemText(IDC_CLASS_NUMBER, number);
@@ -30,11 +27,12 @@ class ClassBarTest : public ::testing::Test {
     bar_.OnEditionChange();
   }
   std::string Field(const std::string& tag, int n = 0) {
-    return GetFieldTextByTag(d_.bib(), tag, n).value_or("(none)");
+    return BodyOfTag(bib_, tag, n).value_or("(none)");
   }
   RowsDialog d_;
   MainState state_;
-  ClassBar bar_{d_, state_};
+  RecordDocument bib_{d_.bib(), state_.bytesPerRow};
+  ClassBar bar_{d_, state_, bib_};
 };
 
 TEST_F(ClassBarTest, NumberAndEditionGoIntoTheWorkingFieldAndTheHoldings) {
@@ -75,6 +73,18 @@ TEST_F(ClassBarTest, WithoutAWorkingFieldOrAHoldingsMarkTheRowsStayAndTheCheckRu
   Fill({"001X", "690  @a@v5", "905  @aFA01@f"});
   TypeNumber("I247");
   EXPECT_EQ("  @aFA01@fI247", Field("905"));
+}
+
+TEST_F(ClassBarTest, ALongNumberContinuesOnRowsOfItsOwnAndKeepsItsEdition) {
+  d_.Item(IDC_CLASS_EDITION).SetItems({"4", "5"});
+  Fill({"001X", "690  @a@v5", "801 0@aCN"});
+  const std::string number = "TP" + std::string(80, '1');
+  TypeNumber(number);
+  EXPECT_EQ("  @a" + number + "@v5", Field("690"));
+  EXPECT_EQ(2, bib_.RowCountOf(bib_.FirstFieldOfTag("690"))) << "the rows are drawn at 70 bytes";
+  PickEdition(0);
+  EXPECT_EQ("  @a" + number + "@v4", Field("690"));
+  EXPECT_EQ("801 0@aCN", FieldText(bib_, 2).value());
 }
 
 }  // namespace

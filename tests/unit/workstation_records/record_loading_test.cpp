@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "rows_dialog.h"
+#include "tests/support/record_text_cases.h"
 #include "workstation/workspace/record_loading.h"
-#include "workstation/workspace/record_rows.h"
 
 namespace records_test {
 namespace {
@@ -44,9 +44,10 @@ class LoadBib : public ::testing::Test {
     state_.settings.loanSelec = "返回式" + std::string(32, ' ') + "_1";
     state_.login.userFlags = "CPYYYYYYYYYYN";
   }
-  void Load(const std::vector<std::string>& fields) { LoadBibRecord(d_, state_, RecordText(fields), kToday); }
+  void Load(const std::vector<std::string>& fields) { LoadBibRecord(d_, state_, bib_, RecordText(fields), kToday); }
   RowsDialog d_;
   MainState state_;
+  RecordDocument bib_{d_.bib(), state_.bytesPerRow};
   const std::vector<std::string> book_ = {"001BA33829470", "035  @a(NII)BA33829470", "100  " + k100,
                                           "2001 @a\xCE\xE1\xB1\xB2", "686  @a913.6@2NDC8", "686  @aKH464@2NDLC",
                                           "701 0@a\xCF\xC4\xC4\xBF", "801 0@aJP@bNII@c19960308"};
@@ -62,7 +63,7 @@ TEST_F(LoadBib, KeepsTheUnionAndTheOriginalValues) {
   EXPECT_EQ(k100.size(), state_.originalFields.f100.size());
   EXPECT_EQ("@aCN@bFA001234@c" + std::string(kToday), state_.originalFields.f801);
   // The rows show the union values.
-  EXPECT_EQ("035  @a(NII)BA33829470", GetFieldText(d_.bib(), 1).value());
+  EXPECT_EQ("035  @a(NII)BA33829470", FieldText(bib_, 1).value());
   EXPECT_EQ(kLabel, d_.bib().CellText(0, 2));
   EXPECT_EQ("HAD", d_.bib().CellText(0, 0));
 }
@@ -70,7 +71,7 @@ TEST_F(LoadBib, KeepsTheUnionAndTheOriginalValues) {
 TEST_F(LoadBib, TheLastOf801CountsAndTheOriginalTodayComesFromTheCaller) {
   std::vector<std::string> fields = book_;
   fields.push_back("801 2@aCN@bX@c20200101");
-  LoadBibRecord(d_, state_, RecordText(fields), "20000102");
+  LoadBibRecord(d_, state_, bib_, RecordText(fields), "20000102");
   EXPECT_EQ("@aCN@bX@c20200101", state_.unionFields.f801);
   EXPECT_EQ("@a20000102" + k100.substr(10), state_.originalFields.f100);
 }
@@ -83,15 +84,15 @@ TEST_F(LoadBib, HoldingsThen920AtTheEnd) {
   ASSERT_GE(tags.size(), 2u);
   EXPECT_EQ("905", tags[tags.size() - 2]);
   EXPECT_EQ("920", tags.back());
-  EXPECT_EQ("  @aFA001234@d@f@e1", GetFieldTextByTag(d_.bib(), "905", 0).value());
-  EXPECT_EQ("  @a211030@z1", GetFieldTextByTag(d_.bib(), "920", 0).value());
+  EXPECT_EQ("  @aFA001234@d@f@e1", BodyOfTag(bib_, "905", 0).value());
+  EXPECT_EQ("  @a211030@z1", BodyOfTag(bib_, "920", 0).value());
   EXPECT_EQ(state_.settings.loanSelec, d_.GetItemText(IDC_LOAN_MODE));
 }
 
 TEST_F(LoadBib, NoHoldingsAndNo920WithoutTheirSettings) {
   Load(book_);
-  EXPECT_FALSE(GetFieldTextByTag(d_.bib(), "905", 0));
-  EXPECT_FALSE(GetFieldTextByTag(d_.bib(), "920", 0));
+  EXPECT_FALSE(BodyOfTag(bib_, "905", 0));
+  EXPECT_FALSE(BodyOfTag(bib_, "920", 0));
   EXPECT_EQ("", d_.GetItemText(IDC_LOAN_MODE));
 }
 
@@ -116,7 +117,7 @@ TEST_F(LoadBib, TheWorkingClassFieldGoesInFrontOfTheFirstFieldAbove690) {
     int classFields = static_cast<int>(std::count(c.tags.begin(), c.tags.end(), "690"));
     // The one added last is the working one, two blank indicators.
     if (classFields > 0) {
-      EXPECT_EQ("  @a@v5", GetFieldTextByTag(d_.bib(), "690", classFields - 1).value()) << c.name;
+      EXPECT_EQ("  @a@v5", BodyOfTag(bib_, "690", classFields - 1).value()) << c.name;
     }
   }
 }
@@ -141,7 +142,7 @@ TEST_F(LoadBib, KeptValuesOfTheLastRecordAreCleared) {
   EXPECT_EQ("", state_.unionFields.f100);
   EXPECT_EQ("", state_.originalFields.f035);
   EXPECT_FALSE(state_.holdingAccepted);
-  ClearBibRecord(d_, state_);
+  ClearBibRecord(bib_, state_);
   EXPECT_EQ(0, d_.bib().RowCount());
   EXPECT_EQ("", state_.unionFields.f801);
 }
@@ -150,9 +151,9 @@ TEST_F(LoadBib, MarksEmptyPiecesAndLongFields) {
   // US from byte 5 on is "@"; a US in the label stays; two RS add no row.
   std::string text = "01\x1F" "34nam0 2200277   450 \x1E" "001X\x1E\x1E" "2001 \x1F" "a" + std::string(100, 'q') +
                      "\x1E" "801 0\x1F" "aJP";
-  LoadBibRecord(d_, state_, text, kToday);
+  LoadBibRecord(d_, state_, bib_, text, kToday);
   EXPECT_EQ("01\x1F" "34nam0 2200277   450 ", d_.bib().CellText(0, 2));
-  EXPECT_EQ("2001 @a" + std::string(100, 'q'), GetFieldText(d_.bib(), 1).value());
+  EXPECT_EQ("2001 @a" + std::string(100, 'q'), FieldText(bib_, 1).value());
   EXPECT_EQ((std::vector<std::string>{"HAD", "001", "200", "690", "801"}), Tags(d_.bib()));
   EXPECT_EQ(6, d_.bib().RowCount()) << "the 200 takes two rows";
 }
@@ -160,12 +161,26 @@ TEST_F(LoadBib, MarksEmptyPiecesAndLongFields) {
 TEST(LoadAuth, ReplacesTheRowsAndAddsNothing) {
   RowsDialog d;
   MainState state;
-  LoadAuthRecord(d, state, "00123nx  \x1E" "001DA1\x1E" "2000 \x1F" "a\xCF\xC4\xC4\xBF");
-  LoadAuthRecord(d, state, "00123nx  \x1E" "001DA2\x1E" "2000 \x1F" "aB");
+  RecordDocument auth(d.Item(IDC_AUTH_FIELDS), state.bytesPerRow);
+  LoadAuthRecord(auth, "00123nx  \x1E" "001DA1\x1E" "2000 \x1F" "a\xCF\xC4\xC4\xBF");
+  LoadAuthRecord(auth, "00123nx  \x1E" "001DA2\x1E" "2000 \x1F" "aB");
   const ui::Control& list = d.Item(IDC_AUTH_FIELDS);
   EXPECT_EQ((std::vector<Row>{{"HAD", "", "00123nx  "}, {"001", "", "DA2"}, {"200", "0 ", "@aB"}}), RowsIn(list));
-  LoadAuthRecord(d, state, "");
+  LoadAuthRecord(auth, "");
   EXPECT_EQ((std::vector<Row>{{"HAD", "", ""}}), RowsIn(list)) << "an empty text is an empty label row";
+}
+
+TEST(LoadAuth, TheSharedRecordTexts) {
+  RowsDialog d;
+  MainState state;
+  state.bytesPerRow = testing_support::kCaseBytesPerRow;
+  RecordDocument auth(d.Item(IDC_AUTH_FIELDS), state.bytesPerRow);
+  for (const testing_support::RecordTextCase& c : testing_support::RecordTextCases()) {
+    LoadAuthRecord(auth, c.text);
+    std::vector<Row> rows;
+    for (const catalog::RecordRow& r : c.rows) rows.push_back({r.tag, r.indicators, r.content});
+    EXPECT_EQ(rows, RowsIn(d.Item(IDC_AUTH_FIELDS))) << c.name;
+  }
 }
 
 }  // namespace

@@ -7,8 +7,13 @@
 
 #include "platform/ui/ui.h"
 #include "workstation/core/main_ids.h"
+#include "tests/support/record_reading.h"
+#include "workstation/workspace/record_document.h"
 
 namespace records_test {
+
+using testing_support::BodyOfTag;
+using testing_support::FieldText;
 
 class RowsDialog : public ui::Dialog {
  public:
