@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/pieces.h"
 #include "platform/fs/fs.h"
 
 namespace catalog {
 
 namespace {
 
-constexpr char kGS = '\x1D';
 constexpr std::string_view kLineEnd = "\r\n";
 
 // True when part can be the beginning of a record cut off before its end:
@@ -28,7 +28,7 @@ bool IsCutOffRecord(std::string_view part) {
 
 std::optional<fs::AppendRepair> MendExchangeFileEnd(std::string_view tail, uint64_t tailStart) {
   // A record ends with GS, which no GBK byte of its data equals.
-  const size_t gs = tail.rfind(kGS);
+  const size_t gs = tail.rfind(common::kGS);
   if (gs == std::string_view::npos) {
     // No whole record in view: the whole file must be one cut-off record.
     if (tailStart > 0 || !IsCutOffRecord(tail)) return std::nullopt;

@@ -8,6 +8,10 @@ namespace catalog {
 
 namespace {
 
+// The bytes of the record's own structure (record end, field end, subfield
+// mark); a field body holding one would break it.
+constexpr char kStructureBytes[] = {common::kGS, common::kRS, common::kUS, '\0'};
+
 IsoBuild Refused(IsoRefusal why, std::string tag, size_t bytes) {
   IsoBuild b;
   b.refusal = why;
@@ -20,10 +24,8 @@ IsoBuild Refused(IsoRefusal why, std::string tag, size_t bytes) {
 // is walked on its own, so a broken character at the end of one field never
 // shifts the walk through the next.
 std::string MarksToUs(std::string text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (common::IsLeadByte(static_cast<unsigned char>(text[i]))) ++i;
-    else if (text[i] == '@') text[i] = common::kUS;
-  }
+  for (size_t i = 0; i < text.size(); i += common::CharLength(text, i))
+    if (text[i] == '@') text[i] = common::kUS;
   return text;
 }
 
@@ -62,7 +64,7 @@ IsoBuild BuildIsoRecord(const Record& record) {
     const std::string body = f.Body();
     if (body.size() + 1 > kMaxFieldBytes) return Refused(IsoRefusal::FieldTooLong, f.tag(), body.size() + 1);
     // No trail byte is below 0x40, so a plain search finds these bytes.
-    if (body.find_first_of("\x1D\x1E\x1F") != std::string::npos) return Refused(IsoRefusal::StructureByte, f.tag(), 0);
+    if (body.find_first_of(kStructureBytes) != std::string::npos) return Refused(IsoRefusal::StructureByte, f.tag(), 0);
     std::snprintf(entry, sizeof entry, "%04zu%05zu", body.size() + 1, data.size());
     directory += MarksToUs(f.tag());
     directory += entry;

@@ -1,5 +1,7 @@
 #include "catalog/record_rows.h"
 
+#include "common/pieces.h"
+
 namespace catalog {
 
 std::optional<std::string> TakeRowChunk(const std::string& text, size_t start, int bytesPerRow) {
@@ -7,14 +9,13 @@ std::optional<std::string> TakeRowChunk(const std::string& text, size_t start, i
   std::string chunk;
   size_t count = 0;
   size_t limit = bytesPerRow > 0 ? static_cast<size_t>(bytesPerRow) : 1;
-  for (size_t i = start; i < text.size(); ++i) {
-    chunk += text[i];
-    ++count;
-    // A two-byte character stays whole; a lead byte at the end stands alone.
-    if (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) {
-      chunk += text[++i];
-      ++count;
-    }
+  // Character by character: a two-byte character stays whole, so a chunk may
+  // be one byte longer than the row; a byte that starts no character alone.
+  for (size_t i = start; i < text.size();) {
+    size_t n = common::CharLength(text, i);
+    chunk.append(text, i, n);
+    i += n;
+    count += n;
     if (count >= limit) return chunk;
   }
   return chunk;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/gbk_chars.h"
+
 namespace common {
 
 // The n-th piece (from 0) of text split at separator; a missing trailing
@@ -33,29 +35,20 @@ std::string GetCharField(std::string_view text, char separator, int n);
 // boundary (0, or the end of a hit or of a character): the walk starts there.
 size_t FindAtBoundary(std::string_view text, std::string_view separator, size_t from = 0);
 
-// The character rule the walks here use over GBK text: a lead byte
-// (0x81-0xFE) followed by a trail byte (0x40-0xFE but 0x7F) is a character of
-// two bytes; every other byte is a character of one. So a lone lead byte in
-// front of TAB, LF or any byte below 0x40 never swallows it, and a byte below
-// 0x40 always begins a character.
-inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-inline bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
-// Length in bytes (1 or 2) of the GBK character that starts at text[i].
-inline size_t CharLength(std::string_view text, size_t i) {
-  return i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i])) &&
-                 IsTrailByte(static_cast<unsigned char>(text[i + 1]))
-             ? 2
-             : 1;
-}
+// Character walks and separator bytes follow platform/text/gbk_chars.h;
+// the core names them here.
+using text::CharLength;
+using text::IsLeadByte;
+using text::IsTrailByte;
 
 // Separators of the system's texts, as GBK bytes.
 inline constexpr std::string_view kPieceSep = "\xA1\xF2";   // ◎
 inline constexpr std::string_view kColumnSep = "\xA1\xFE";  // 〓
-inline constexpr char kRS = 0x1E;
-inline constexpr char kFS = 0x1C;
-inline constexpr char kUS = 0x1F;
-inline constexpr char kGS = 0x1D;
-inline constexpr char kESC = 0x1B;
+using text::kESC;
+using text::kFS;
+using text::kGS;
+using text::kRS;
+using text::kUS;
 
 // The first count pieces of a plug-in argument, "◎" between them, in one
 // pass; a missing piece is empty. With LastPiece::TakesRest the last piece

@@ -6,7 +6,7 @@
 #include "platform/fs/fs.h"
 #include "platform/secret/secret.h"
 #include "platform/shell/shell.h"
-#include "remote/requests/program_files.h"
+#include "common/contracts/program_files.h"
 #include "common/app_folder/outside_pages.h"
 #include "common/app_folder/server_config.h"
 #include "common/file_stamps.h"

@@ -21,6 +21,7 @@
 #include "platform/fs/fs.h"
 #include "platform/plugin/plugin.h"
 #include "platform/text/gbk.h"
+#include "platform/text/gbk_chars.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string NiiRecord(const stdfs::path& file) {
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
-    out += text::Utf8ToGbkLossy(line) + '\x1E';
+    out += text::Utf8ToGbkLossy(line) + text::kRS;
   }
   return out;
 }
@@ -53,7 +54,7 @@ const std::vector<std::string>& ConvertedRecords() {
         plugin::CallResult r = plugin::CallPlugin(TAVRIN_APP_DIR, converter, argument);
         if (r.status != plugin::Status::Ok || r.answer.rfind(common::kDoneMark, 0) != 0) continue;
         const std::string body = r.answer.substr(common::kDoneMark.size());
-        out.push_back(body.substr(0, body.find('\x1C')));
+        out.push_back(body.substr(0, body.find(contracts::kRecordEnd)));
       }
     }
     return out;

@@ -8,10 +8,9 @@
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "platform/text/gbk_chars.h"
 
 namespace {
-
-constexpr char RS = 0x1E;
 
 std::string SerialRecord(size_t size) { return bench_records::SerialOfSize(size); }
 
@@ -22,7 +21,7 @@ void BM_GetItem(benchmark::State& st) {
   for (auto _ : st) {
     // The last NOTE= item: a walk over the whole record.
     int n = 0;
-    while (rt.GetItem(rec, RS, "NOTE=", n + 1) != convert::kEnd) ++n;
+    while (rt.GetItem(rec, text::kRS, "NOTE=", n + 1) != convert::kEnd) ++n;
     benchmark::DoNotOptimize(n);
   }
   st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(rec.size()));

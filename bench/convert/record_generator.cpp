@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/text/gbk_chars.h"
 #include "tests/support/converted_records.h"
 
 namespace bench_records {
 namespace {
 
-constexpr char RS = 0x1E;
-constexpr char FS = 0x1C;
+using text::kFS;
+using text::kRS;
 
 void AppendItem(std::string& record, const std::string& item) {
   record.append(item);
-  record.push_back(RS);
+  record.push_back(kRS);
 }
 
 // The fixture files of one kind, sorted, as paths below tests/fixtures/.
@@ -37,7 +38,7 @@ std::string WithAuthors(const std::string& relative) {
     if (!std::filesystem::exists(std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/fixtures" /
                                  author))
       continue;
-    text.push_back(FS);
+    text.push_back(kFS);
     text += testing_support::NiiRecordFixture(author);
   }
   return text;
@@ -46,11 +47,11 @@ std::string WithAuthors(const std::string& relative) {
 // The items of text between the first open item and its close, each
 // followed by RS, open and close included.
 std::string GroupOf(const std::string& text, const std::string& open, const std::string& close) {
-  size_t begin = text.find(std::string(1, RS) + open + RS);
-  begin = begin == std::string::npos ? (text.rfind(open + RS, 0) == 0 ? 0 : std::string::npos)
+  size_t begin = text.find(std::string(1, kRS) + open + kRS);
+  begin = begin == std::string::npos ? (text.rfind(open + kRS, 0) == 0 ? 0 : std::string::npos)
                                      : begin + 1;
   if (begin == std::string::npos) return {};
-  size_t end = text.find(std::string(1, RS) + close + RS, begin);
+  size_t end = text.find(std::string(1, kRS) + close + kRS, begin);
   if (end == std::string::npos) return {};
   return text.substr(begin, end + 1 + close.size() + 1 - begin);
 }

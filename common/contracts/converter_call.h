@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/gbk_chars.h"
+
 namespace contracts {
 
 inline constexpr const char* kBooksConverter = "TavrinTransBooks";
 inline constexpr const char* kSeriesConverter = "TavrinTransSeries";
 inline constexpr const char* kAuthorConverter = "TavrinTransAuthor";
 
-inline constexpr char kRecordEnd = '\x1C';    // FS between the record and its warnings
-inline constexpr char kWarningEnd = '\x1B';   // ESC after each warning
+inline constexpr char kRecordEnd = text::kFS;    // between the record and its warnings
+inline constexpr char kWarningEnd = text::kESC;  // after each warning
 
 // The argument's two pieces; the record text runs to the end, "◎" and all.
 enum ConverterPiece { kConverterDir = 0, kConverterRecord = 1, kConverterPieces = 2 };

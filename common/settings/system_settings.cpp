@@ -3,12 +3,11 @@
 #include "common/settings/settings_keys.h"
 #include "common/settings/value_codecs.h"
 #include "platform/fs/fs.h"
+#include "platform/text/gbk_chars.h"
 
 namespace settings {
 
 namespace {
-
-constexpr char kRS = 0x1E;
 
 // Key and value of one line: characters 0-8 and 10 on; character 9 is the
 // TAB, which no reader checks.
@@ -82,7 +81,7 @@ SettingsFile ParseSystemSettings(std::string_view text) {
     if (line.empty()) continue;
     file.lines.emplace_back(line);
     file.contentRead += line;
-    file.contentRead += kRS;
+    file.contentRead += text::kRS;
     if (FindKey(LineKey(line))) file.values.Set(LineKey(line), std::string(LineValue(line)));
   }
   return file;
@@ -95,7 +94,8 @@ std::optional<SettingsFile> ReadSystemSettings(const std::string& appDir) {
 }
 
 bool FitsOneLine(std::string_view value) {
-  return value.find_first_of(std::string_view("\r\n\x1E", 3)) == std::string_view::npos;
+  constexpr char kLineBreaks[] = {'\r', '\n', text::kRS, '\0'};
+  return value.find_first_of(kLineBreaks) == std::string_view::npos;
 }
 
 std::optional<std::string> BuildSystemFile(const SettingsValues& values) {
@@ -103,7 +103,7 @@ std::optional<std::string> BuildSystemFile(const SettingsValues& values) {
 }
 
 std::optional<std::string> BuildSettingsContent(const SettingsValues& values) {
-  return BuildAll(values, std::string_view(&kRS, 1));
+  return BuildAll(values, std::string_view(&text::kRS, 1));
 }
 
 bool WriteSystemSettings(const std::string& appDir, const SettingsValues& values) {

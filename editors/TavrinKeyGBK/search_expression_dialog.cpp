@@ -8,6 +8,7 @@
 #include "common/settings/value_codecs.h"
 #include "key_history.h"
 #include "platform/plugin/export.h"
+#include "platform/text/gbk_chars.h"
 #include "common/contracts/search_call.h"
 #include "search_defaults.h"
 #include "search_ids.h"
@@ -42,18 +43,6 @@ void SelectOrSetText(ui::Control& combo, const std::string& value) {
   }
   combo.SetSelection(-1);
   combo.SetText(value);
-}
-
-// The longest start of text that fits limit bytes without cutting a GBK
-// character in two.
-std::string FitBytes(const std::string& text, size_t limit) {
-  size_t keep = 0;
-  while (keep < text.size()) {
-    size_t len = common::CharLength(text, keep);
-    if (keep + len > limit) break;
-    keep += len;
-  }
-  return text.substr(0, keep);
 }
 
 }  // namespace
@@ -148,7 +137,7 @@ void CSearchExpressionDialog::OnKeyHistorySelChange() {
   ui::Control& list = Item(IDC_HISTORY);
   if (list.selection() < 0) return;
   // A line longer than term 1 may hold (a file edited by hand) is cut there.
-  SetItemText(IDC_TERM1, FitBytes(list.SelectedItem(), kTerm1Limit));
+  SetItemText(IDC_TERM1, std::string(text::FitBytes(list.SelectedItem(), kTerm1Limit)));
   HideKeyHistory();
 }
 

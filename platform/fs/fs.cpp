@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "platform/fs/disk_names.h"
+#include "platform/text/gbk_chars.h"
 
 namespace fs {
 
@@ -26,10 +27,8 @@ namespace {
 // character may be 0x5C and stays as it is.
 std::string Slashed(const std::string& name) {
   std::string out = name;
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (static_cast<unsigned char>(out[i]) >= 0x81) ++i;
-    else if (out[i] == '\\') out[i] = '/';
-  }
+  for (size_t i = 0; i < out.size(); i += text::CharLength(out, i))
+    if (out[i] == '\\') out[i] = '/';
   return out;
 }
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/text/gbk_chars.h"
+
 namespace text {
 
 namespace {
@@ -42,10 +44,8 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
       unsigned char c = static_cast<unsigned char>(*src);
       skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
       if (skip > srcLeft) skip = srcLeft;
-    } else if (srcLeft >= 2 && static_cast<unsigned char>(*src) >= 0x81 &&
-               static_cast<unsigned char>(*src) <= 0xFE && static_cast<unsigned char>(src[1]) >= 0x40 &&
-               static_cast<unsigned char>(src[1]) != 0x7F && static_cast<unsigned char>(src[1]) != 0xFF) {
-      skip = 2;
+    } else {
+      skip = CharLength(std::string_view(src, srcLeft), 0);
     }
     src += skip;
     srcLeft -= skip;
@@ -86,11 +86,11 @@ std::string NameControlBytes(std::string_view text, bool keepLineEnds) {
   for (unsigned char c : text) {
     const bool lineEnd = c == '\n' || c == '\r' || c == '\t';
     switch (c) {
-      case 0x1E: out += "<RS>"; break;
-      case 0x1C: out += "<FS>"; break;
-      case 0x1F: out += "<US>"; break;
-      case 0x1B: out += "<ESC>"; break;
-      case 0x1D: out += "<GS>"; break;
+      case kRS: out += "<RS>"; break;
+      case kFS: out += "<FS>"; break;
+      case kUS: out += "<US>"; break;
+      case kESC: out += "<ESC>"; break;
+      case kGS: out += "<GS>"; break;
       case '\n': out += keepLineEnds ? "\n" : "<LF>"; break;
       case '\r': out += keepLineEnds ? "\r" : "<CR>"; break;
       case '\t': out += keepLineEnds ? "\t" : "<TAB>"; break;

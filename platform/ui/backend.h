@@ -29,6 +29,14 @@ class Backend {
   virtual int TrackPopupMenu(Dialog& dialog, const MenuItem& popup) = 0;
   // Screen work area in pixels.
   virtual Rect WorkArea() const = 0;
+  // The whole window of a dialog on the screen, with what the toolkit and
+  // the window manager put around its client area (menu bar, frame); the
+  // dialog's own rect where it has no window.
+  virtual Rect WindowBounds(const Dialog& dialog) const { return dialog.rect(); }
+  // Where the mouse is, in the dialog's client coordinates.
+  virtual Point CursorPosition(const Dialog& dialog) const = 0;
+  // The size of a one-line text drawn in the font.
+  virtual Size MeasureText(const Font& font, const std::string& text) const = 0;
   // Finish pending events and idle work (before a plug-in library is freed).
   virtual void Flush() = 0;
   // Called by the layer when a worker thread starts and ends, so a loop can

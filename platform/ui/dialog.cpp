@@ -69,10 +69,13 @@ void Dialog::MoveWindow(Rect rect) {
 }
 
 void Dialog::CenterWindow() {
-  Rect area = WorkArea();
-  if (owner_ && owner_->windowVisible() && !owner_->neverShown()) area = owner_->rect();
-  rect_.left = area.left + (area.width - rect_.width) / 2;
-  rect_.top = area.top + (area.height - rect_.height) / 2;
+  Backend& backend = CurrentBackend();
+  Rect area = backend.WorkArea();
+  if (owner_ && owner_->windowVisible() && !owner_->neverShown()) area = backend.WindowBounds(*owner_);
+  // The rect's size is the client area; the window around it is centred.
+  Rect whole = backend.WindowBounds(*this);
+  rect_.left = area.left + (area.width - whole.width) / 2;
+  rect_.top = area.top + (area.height - whole.height) / 2;
   WindowChanged(Aspect::Rect);
 }
 

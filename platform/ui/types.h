@@ -12,6 +12,12 @@ struct Point {
   int y = 0;
 };
 
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
 // Pixels; for a dialog in screen coordinates, for a control in the client area.
 struct Rect {
   int left = 0;
@@ -32,6 +38,7 @@ struct Font {
   std::string face;
   int pixelHeight = 12;
   bool bold = false;
+  bool underline = false;
   bool operator==(const Font&) const = default;
 };
 

@@ -123,6 +123,8 @@ void StartWorker(std::function<void()> body, Dialog& window, unsigned msg, uintp
 }
 
 Rect WorkArea() { return CurrentBackend().WorkArea(); }
+Point CursorPosition(const Dialog& dialog) { return CurrentBackend().CursorPosition(dialog); }
+Size MeasureText(const Font& font, const std::string& text) { return CurrentBackend().MeasureText(font, text); }
 
 void FlushPending() { CurrentBackend().Flush(); }
 

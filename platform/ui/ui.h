@@ -46,6 +46,10 @@ void StartWorker(std::function<void()> body, Dialog& window, unsigned msg, uintp
 
 // Screen work area.
 Rect WorkArea();
+// The mouse position in the dialog's client coordinates.
+Point CursorPosition(const Dialog& dialog);
+// The size of a one-line text in the font.
+Size MeasureText(const Font& font, const std::string& text);
 
 // Lets the backend finish pending events; the plug-in loader calls it before
 // it frees a library.

@@ -1,6 +1,7 @@
 #include "remote/nii/search_chain.h"
 
 #include "common/contracts/nii_call.h"
+#include "common/pieces.h"
 #include "common/plugin_result.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace nii {
 
 namespace {
 
-constexpr char kRS = 0x1E;
+using common::kRS;
 constexpr std::string_view kDbItem = "_DBNAME_=";
 
 bool Begins(std::string_view line, std::string_view tag) { return line.substr(0, tag.size()) == tag; }

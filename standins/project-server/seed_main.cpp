@@ -24,7 +24,8 @@
 
 #include "platform/secret/secret.h"
 #include "platform/text/gbk.h"
-#include "remote/requests/program_files.h"
+#include "platform/text/gbk_chars.h"
+#include "common/contracts/program_files.h"
 #include "standins/project-server/store.h"
 
 namespace {
@@ -79,7 +80,7 @@ std::string MessageContent(std::string text) {
     std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     content += line;
-    content += '\x1E';
+    content += text::kRS;
     if (end == std::string::npos) return content;
     start = end + 1;
   }

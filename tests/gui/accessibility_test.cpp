@@ -140,10 +140,13 @@ BusView Parse(const std::string& printed) {
 }
 
 // The reader, run beside the dialog's loop (it talks to this process over
-// the bus, which the loop serves).
+// the bus, which the loop serves). On a busy machine the reader's own first
+// call to the accessibility bus can go unanswered, and the bus library then
+// ends it; such a reader is started again, a few times at most.
 class BusReader {
  public:
   void Start() {
+    ++starts_;
     std::string command = std::string(TAVRIN_SYSTEM_PYTHON) + " " + TAVRIN_SOURCE_DIR + "/tests/gui/atspi_dump.py " +
                           std::to_string(getpid()) + " 2>&1";
     printed_ = std::async(std::launch::async, [command] {
@@ -161,14 +164,22 @@ class BusReader {
   bool Done() {
     if (!printed_.valid()) return true;
     if (printed_.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) return false;
-    view_ = Parse(printed_.get());
+    std::string printed = printed_.get();
+    if (printed.find("Couldn't connect to accessibility bus") != std::string::npos && starts_ < kMostStarts) {
+      std::fprintf(stderr, "the reader did not reach the accessibility bus; it starts again\n");
+      Start();
+      return false;
+    }
+    view_ = Parse(printed);
     return true;
   }
   const BusView& view() const { return view_; }
 
  private:
+  static constexpr int kMostStarts = 3;
   std::future<std::string> printed_;
   BusView view_;
+  int starts_ = 0;
 };
 
 // Starts a reading and waits for it inside the loop.

@@ -167,4 +167,29 @@ TEST(GuiAllControls, AMissingPictureFileIsAnEmptyPicture) {
   EXPECT_TRUE(empty);
 }
 
+// The model's selection counts GBK bytes, the toolkit's characters: a byte
+// that begins no character of two (0x81 before TAB) is one character on the
+// screen too, so the same text is selected.
+TEST(GuiAllControls, AnEditSelectsTheModelsBytesPastALoneLeadByte) {
+  REQUIRE_DISPLAY();
+  ui::Dialog d("CSelectionDialog", "选择", ui::Rect{20, 20, 240, 120});
+  d.Add(Kind::Edit, 100, {8, 8, 200, 26}, "\x81\tab\xB0\xA1");
+  Driver drive;
+  long from = -1, to = -1;
+  wxString selected;
+  drive.Then([&](DialogWindow&) { d.Item(100).SetSel(2, 6); })
+      .Then([&](DialogWindow& w) {
+        auto* edit = dynamic_cast<wxTextCtrl*>(w.WidgetOf(100));
+        ASSERT_NE(nullptr, edit);
+        edit->GetSelection(&from, &to);
+        selected = edit->GetStringSelection();
+        d.EndDialog(ui::IDOK);
+      })
+      .Start();
+  EXPECT_EQ(ui::IDOK, d.DoModal());
+  EXPECT_EQ(2, from);
+  EXPECT_EQ(5, to);
+  EXPECT_EQ(U8(u8"ab啊"), selected);
+}
+
 }  // namespace

@@ -25,7 +25,6 @@ using ui::wxb::DialogWindow;
 // Calls the plug-in with the driver's steps running inside its dialog.
 std::string CallEditor(const testing_support::TempAppDir& app, const std::string& name,
                        const std::vector<std::string>& pieces, Driver& drive) {
-  drive.Start();
   auto library = plugin::Library::Load(app.path(), name);
   EXPECT_TRUE(library);
   if (!library) return {};

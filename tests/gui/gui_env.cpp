@@ -70,7 +70,12 @@ void Driver::Start() {
   next_ = 0;
   polls_ = 0;
   timer_ = std::make_unique<ui::wxb::CallbackTimer>([this] { RunNext(); });
-  wxTheApp->CallAfter([this] { RunNext(); });
+  // Only the latest start begins the run: a second run beside it would take
+  // steps while a step waits on the toolkit (a simulated click yields), and
+  // steps would then be taken twice or passed over.
+  wxTheApp->CallAfter([this, start = ++starts_] {
+    if (start == starts_) RunNext();
+  });
 }
 
 void Driver::RunNext() {

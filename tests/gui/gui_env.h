@@ -27,6 +27,11 @@ inline constexpr int kDisplayWaitSeconds = 60;
 bool WaitForDisplay();
 void CloseWaitedConnection();
 
+// Ends the toolkit as main() does after the tests: for a test's own process
+// (a death test's) that ends with std::exit, so that what the toolkit holds is
+// freed as at a program's end.
+void EndToolkit();
+
 #define REQUIRE_DISPLAY() \
   if (!::gui_test::Available()) GTEST_SKIP() << "no X server could be started"
 
@@ -40,7 +45,8 @@ class Driver {
   using Step = std::function<bool(ui::wxb::DialogWindow&)>;
   Driver& Then(std::function<void(ui::wxb::DialogWindow&)> step);
   Driver& Until(Step condition);
-  // Begins when the next modal loop runs.
+  // Begins when the next modal loop runs; a second Start begins the steps
+  // again, in place of the first.
   void Start();
   bool finished() const { return next_ >= steps_.size(); }
 
@@ -50,6 +56,7 @@ class Driver {
   std::unique_ptr<ui::wxb::CallbackTimer> timer_;
   size_t next_ = 0;
   int polls_ = 0;
+  int starts_ = 0;
 };
 
 // The window of the innermost running dialog.

@@ -17,6 +17,13 @@ namespace {
 bool g_available = false;
 }
 bool Available() { return g_available; }
+
+void EndToolkit() {
+  if (!g_available) return;
+  g_available = false;
+  ui::wx_backend::Uninstall();
+  wxEntryCleanup();
+}
 }  // namespace gui_test
 
 int main(int argc, char** argv) {
@@ -35,9 +42,6 @@ int main(int argc, char** argv) {
   }
   gui_test::CloseWaitedConnection();
   int rc = RUN_ALL_TESTS();
-  if (gui_test::g_available) {
-    ui::wx_backend::Uninstall();
-    wxEntryCleanup();
-  }
+  gui_test::EndToolkit();
   return rc;
 }

@@ -1,5 +1,6 @@
 // Hidden dialogs, calls from worker threads, and fonts.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -7,6 +8,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "platform/ui/ui.h"
 #include "platform/ui/wx/font.h"
@@ -64,6 +66,28 @@ TEST(GuiLoop, AHiddenDialogMakesNoWindowAndDisablesTheCallers) {
   EXPECT_EQ(ui::IDOK, hiddenAnswer);
   EXPECT_EQ(windowsBefore, hidden.windowsDuringWork);
   EXPECT_FALSE(outerEnabledDuringWork);
+}
+
+// A driver started twice runs its steps once each and in order, also when
+// a step lets the toolkit run meanwhile (as a simulated click does).
+TEST(GuiLoop, ADriverStartedAgainTakesEachStepOnce) {
+  REQUIRE_DISPLAY();
+  ui::Dialog dialog("CStepsDialog", "步骤", ui::Rect{30, 30, 300, 200});
+  std::vector<int> taken;
+  Driver drive;
+  drive.Then([&](DialogWindow&) {
+         taken.push_back(0);
+         wxTheApp->Yield(true);
+       })
+      .Then([&](DialogWindow&) { taken.push_back(1); })
+      .Then([&](DialogWindow& w) {
+        taken.push_back(2);
+        w.dialog().EndDialog(ui::IDOK);
+      })
+      .Start();
+  drive.Start();
+  EXPECT_EQ(ui::IDOK, dialog.DoModal());
+  EXPECT_EQ((std::vector<int>{0, 1, 2}), taken);
 }
 
 TEST(GuiLoop, AWorkerSendsToTheUiThreadAndRunsItsOwnHiddenDialogs) {

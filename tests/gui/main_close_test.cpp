@@ -95,6 +95,7 @@ void LogInAndCloseDuringTheUpdate(const std::string& folder) {
   // queued runs now, as at the program's shutdown, and must find nothing of
   // the gone window.
   ui::FlushPending();
+  gui_test::EndToolkit();
   std::exit(0);
 }
 

@@ -11,14 +11,32 @@
 # look at the display. The test itself waits, with a generous bound, until
 # the server accepts its connection (tests/gui/gui_main.cpp); a test that
 # still finds no display fails here with the server's own log.
+#
+# A test on its own Xvfb gets a runtime folder of its own (XDG_RUNTIME_DIR): the desktop's
+# accessibility bus puts its socket there, at a fixed name, so two tests that
+# each start one (one ending while the next begins) never take each other's.
+#   run_with_display.sh [--own-bus] TEST [ARGS...]
+# --own-bus: the test runs on a D-Bus session of its own (dbus-run-session),
+# where the accessibility bus starts on demand.
 no_x_marker="no X server could be started: the GUI test is skipped"
+if [ "${1:-}" = --own-bus ]; then
+  shift
+  set -- dbus-run-session -- "$@"
+fi
+# A fresh runtime folder, private to this user, in $1.
+own_runtime_dir() {
+  mkdir -m 700 "$1"
+  XDG_RUNTIME_DIR="$1"
+  export XDG_RUNTIME_DIR
+}
 start_lock="${TMPDIR:-/tmp}/tavrin-xvfb-start.lock"
 
-# Runs the test with its output kept in $log; 0 when it ran (whatever its
-# result, in $rc), 1 when it skipped for want of a display.
+# Runs the test, its output shown as it comes (so a test stopped by ctest's
+# time-out shows how far it got) and kept in $log; 0 when it ran (whatever
+# its result, in $rc), 1 when it skipped for want of a display.
 run_once() {
-  "$@" >"$log" 2>&1
-  rc=$?
+  { "$@" 2>&1; echo $? >"$log.rc"; } | tee "$log"
+  rc=$(cat "$log.rc")
   if grep -q '\[  SKIPPED \]' "$log"; then return 1; fi
   return 0
 }
@@ -74,27 +92,25 @@ if command -v Xvfb >/dev/null 2>&1; then
   fi
   DISPLAY=":$number"
   export DISPLAY
+  own_runtime_dir "$dir/runtime"
   unset WAYLAND_DISPLAY
   if run_once "$@"; then
-    cat "$log"
     stop_xvfb
     exit $rc
   fi
-  cat "$log"
   echo "the GUI test found no display on :$number although Xvfb ran there: that is a failure" >&2
   server_log
   stop_xvfb
   exit 1
 fi
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
-  log=$(mktemp)
+  # The desktop's own session: its runtime folder stays.
+  dir=$(mktemp -d)
+  trap 'rm -rf "$dir"' EXIT
+  log="$dir/test.log"
   if run_once "$@"; then
-    cat "$log"
-    rm -f "$log"
     exit $rc
   fi
-  cat "$log"
-  rm -f "$log"
   echo "the GUI test skipped although DISPLAY=$DISPLAY was set: that is a failure" >&2
   exit 1
 fi

@@ -33,11 +33,13 @@ TEST(TipMarkup, RunsSplitWhereBoldOrColourChangeAndUnknownTagsAreDropped) {
   EXPECT_EQ(expected, lines[0].runs);
 }
 
-TEST(TipMarkup, PlainTextAnUnclosedTagAndATrailByteLikeAnAngleStayText) {
+TEST(TipMarkup, PlainTextAndAnUnclosedTagStayTextAndALoneLeadByteHidesNoTag) {
   EXPECT_EQ("a < b", ParseTipMarkup("a < b")[0].runs[0].text);
-  // 0x8F3C: a two-byte character whose trail byte is '<'.
-  std::string odd = "\x8F<b>x";
-  EXPECT_EQ(odd, ParseTipMarkup(odd)[0].runs[0].text);
+  // No trail byte is below 0x40: 0x8F before '<' is a character of its own,
+  // and the tag after it counts.
+  std::vector<TipRun> odd = {{"\x8F", false, ui::kDefaultColour}, {"x", true, ui::kDefaultColour}};
+  EXPECT_EQ(odd, ParseTipMarkup("\x8F<b>x")[0].runs);
+  EXPECT_EQ("\xD5\\", ParseTipMarkup("\xD5\\")[0].runs[0].text);
   ASSERT_EQ(1u, ParseTipMarkup("").size());
   EXPECT_TRUE(ParseTipMarkup("")[0].runs.empty());
   EXPECT_EQ(2u, ParseTipMarkup("一<br>二<br>").size());

@@ -24,10 +24,10 @@ void CMainDialog::AddControls() {
   Add(Kind::ListView, IDC_AUTH_FIELDS, ui::Rect{}, "", kReportList | ui::kNoHeader);
   Add(Kind::Edit, IDC_BIB_WARNINGS, ui::Rect{}, "", ui::kMultiLine | ui::kReadOnly | ui::kVScroll);
   Add(Kind::Edit, IDC_AUTH_WARNINGS, ui::Rect{}, "", ui::kMultiLine | ui::kReadOnly | ui::kVScroll);
-  Add(Kind::Static, IDC_CLASS_LABEL, ui::Rect{});
+  Add(Kind::Static, IDC_CLASS_LABEL, ui::Rect{}, "", ui::kAlignRight);
   Add(Kind::Edit, IDC_CLASS_NUMBER, ui::Rect{}).SetLimit(40);
   Add(Kind::ComboBox, IDC_CLASS_EDITION, ui::Rect{}, "", ui::kDropDown).SetLimit(1);
-  Add(Kind::Static, IDC_NDC_LABEL, ui::Rect{});
+  Add(Kind::Static, IDC_NDC_LABEL, ui::Rect{}, "686", ui::kAlignRight);
   Add(Kind::ComboBox, IDC_TAG686, ui::Rect{}, "", ui::kDropDown);
   Add(Kind::Static, IDC_LOAN_LABEL, ui::Rect{});
   Add(Kind::ComboBox, IDC_LOAN_MODE, ui::Rect{}, "", ui::kDropDown);
@@ -37,9 +37,9 @@ void CMainDialog::AddControls() {
   Add(Kind::ListView, IDC_HITS, ui::Rect{}, "", kHitListStyle);
   Add(Kind::ListView, IDC_AUTHORS, ui::Rect{}, "", kReportList);
   Add(Kind::Tab, IDC_TAB, ui::Rect{});
-  Add(Kind::Static, IDC_PANE_STATEMENT, ui::Rect{}, "", ui::kSunken);
-  Add(Kind::Static, IDC_PANE_STATE, ui::Rect{}, "", ui::kSunken);
-  Add(Kind::Static, IDC_PANE_PROGRESS, ui::Rect{}, "", ui::kSunken);
+  Add(Kind::Static, IDC_PANE_STATEMENT, ui::Rect{}, "", ui::kSunken | ui::kAlignRight);
+  Add(Kind::Static, IDC_PANE_STATE, ui::Rect{}, "", ui::kSunken | ui::kAlignCenter);
+  Add(Kind::Static, IDC_PANE_PROGRESS, ui::Rect{}, "", ui::kSunken | ui::kAlignCenter);
   Add(Kind::Button, ui::IDCANCEL, ui::Rect{}, "取消").Hide();
   // Shown across the top once the workspace is entered.
   ui::Control& toolbar = Add(Kind::Toolbar, IDC_TOOLBAR, ui::Rect{});

@@ -145,13 +145,4 @@ void CommandStates::ShowAuthorityTab(bool authorityHasRows) {
   if (authorityHasRows) SetWhenRight(ID_SAVE_AUTH, common::kRightSaveAuthority);
 }
 
-void CommandStates::Mirror(ui::Dialog& dialog, int toolbarId) const {
-  ui::Control* toolbar = dialog.Find(toolbarId);
-  for (const auto& [command, on] : enabled_) {
-    dialog.EnableMenuItem(command, on);
-    int button = ToolButtonOf(command);
-    if (toolbar && button != kNoButton) toolbar->EnableButton(button, on);
-  }
-}
-
 }  // namespace workstation

@@ -3,7 +3,8 @@
 // "提交馆藏（NII）" and "保存书目": "YNYN" union cataloguing, "NYNY"
 // original, "NNNN" while no record is loaded), and each command's handler.
 // Every change of state goes through here and is told to the listener once
-// it is complete (the workspace mirrors it into the menu and the toolbar);
+// it is complete (the workspace mirrors it into the menu and the toolbar,
+// workspace/command_mirror.h); no UI here, so the core stays without it;
 // Run is the one dispatch, and it refuses a command whose state is grey.
 // The commands' captions, buttons and rights are in commands.h.
 #pragma once
@@ -11,8 +12,6 @@
 #include <functional>
 #include <map>
 #include <string>
-
-#include "platform/ui/ui.h"
 
 namespace workstation {
 
@@ -55,8 +54,8 @@ class CommandStates {
   void ShowBibliographicTab();
   void ShowAuthorityTab(bool authorityHasRows);
 
-  // Menu items and tool buttons follow the states.
-  void Mirror(ui::Dialog& dialog, int toolbarId) const;
+  // Each command that has a state, with that state.
+  const std::map<int, bool>& States() const { return enabled_; }
 
  private:
   // Held for the length of a public change: the listener hears of it once,

@@ -9,6 +9,9 @@ class CAboutDialog : public ui::Dialog {
  public:
   // appDir gives the organisation texts (Control/Pages.txt AboutLine1..5).
   explicit CAboutDialog(const std::string& appDir);
+
+ protected:
+  bool OnInitDialog() override;
 };
 
 }  // namespace workstation

@@ -20,6 +20,10 @@ class CLinkDialog : public ui::Dialog {
 
  protected:
   bool OnInitDialog() override;
+  bool PreTranslateMessage(const ui::Message& message) override;
+  void OnTimer(int id) override;
+  void OnOK() override;
+  void OnCancel() override;
 };
 
 }  // namespace workstation

@@ -1,5 +1,6 @@
 #include "workstation/dialogs/notice_dialog.h"
 
+#include "common/pieces.h"
 #include "common/two_letter.h"
 #include "platform/fs/fs.h"
 
@@ -12,7 +13,7 @@ constexpr int kAcknowledge = 3003;
 std::string ToCrLf(const std::string& text, bool separatorsToo) {
   std::string out;
   for (char c : text) {
-    if (c == '\n' || (separatorsToo && (c == 0x1C || c == 0x1E))) out += "\r\n";
+    if (c == '\n' || (separatorsToo && (c == common::kFS || c == common::kRS))) out += "\r\n";
     else out.push_back(c);
   }
   return out;
@@ -42,7 +43,9 @@ bool CNoticeDialog::OnInitDialog() {
     if (lines && !lines->empty()) shown = ToCrLf(common::DecodeTwoLetter(lines->front()), true);
   }
   Item(kTextEdit).SetText(shown);
+  Item(kTextEdit).SetSel(0, 1);
   SetFocus(kTextEdit);
+  CenterWindow();
   return true;
 }
 

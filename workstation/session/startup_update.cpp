@@ -13,7 +13,7 @@
 #include "platform/fs/fs.h"
 #include "platform/secret/secret.h"
 #include "common/contracts/form_bodies.h"
-#include "remote/requests/program_files.h"
+#include "common/contracts/program_files.h"
 #include "common/contracts/host_notify.h"
 #include "common/romate/romate_session.h"
 

@@ -24,7 +24,7 @@ constexpr const char* kKeyEditor = "TavrinKeyGBK";
 
 std::vector<std::string> AuthorListNames(const std::string& record) {
   std::vector<std::string> names;
-  for (const std::string& piece : common::SplitPieces(record, "\x1E")) {
+  for (const std::string& piece : common::SplitPieces(record, std::string_view(&common::kRS, 1))) {
     if (piece.compare(0, 3, "200") != 0 && piece.compare(0, 3, "210") != 0) continue;
     size_t a = common::FindAtBoundary(piece, "@a");
     std::string name = a == std::string::npos ? std::string() : piece.substr(a + 2);

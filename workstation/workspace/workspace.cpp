@@ -8,6 +8,7 @@
 #include "workstation/core/commands.h"
 #include "workstation/core/main_ids.h"
 #include "workstation/plugins/plugin_call.h"
+#include "workstation/workspace/command_mirror.h"
 #include "workstation/workspace/nii_handle.h"
 #include "workstation/workspace/class_bar.h"
 #include "workstation/workspace/field_editing.h"
@@ -51,7 +52,7 @@ Workspace::Workspace(ui::Dialog& dialog, MainState& state)
   pluginCommands_ = std::make_unique<PluginCommands>(dialog_, state_);
   // The menu and the toolbar follow every change of the command states;
   // menu items and tool buttons all go through the one dispatch.
-  state_.commands.OnChange([this] { state_.commands.Mirror(dialog_, IDC_TOOLBAR); });
+  state_.commands.OnChange([this] { MirrorCommands(state_.commands, dialog_, IDC_TOOLBAR); });
   for (const MenuPopup& popup : WorkspaceMenu())
     for (const CommandEntry& e : popup.entries)
       for (int id : {e.id, e.button})

@@ -8,7 +8,9 @@
 #include <mutex>
 
 #include "platform/ui/backend.h"
+#include "platform/text/gbk_chars.h"
 #include "platform/ui/headless/state.h"
+#include "platform/ui/radio_group.h"
 #include "platform/ui/ui.h"
 
 namespace ui {
@@ -134,6 +136,11 @@ class Headless : public Backend {
   }
 
   Rect WorkArea() const override { return Rect{0, 0, 1280, 984}; }
+  Point CursorPosition(const Dialog&) const override { return GetState().cursor; }
+  // The program's fixed-pitch face: every byte of a GBK text half an em wide.
+  Size MeasureText(const Font& font, const std::string& text) const override {
+    return Size{static_cast<int>(text.size()) * font.pixelHeight / 2, font.pixelHeight + font.pixelHeight / 3};
+  }
   void Flush() override {}
 
   void WorkerStarted() override {
@@ -279,34 +286,14 @@ class Headless : public Backend {
         if (ch >= '0' && ch <= '9') digits.push_back(ch);
       text = digits;
     }
-    if (c.limit() > 0 && static_cast<int>(text.size()) > c.limit()) {
-      // Never cut a GBK character in half.
-      size_t keep = 0;
-      while (keep < text.size()) {
-        size_t len = (static_cast<unsigned char>(text[keep]) >= 0x81 && keep + 1 < text.size()) ? 2 : 1;
-        if (keep + len > static_cast<size_t>(c.limit())) break;
-        keep += len;
-      }
-      text.resize(keep);
-    }
+    // Never cut a GBK character in half.
+    if (c.limit() > 0 && static_cast<int>(text.size()) > c.limit())
+      text = std::string(text::FitBytes(text, static_cast<size_t>(c.limit())));
     return text;
   }
 
   void ClickRadio(Dialog& d, Control& radio) {
-    // The radio's group: from the nearest kGroup radio at or before it to the
-    // next one, in creation order.
-    const auto& order = d.order();
-    size_t at = 0;
-    while (at < order.size() && order[at] != radio.id()) ++at;
-    size_t first = at;
-    while (first > 0 && !d.Item(order[first]).HasStyle(kGroup) &&
-           d.Item(order[first - 1]).kind() == Kind::Radio)
-      --first;
-    for (size_t i = first; i < order.size(); ++i) {
-      Control& c = d.Item(order[i]);
-      if (c.kind() != Kind::Radio || (i > first && c.HasStyle(kGroup))) break;
-      c.SetCheck(c.id() == radio.id() ? 1 : 0);
-    }
+    for (int member : RadioGroup(d, radio.id())) d.Item(member).SetCheck(member == radio.id() ? 1 : 0);
   }
 
   // A list box says only that its selection changed (when it did) and that

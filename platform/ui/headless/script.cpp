@@ -79,6 +79,23 @@ Script& Script::Answer(int answer, std::string textContains) {
 Script& Script::Key(int virtualKey) { steps.push_back(Make(Step::Key, 0, virtualKey)); return *this; }
 Script& Script::Close() { steps.push_back(Make(Step::Close)); return *this; }
 Script& Script::Wait(int milliseconds) { steps.push_back(Make(Step::Wait, 0, milliseconds)); return *this; }
+Script& Script::MoveMouse(Point at) {
+  return Do([at](Dialog& d) {
+    GetState().cursor = at;
+    Message moved;
+    moved.kind = Message::MouseMove;
+    moved.point = at;
+    for (int id : d.order()) {
+      const Control& c = d.Item(id);
+      const Rect& r = c.rect();
+      if (c.visible() && c.kind() != Kind::Tooltip && at.x >= r.left && at.x < r.right() && at.y >= r.top &&
+          at.y < r.bottom())
+        moved.controlId = id;
+    }
+    d.DeliverMessage(moved);
+  });
+}
+
 Script& Script::Do(std::function<void(Dialog&)> fn) {
   Step s = Make(Step::Do);
   s.action = std::move(fn);

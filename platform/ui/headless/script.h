@@ -78,6 +78,9 @@ class Script {
   Script& Enter() { return Key(VK_RETURN); }
   Script& Close();                            // the close box
   Script& Wait(int milliseconds);             // advances the virtual clock
+  // Moves the mouse to a point of the innermost dialog's client area: the
+  // control under it (or the window) gets the mouse-move message.
+  Script& MoveMouse(Point at);
   // Runs fn on the innermost dialog: for checks of its state while it is open.
   Script& Do(std::function<void(Dialog&)> fn);
 

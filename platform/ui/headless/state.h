@@ -19,6 +19,7 @@ struct State {
   std::vector<OpenedDialog> opened;
   std::vector<std::string> failures;
   long long now = 0;
+  Point cursor{-1000, -1000};   // in the innermost dialog's client area; far off at first
 };
 
 State& GetState();

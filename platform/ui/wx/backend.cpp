@@ -5,11 +5,14 @@
 #include <wx/evtloop.h>
 #include <wx/gdicmn.h>
 #include <wx/thread.h>
+#include <wx/dcscreen.h>
 
 #include <exception>
 #include <future>
 
 #include "platform/ui/ui.h"
+#include "platform/ui/wx/font.h"
+#include "platform/ui/wx/wx_text.h"
 
 namespace ui::wxb {
 
@@ -120,6 +123,47 @@ Rect WxBackend::WorkArea() const {
   if (OnToolkitThread()) read();
   else const_cast<WxBackend*>(this)->RunOnUiThread(read);
   return area;
+}
+
+Rect WxBackend::WindowBounds(const Dialog& dialog) const {
+  Rect bounds = dialog.rect();
+  auto read = [&] {
+    DialogWindow* w = WindowOf(dialog);
+    if (w == nullptr || w->frame() == nullptr) return;
+    wxRect r = w->frame()->GetScreenRect();
+    if (w->frame()->IsShown()) bounds.left = r.x, bounds.top = r.y;
+    bounds.width = r.width;
+    bounds.height = r.height;
+  };
+  if (OnToolkitThread()) read();
+  else const_cast<WxBackend*>(this)->RunOnUiThread(read);
+  return bounds;
+}
+
+Point WxBackend::CursorPosition(const Dialog& dialog) const {
+  Point at{-1000, -1000};
+  auto read = [&] {
+    DialogWindow* w = WindowOf(dialog);
+    if (w == nullptr || w->panel() == nullptr) return;
+    wxPoint p = w->panel()->ScreenToClient(wxGetMousePosition());
+    at = Point{p.x, p.y};
+  };
+  if (OnToolkitThread()) read();
+  else const_cast<WxBackend*>(this)->RunOnUiThread(read);
+  return at;
+}
+
+Size WxBackend::MeasureText(const Font& font, const std::string& text) const {
+  Size size;
+  auto read = [&] {
+    wxScreenDC dc;
+    dc.SetFont(ToWxFont(font));
+    wxSize s = dc.GetTextExtent(ToWx(text));
+    size = Size{s.x, s.y};
+  };
+  if (OnToolkitThread()) read();
+  else const_cast<WxBackend*>(this)->RunOnUiThread(read);
+  return size;
 }
 
 void WxBackend::Flush() {

@@ -22,6 +22,9 @@ class WxBackend : public Backend {
   void Post(std::function<void()> fn) override;
   int TrackPopupMenu(Dialog& dialog, const MenuItem& popup) override;
   Rect WorkArea() const override;
+  Rect WindowBounds(const Dialog& dialog) const override;
+  Point CursorPosition(const Dialog& dialog) const override;
+  Size MeasureText(const Font& font, const std::string& text) const override;
   void Flush() override;
 
   void SetAppDir(std::string appDir) { appDir_ = std::move(appDir); }

@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
 #include <wx/tooltip.h>
 
 #include "platform/ui/backend.h"
@@ -51,7 +53,7 @@ void DialogWindow::CreateWindow() {
   // Labels have no window of their own: the panel's motion finds their tips.
   panel_->Bind(wxEVT_MOTION, &DialogWindow::OnTipMotion, this);
   panel_->Bind(wxEVT_LEAVE_WINDOW, &DialogWindow::OnTipLeave, this);
-  ApplyWindowRect();
+  panel_->Bind(wxEVT_PAINT, &DialogWindow::OnPanelPaint, this);
   WindowChanged(dialog_, Aspect::Image);
   ApplyMenu();
   for (int id : dialog_.order()) CreateWidget(dialog_.Item(id));
@@ -282,8 +284,13 @@ bool DialogWindow::OfferMouse(wxMouseEvent& event, int controlId) {
 
 void DialogWindow::ApplyWindowRect() {
   if (!frame_) return;
+  // The rect's size is what the controls get: the client area below the
+  // menu bar. The window manager (when there is one) adds its frame around
+  // it; sizing the whole window would let that frame take the space from
+  // the inside and cut off the lowest controls.
   const Rect& r = dialog_.rect();
-  frame_->SetSize(r.left, r.top, r.width, r.height);
+  wxSize around = frame_->GetSize() - frame_->GetClientSize();
+  frame_->SetSize(r.left, r.top, r.width + around.x, r.height + around.y);
 }
 
 void DialogWindow::ApplyMenu() {
@@ -297,10 +304,12 @@ void DialogWindow::ApplyMenu() {
       frame_->SetMenuBar(nullptr);
       delete old;
     }
+    ApplyWindowRect();
     return;
   }
   frame_->SetMenuBar(BuildMenuBar(dialog_.menu(), menuIds_));
   delete old;
+  ApplyWindowRect();   // the menu bar takes its height outside the client area
 }
 
 void DialogWindow::WindowChanged(Dialog& dialog, Aspect aspect) {
@@ -365,6 +374,9 @@ void DialogWindow::ControlChanged(Control& control, Aspect aspect) {
   }
   Updating quiet(*this);
   UpdateWidget(*this, control, widget, aspect);
+  if (control.kind() == Kind::Static && control.HasStyle(kSunken) &&
+      (aspect == Aspect::Rect || aspect == Aspect::Visible || aspect == Aspect::All))
+    panel_->Refresh();
   if (aspect == Aspect::Text || aspect == Aspect::All) LabelChanged(*this, control);
   if (aspect == Aspect::Enabled || aspect == Aspect::Visible) RegainFocus(control, widget);
 }
@@ -425,6 +437,24 @@ void DialogWindow::OnMenu(wxCommandEvent& event) {
     return;
   }
   UserEvent(Event{command, Notify::Command});
+}
+
+void DialogWindow::OnPanelPaint(wxPaintEvent&) {
+  wxPaintDC dc(panel_);
+  wxPen shadow(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+  wxPen light(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+  for (auto& [id, widget] : widgets_) {
+    Control* c = dialog_.Find(id);
+    if (c == nullptr || c->kind() != Kind::Static || !c->HasStyle(kSunken)) continue;
+    if (widget.window == nullptr || !widget.window->IsShown()) continue;
+    wxRect r = widget.window->GetRect();
+    dc.SetPen(shadow);
+    dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetTop());
+    dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetLeft(), r.GetBottom() + 1);
+    dc.SetPen(light);
+    dc.DrawLine(r.GetLeft(), r.GetBottom(), r.GetRight() + 1, r.GetBottom());
+    dc.DrawLine(r.GetRight(), r.GetTop(), r.GetRight(), r.GetBottom() + 1);
+  }
 }
 
 int DialogWindow::PopupMenu(const MenuItem& popup) {

@@ -74,6 +74,10 @@ class DialogWindow : public WindowPeer, public ControlObserver {
   // ---- ControlObserver
   void ControlChanged(Control& control, Aspect aspect) override;
 
+  // The frames of the sunken labels (status panes), drawn on the panel
+  // around them: the toolkit's labels draw no border of their own.
+  void OnPanelPaint(wxPaintEvent& event);
+
   // Popup menu at the mouse; the chosen command id or 0.
   int PopupMenu(const MenuItem& popup);
 

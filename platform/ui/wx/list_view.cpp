@@ -102,6 +102,7 @@ void SetColumns(Control& c, ModelList* list) {
   for (int i = 0; i < c.ColumnCount(); ++i) {
     const Column& col = c.columns()[i];
     auto* renderer = new wxDataViewTextRenderer(wxASCII_STR("string"), wxDATAVIEW_CELL_INERT, ToAlignment(col.align));
+    renderer->EnableEllipsize(wxELLIPSIZE_END);   // a cut text ends with "…"
     auto* column = new wxDataViewColumn(ToWx(col.caption), renderer, static_cast<unsigned>(i),
                                         col.width > 0 ? col.width : wxCOL_WIDTH_DEFAULT, ToAlignment(col.align),
                                         wxDATAVIEW_COL_RESIZABLE);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/text/gbk_chars.h"
+
 namespace ui::wxb {
 
 namespace {
@@ -58,13 +60,12 @@ std::vector<TipLine> ParseTipMarkup(const std::string& gbk) {
   Reader r;
   std::string text;
   for (size_t i = 0; i < gbk.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(gbk[i]);
-    if (c >= 0x80 && i + 1 < gbk.size()) {   // a two-byte character: its trail byte is never '<'
+    if (text::CharLength(gbk, i) == 2) {   // a two-byte character: its trail byte is never '<'
       text += gbk.substr(i, 2);
       ++i;
       continue;
     }
-    size_t close = c == '<' ? gbk.find('>', i) : std::string::npos;
+    size_t close = gbk[i] == '<' ? gbk.find('>', i) : std::string::npos;
     if (close == std::string::npos) {
       text.push_back(gbk[i]);
       continue;

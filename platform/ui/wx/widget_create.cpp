@@ -24,8 +24,10 @@
 #include <wx/generic/stattextg.h>
 #include <wx/textctrl.h>
 
+#include "platform/ui/radio_group.h"
 #include "platform/ui/wx/dialog_window.h"
 #include "platform/ui/wx/list_box.h"
+#include "platform/ui/wx/native_tabs.h"
 #include "platform/ui/wx/typed_text.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_text.h"
@@ -54,33 +56,6 @@ std::string WithCrLf(const std::string& text) {
     out.push_back(ch);
   }
   return out;
-}
-
-// The group of a radio: from the nearest radio marked kGroup (or following a
-// control of another kind) to the next such one, in creation order.
-std::vector<int> RadioGroup(Dialog& d, int radioId) {
-  const auto& order = d.order();
-  size_t at = 0;
-  while (at < order.size() && order[at] != radioId) ++at;
-  if (at == order.size()) return {};
-  size_t first = at;
-  while (first > 0 && !d.Item(order[first]).HasStyle(kGroup) && d.Item(order[first - 1]).kind() == Kind::Radio)
-    --first;
-  std::vector<int> group;
-  for (size_t i = first; i < order.size(); ++i) {
-    Control& c = d.Item(order[i]);
-    if (c.kind() != Kind::Radio || (i > first && c.HasStyle(kGroup))) break;
-    group.push_back(c.id());
-  }
-  return group;
-}
-
-bool StartsRadioGroup(Dialog& d, const Control& radio) {
-  if (radio.HasStyle(kGroup)) return true;
-  const auto& order = d.order();
-  for (size_t i = 0; i < order.size(); ++i)
-    if (order[i] == radio.id()) return i == 0 || d.Item(order[i - 1]).kind() != Kind::Radio;
-  return true;
 }
 
 // Text typed into an edit or a drop-down combo: taken into the model when the
@@ -234,6 +209,7 @@ wxWindow* MakeTab(DialogWindow& w, Control& c, wxWindow* parent) {
   // Only the strip of tabs: the pages are the dialog's own controls, which
   // its code shows and hides when the tab changes.
   auto* tabs = new wxNotebook(parent, wxID_ANY);
+  UseCompactTabs(tabs);
   int id = c.id();
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&w, id, tabs](wxBookCtrlEvent& e) {
     Control* c = w.dialog().Find(id);
@@ -326,7 +302,6 @@ wxWindow* MakeWidget(DialogWindow& w, Control& c, wxWindow* parent) {
       long style = wxST_NO_AUTORESIZE;
       if (c.HasStyle(kAlignRight)) style |= wxALIGN_RIGHT;
       else if (c.HasStyle(kAlignCenter)) style |= wxALIGN_CENTRE_HORIZONTAL;
-      if (c.HasStyle(kSunken)) style |= wxBORDER_SUNKEN;
       widget = new wxStaticText(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style);
       break;
     }
@@ -364,7 +339,7 @@ wxWindow* MakeWidget(DialogWindow& w, Control& c, wxWindow* parent) {
     }
     case Kind::Radio: {
       auto* radio = new wxRadioButton(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                      StartsRadioGroup(w.dialog(), c) ? wxRB_GROUP : 0);
+                                      StartsRadioGroup(w.dialog(), c.id()) ? wxRB_GROUP : 0);
       radio->Bind(wxEVT_RADIOBUTTON, [&w, id](wxCommandEvent&) {
         if (!w.accepting()) return;
         for (int member : RadioGroup(w.dialog(), id)) w.dialog().Item(member).UserSetCheck(member == id ? 1 : 0);

@@ -20,10 +20,12 @@
 #include <wx/generic/stattextg.h>
 #include <wx/textctrl.h>
 
+#include "platform/text/gbk_chars.h"
 #include "platform/ui/wx/dialog_window.h"
 #include "platform/ui/wx/font.h"
 #include "platform/ui/wx/image.h"
 #include "platform/ui/wx/list_box.h"
+#include "platform/ui/wx/toolbar_button.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_text.h"
 
@@ -36,19 +38,28 @@ wxArrayString Items(const Control& c) {
   return items;
 }
 
+// The lines of a list as they are seen (and read out): a control byte the
+// program keeps in an item (an RS before a key) shows as a blank, as the
+// program's own list drawing leaves it.
+wxArrayString ShownLines(const Control& c) {
+  wxArrayString items;
+  for (std::string item : c.items()) {
+    for (char& ch : item)
+      if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';
+    items.Add(ToWx(item));
+  }
+  return items;
+}
+
 wxDateTime ToWxDate(const Date& d) {
   if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) return wxDateTime::Today();
   return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.day), static_cast<wxDateTime::Month>(d.month - 1),
                     d.year);
 }
 
-// Characters in the first bytes of a GBK text; a lead byte begins a
-// character of two.
+// Characters in the first bytes of a GBK text (all of them for -1).
 long CharactersIn(const std::string& gbk, int bytes) {
-  long chars = 0;
-  for (size_t i = 0; i < gbk.size() && i < static_cast<size_t>(bytes); ++chars)
-    i += static_cast<unsigned char>(gbk[i]) >= 0x81 && i + 1 < gbk.size() ? 2 : 1;
-  return chars;
+  return static_cast<long>(text::CharactersIn(gbk, static_cast<size_t>(bytes)));
 }
 
 // The toolkit leaves the caret after a text it sets, which scrolls a text
@@ -158,7 +169,7 @@ void SetItems(DialogWindow& w, Control& c, wxWindow* widget) {
       break;
     case Kind::ListBox:
     case Kind::CheckListBox:
-      static_cast<wxListBox*>(widget)->Set(Items(c));
+      static_cast<wxListBox*>(widget)->Set(ShownLines(c));
       ShowFirstLine(static_cast<wxListBox*>(widget));
       SetSelection(c, widget);
       SetChecks(c, widget);
@@ -223,24 +234,28 @@ void SetToolbar(DialogWindow& w, Control& c, wxWindow* widget, bool rebuild) {
   sizer->Clear();
   int id = c.id();
   wxBitmap strip = LoadPicture(w.appDir(), c.image());
+  // Four Chinese characters fit a 50-pixel button in the 12-pixel face, the
+  // size a toolbar's captions have when nothing else is set.
+  wxFont font = c.font() ? ToWxFont(*c.font()) : ToWxFont(Font{"宋体", 12, false});
+  sizer->AddSpacer(4);   // off the window's edge
   for (const ToolButton& b : c.buttons()) {
     if (b.separator) {
       sizer->AddSpacer(8);
       continue;
     }
-    auto* button = new wxButton(widget, wxID_ANY, ToWx(b.text), wxDefaultPosition, wxDefaultSize,
-                                wxBU_EXACTFIT | wxBORDER_NONE);
     // One image per button, square, side by side in the strip.
     int side = strip.IsOk() ? strip.GetHeight() : 0;
+    wxBitmap icon;
     if (side > 0 && b.image >= 0 && (b.image + 1) * side <= strip.GetWidth())
-      button->SetBitmap(strip.GetSubBitmap(wxRect(b.image * side, 0, side, side)), wxTOP);
-    button->Enable(b.enabled);
+      icon = strip.GetSubBitmap(wxRect(b.image * side, 0, side, side));
     int command = b.id;
-    button->Bind(wxEVT_BUTTON, [&w, id, command](wxCommandEvent&) {
+    auto* button = new ToolbarButton(widget, ToWx(b.text), icon, [&w, id, command] {
       Control* c = w.dialog().Find(id);
       if (c && w.accepting() && c->ButtonEnabled(command)) w.UserEvent(Event{command, Notify::Command});
     });
-    sizer->Add(button, 0, wxEXPAND | wxRIGHT, 4);
+    button->SetFont(font);
+    button->Enable(b.enabled);
+    sizer->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
   }
   widget->Layout();
 }
@@ -256,7 +271,6 @@ void SetColours(Control& c, wxWindow* widget) {
 void SetFont(DialogWindow& w, Control& c, wxWindow* widget) {
   wxFont font = w.FontFor(c);
   if (!font.IsOk()) font = widget->GetParent()->GetFont();
-  if (c.kind() == Kind::HyperLink) font.SetUnderlined(true);
   widget->SetFont(font);
   if (c.kind() == Kind::Static) static_cast<wxStaticText*>(widget)->Wrap(c.rect().width);
 }

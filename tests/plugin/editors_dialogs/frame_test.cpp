@@ -91,9 +91,10 @@ TEST(EditorFrame, ALevelOfTheDeliveredLayoutPlacesTheDialogAndSetsItsFont) {
       for (const auto& row : *rows) {
         if (row.id == ui::IDOK) { EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), ok); }
         if (row.id == e.list) { EXPECT_EQ((ui::Rect{row.left, row.top, row.width, row.height}), list); }
-        // Every placed control lies inside the window's client area.
+        // Every placed control lies inside the window's client area (the
+        // window row's size).
         if (!row.window) { EXPECT_LE(row.left + row.width, window.width) << row.id; }
-        if (!row.window) { EXPECT_LE(row.top + row.height + 30, window.height) << row.id; }
+        if (!row.window) { EXPECT_LE(row.top + row.height, window.height) << row.id; }
       }
       ASSERT_TRUE(okFont && listFont);
       EXPECT_EQ(common::FontHeightForLevel(level), okFont->pixelHeight);

@@ -174,8 +174,8 @@ TEST_F(NewsWrite, EveryMessageDialogTakesItsOwnLayoutSection) {
     std::string plugin, argument;
     int width, listColumn2;
   } cases[] = {
-      {"TavrinNewsRead", common::JoinPieces({app.path(), "/q", "127.0.0.1", port, "0000001", "2", "0", ""}), 1032, 648},
-      {"TavrinNewsCheck", common::JoinPieces({app.path(), "/q", "127.0.0.1", port, "0000001", "2", "0", ""}), 1032, 893},
+      {"TavrinNewsRead", common::JoinPieces({app.path(), "/q", "127.0.0.1", port, "0000001", "2", "0", ""}), 1032, 388},
+      {"TavrinNewsCheck", common::JoinPieces({app.path(), "/q", "127.0.0.1", port, "0000001", "2", "0", ""}), 1032, 633},
       {"TavrinNewsWrite", common::JoinPieces({app.path(), "/q", "127.0.0.1", port, "0000001", "", "C", "2", "0"}), 768, -1},
       {"TavrinAddress", common::JoinPieces({app.path(), "0000001", "C", "2", "0"}), 840, 343},
   };

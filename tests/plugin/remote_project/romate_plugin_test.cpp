@@ -8,7 +8,7 @@
 #include "remote/frame/http_post.h"
 #include "remote/frame/request_round.h"
 #include "common/contracts/form_bodies.h"
-#include "remote/requests/program_files.h"
+#include "common/contracts/program_files.h"
 #include "common/pieces.h"
 #include "common/two_letter.h"
 #include "tests/plugin/remote_project/standin_fixture.h"

@@ -36,11 +36,11 @@ TEST(TakeRowChunk, ChunkingCases) {
       {"a lone lead byte at the end of a short chunk", "abc\xB0", 2, {"ab", "c\xB0"}},
       {"an empty text has no chunk", "", 70, {}},
       {"a text shorter than a row is one chunk", "@a" + han, 70, {"@a" + han}},
-      // Any byte from 0x80 up takes the next one along, even where that
-      // byte could not end a character.
-      {"0x81 takes a TAB along", "ab\x81\tcd", 3, {"ab\x81\t", "cd"}},
-      {"0x80 takes the next byte along", "ab\x80" "Acd", 3, {"ab\x80" "A", "cd"}},
-      {"a lead byte takes 0x7F along", "ab\xB0\x7F" "cd", 3, {"ab\xB0\x7F", "cd"}},
+      // A byte from 0x80 up whose next byte cannot end a character is a
+      // character of its own, as everywhere else in the program.
+      {"0x81 leaves a TAB to the next row", "ab\x81\tcd", 3, {"ab\x81", "\tcd"}},
+      {"0x80 is a character of its own", "ab\x80" "Acd", 3, {"ab\x80", "Acd"}},
+      {"a lead byte leaves 0x7F to the next row", "ab\xB0\x7F" "cd", 3, {"ab\xB0", "\x7F" "cd"}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.chunks, Chunks(c.text, c.bytes)) << c.name;
   EXPECT_FALSE(TakeRowChunk("abc", 3, 70));

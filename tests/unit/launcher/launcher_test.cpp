@@ -12,7 +12,7 @@
 #include "launcher_dialog.h"
 #include "platform/secret/secret.h"
 #include "platform/ui/headless/script.h"
-#include "remote/requests/program_files.h"
+#include "common/contracts/program_files.h"
 #include "tests/support/temp_app_dir.h"
 
 namespace {

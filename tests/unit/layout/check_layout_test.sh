@@ -35,6 +35,7 @@ run_case catalog/record.cpp                '"remote/nii/nii_core.h"'            
 run_case catalog/record.cpp                '"workstation/core/main_state.h"'        refused
 run_case common/romate/romate_session.cpp  '"platform/ui/dialog.h"'                 refused
 run_case workstation/login/login.cpp       '"workstation/app/main_dialog.h"'        refused
+run_case workstation/core/main_state.h     '"platform/ui/ui.h"'                     refused
 run_case remote/project/romate.cpp         '<unistd.h>'                             refused
 run_case common/romate/romate_session.cpp  '"common/contracts/form_bodies.h"'       held
 run_case common/pieces.cpp                 '"platform/fs/files.h"'                  held

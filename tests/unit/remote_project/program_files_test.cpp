@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/two_letter.h"
-#include "remote/requests/program_files.h"
+#include "common/contracts/program_files.h"
 #include "tests/support/gbk_print.h"
 
 namespace {

@@ -198,6 +198,10 @@ TEST(Fs, ListingsMatchPatternsAndJoinTakesBackslashes) {
   app.Write("News/Other.txt", "");
   EXPECT_EQ(2u, fs::List(app.File("News"), "News*.txt").size());
   EXPECT_EQ(app.path() + "/Control/System.txt", fs::Join(app.path(), "Control\\System.txt"));
+  // A GBK character's trail byte 0x5C stays; a backslash after a byte that
+  // begins no character (0xFF) is a backslash.
+  EXPECT_EQ("d/\xD5\\x", fs::Join("d", "\xD5\\x"));
+  EXPECT_EQ("d/a\xFF/x", fs::Join("d", "a\xFF\\x"));
   EXPECT_FALSE(fs::Drives().empty());
 }
 

@@ -54,6 +54,23 @@ TEST(HeadlessLoop, ScriptedStepsReachTheModel) {
   EXPECT_EQ("乙", form.picked);
 }
 
+// Text typed past an edit's limit is cut where a character begins: a byte
+// that begins no character of two (0xFF; 0x81 before TAB) is one of its own.
+TEST(HeadlessLoop, TypingPastTheLimitCutsBetweenCharacters) {
+  std::vector<std::string> kept;
+  auto keep = [&kept](ui::Dialog& d) { kept.push_back(d.GetItemText(1002)); };
+  hl::Start(hl::Script()
+                .Expect("CForm")
+                .Type(1002, "a\xB0\xA1\xB0\xA1").Do(keep)
+                .Type(1002, "ab\xFF\xB0\xA1").Do(keep)
+                .Type(1002, "abc\x81\t").Do(keep)
+                .Enter());
+  Form form;
+  EXPECT_EQ(ui::IDOK, form.DoModal());
+  EXPECT_TRUE(hl::Failures().empty()) << hl::LastFailure();
+  EXPECT_EQ((std::vector<std::string>{"a\xB0\xA1", "ab\xFF", "abc\x81"}), kept);
+}
+
 TEST(HeadlessLoop, NothingToDoFailsAtOnceNamingTheDialog) {
   hl::Reset();
   Form form;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "workstation/core/commands.h"
+#include "workstation/workspace/command_mirror.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ TEST(CommandStates, MirrorPutsEachStateIntoTheMenuAndItsToolButtonTogether) {
   s.EnterWithRights();
   s.ResetCommandStates();
   s.OriginalCataloguing();
-  s.Mirror(dialog, 0xE800);
+  MirrorCommands(s, dialog, 0xE800);
   for (const ui::MenuItem& item : popup) {
     EXPECT_EQ(s.Enabled(item.id), dialog.FindMenuItem(item.id)->enabled) << item.id;
     EXPECT_EQ(s.Enabled(item.id), bar.ButtonEnabled(ToolButtonOf(item.id))) << item.id;

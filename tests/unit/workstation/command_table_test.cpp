@@ -10,6 +10,7 @@
 #include "workstation/core/command_states.h"
 #include "workstation/core/commands.h"
 #include "workstation/core/main_ids.h"
+#include "workstation/workspace/command_mirror.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(CommandTable, TheMenuAndToolbarFollowEveryChangeOnceItIsComplete) {
   int told = 0;
   s.OnChange([&] {
     ++told;
-    s.Mirror(dialog, kToolbar);
+    MirrorCommands(s, dialog, kToolbar);
   });
   auto follows = [&](const char* step) {
     for (int id : {ID_SEARCH_NII, ID_ORIGINAL, ID_UNION, ID_SUBMIT_HOLDINGS, ID_SAVE_BIB, ID_SAVE_AUTH,

@@ -36,8 +36,10 @@ const char kUsage[] =
     "  NII client (TavrinRomateNII):\n"
     "    <app>◎<path>◎<host>◎<port>◎GETHANDLE◎<user>◎◎<password>◎<rights>\n"
     "    <app>◎<path>◎<host>◎<port>◎SEARCH◎<database>◎<BOOK|SERIAL>◎<expression>◎<rights>\n"
-    "  dialog plug-ins: <app>◎<the plug-in's own pieces>◎<screen size 0-3>◎<tooltip switch>,\n"
-    "  their own pieces being\n"
+    "  dialog plug-ins (TavrinStatis and the editors and settings dialogs): their own\n"
+    "  pieces come first, the screen size and the tooltip switch last:\n"
+    "    <app>[◎<the plug-in's own pieces>]◎<screen size 0-3>◎<tooltip switch>\n"
+    "  their own pieces:\n"
     "    TavrinStatis, TavrinKeyGBK: none\n"
     "    TavrinTagHAD, TavrinTag100, 105, 106, 110: <field text after its tag>\n"
     "    TavrinTagGBK: <field text>◎<Books|Author>\n"
@@ -48,6 +50,7 @@ const char kUsage[] =
     "\n"
     "Examples:\n"
     "  tavrin_show TavrinStatis \"$PWD/build/app◎0◎0\"\n"
+    "  tavrin_show TavrinTagGBK \"$PWD/build/app◎2001 @a红楼梦@f曹雪芹◎Books◎1◎0\"\n"
     "  tavrin_show TavrinRomate \"$PWD/build/app◎/tavrin/server.php◎127.0.0.1◎8080◎ways=NUMBER&table=TavrinUser\"\n";
 
 int Usage() {

@@ -1,4 +1,4 @@
-#include "remote/requests/program_files.h"
+#include "common/contracts/program_files.h"
 
 #include <cstdio>
 
