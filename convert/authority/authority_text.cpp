@@ -1,5 +1,6 @@
 #include "convert/authority/authority_text.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
@@ -9,6 +10,7 @@ namespace convert::authority {
 namespace {
 
 constexpr size_t kLabelLength = 24;
+constexpr size_t kKeysScanned = 16;
 
 // Every field of the record in order, each without its RS. The walk goes by
 // RS bytes (never a trail byte), so a field that happens to be empty does
@@ -70,6 +72,7 @@ std::string RemoveDuplicateFields(std::string_view record) {
   made.reserve(record.size());
   std::vector<std::string_view> keptKeys;
   keptKeys.reserve(32);
+  std::unordered_set<std::string_view> keptIndex;
   // The walk goes by RS bytes (never a trail byte), so a field that happens
   // to be empty does not end it early.
   for (size_t open = record.find(kRS, kLabelLength); open != std::string_view::npos;) {
@@ -86,14 +89,23 @@ std::string RemoveDuplicateFields(std::string_view record) {
       key = std::string_view(made).substr(at);
     }
     bool repeated = false;
-    for (std::string_view kept : keptKeys) {
-      if (kept == key) {
-        repeated = true;
-        break;
+    if (keptKeys.size() <= kKeysScanned) {
+      for (std::string_view kept : keptKeys) {
+        if (kept == key) {
+          repeated = true;
+          break;
+        }
       }
+    } else {
+      repeated = keptIndex.contains(key);
     }
     if (repeated) continue;
     keptKeys.push_back(key);
+    // A few keys are compared one by one; beyond that, by an index.
+    if (keptKeys.size() == kKeysScanned + 1)
+      keptIndex.insert(keptKeys.begin(), keptKeys.end());
+    else if (keptKeys.size() > kKeysScanned + 1)
+      keptIndex.insert(key);
     out.push_back(kRS);
     out.append(field);
   }

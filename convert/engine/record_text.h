@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "convert/engine/conversion_state.h"
+#include "convert/engine/pending_fields.h"
 
 namespace convert {
 
@@ -59,6 +60,9 @@ class CRecordText {
   // InsertField for each field in turn; fields of one tag that go in one
   // behind the other are put in with one move of the record's tail.
   void InsertFields(std::string_view tag, const std::vector<std::string>& fields, int before);
+  // InsertField(tag, field, 0) for each pending field in the order added,
+  // with one pass over the record whatever their tags.
+  void InsertFields(const PendingFields& fields);
   std::string InsertSubfield(std::string_view field, std::string_view mark,
                              std::string_view value, size_t start) const;
   std::string MoveUppercaseSubfields(std::string_view field) const;

@@ -24,11 +24,26 @@ std::string ItemTagAt(std::string_view text, size_t at) {
   return tag;
 }
 
+// The next of them at or after from, or npos. A byte loop: find_first_of
+// looks every byte of the text up in the set with a call of its own.
+size_t FindStructureByte(std::string_view text, size_t from) {
+  for (size_t i = from; i < text.size(); ++i) {
+    // 0x1B ... 0x1F but RS.
+    const unsigned char c = static_cast<unsigned char>(text[i]) - 0x1B;
+    if (c <= 4 && c != 3) return i;
+  }
+  return std::string_view::npos;
+}
+
 // True when text held any of them.
 bool Blank(std::string& text, std::vector<std::string>& tags) {
+  // Records mostly hold none: a vectorised search for each is asked first.
+  bool held = false;
+  for (char c : kStructureBytes) held = held || text.find(c) != std::string::npos;
+  if (!held) return false;
   bool any = false;
-  for (size_t at = text.find_first_of(kStructureBytes); at != std::string::npos;
-       at = text.find_first_of(kStructureBytes, at + 1)) {
+  for (size_t at = FindStructureByte(text, 0); at != std::string::npos;
+       at = FindStructureByte(text, at + 1)) {
     std::string tag = ItemTagAt(text, at);
     if (!tag.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(std::move(tag));
     text[at] = ' ';

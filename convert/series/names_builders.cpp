@@ -177,21 +177,48 @@ const std::vector<AuthorGroupItems>& CSeriesConverter::AuthorGroups() {
   return authorGroups_;
 }
 
+namespace {
+
+// A few headings are looked for one by one; beyond that, by an index.
+constexpr size_t kHeadingFormsScanned = 8;
+
+std::string HeadingFormsKey(std::string_view heading, bool variantTableBuilt) {
+  std::string key(heading);
+  key.push_back(variantTableBuilt ? '1' : '0');
+  return key;
+}
+
+}  // namespace
+
 const CSeriesConverter::HeadingForms& CSeriesConverter::FormsOf(std::string_view heading) {
-  for (const HeadingForms& forms : headingForms_) {
-    if (forms.heading == heading && forms.variantTableBuilt == state_.variantTableBuilt)
-      return forms;
+  const bool built = state_.variantTableBuilt;
+  if (headingForms_.size() <= kHeadingFormsScanned) {
+    for (const HeadingForms& forms : headingForms_) {
+      if (forms.heading == heading && forms.variantTableBuilt == built) return forms;
+    }
+  } else {
+    const auto hit = headingFormsIndex_.find(HeadingFormsKey(heading, built));
+    if (hit != headingFormsIndex_.end()) return headingForms_[hit->second];
   }
   CRecordText rt(state_);
-  HeadingForms forms{std::string(heading), state_.variantTableBuilt, NormalizeNameForm(heading), {}};
+  HeadingForms forms{std::string(heading), built, NormalizeNameForm(heading), {}};
   forms.simplified = rt.SimplifyCharacters(forms.nameForm);
-  return headingForms_.emplace_back(std::move(forms));
+  headingForms_.push_back(std::move(forms));
+  if (headingForms_.size() == kHeadingFormsScanned + 1) {
+    for (size_t i = 0; i < headingForms_.size(); ++i)
+      headingFormsIndex_.emplace(
+          HeadingFormsKey(headingForms_[i].heading, headingForms_[i].variantTableBuilt), i);
+  } else if (headingForms_.size() > kHeadingFormsScanned + 1) {
+    headingFormsIndex_.emplace(HeadingFormsKey(heading, built), headingForms_.size() - 1);
+  }
+  return headingForms_.back();
 }
 
 void CSeriesConverter::CollectResponsibilities() {
   CRecordText rt(state_);
   responsibleNames_.clear();
   headingForms_.clear();  // a new record's headings
+  headingFormsIndex_.clear();
   // Records mostly name a few people: one allocation each for the lists.
   responsibleNames_.reserve(8);
   headingForms_.reserve(8);

@@ -127,31 +127,48 @@ void CSeriesConverter::AddIssuedWithLinks() {
   // The links go in together, behind each other.
   std::vector<std::string> links;
   // Further titles proper, each with the first author.
+  // The first author's part of each of these links, made once.
+  std::string author;
+  if (!person.empty())
+    author.append("@1701 0@a").append(NameOf(rt, person));
+  else if (!body.empty())
+    author.append("@1711 0@a").append(NameOf(rt, body));
   for (size_t n = 1; n < titles.size() && !titles[n].empty(); ++n) {
-    std::string text = " 0@12001 @a" + titles[n];
-    if (!person.empty())
-      text.append("@1701 0@a").append(NameOf(rt, person));
-    else if (!body.empty())
-      text.append("@1711 0@a").append(NameOf(rt, body));
+    std::string text;
+    text.reserve(11 + titles[n].size() + author.size());
+    text.append(" 0@12001 @a").append(titles[n]).append(author);
     links.push_back(std::move(text));
   }
 
   // Titles of further works, each with the name fields its statement of
   // responsibility begins with; the first tag that matches ends the search.
+  // The name of each name field (up to the first empty one), made once for
+  // all the works.
+  std::array<std::vector<std::string>, kNameTags.size()> names;
+  if (!parts.empty() && !parts[0].empty()) {
+    for (size_t t = 0; t < kNameTags.size(); ++t) {
+      for (const std::string& field : nameFields[t]) {
+        if (field.empty()) break;
+        names[t].push_back(NameOf(rt, field));
+      }
+    }
+  }
   for (size_t p = 0; p < parts.size() && !parts[p].empty(); ++p) {
-    const std::string& part = parts[p];
-    std::string text = " 0@12001 @a" + rt.GetSubfield("  @c" + part, "@c", 1, 0);
+    const std::string_view part = parts[p];
+    // The work's title: the part up to its first subfield mark.
+    const size_t mark = gbk::Find(part, "@");
+    std::string text = " 0@12001 @a";
+    text.append(part.substr(0, mark));
     std::string responsibility = rt.GetSubfield(part, "@f", 1, 0);
     responsibility = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
     for (size_t t = 0; t < kNameTags.size(); ++t) {
       const std::string_view tag = kNameTags[t];
       bool matched = false;
-      for (const std::string& field : nameFields[t]) {
-        if (field.empty()) break;
-        const std::string name = NameOf(rt, field);
+      for (size_t f = 0; f < names[t].size(); ++f) {
+        const std::string& name = names[t][f];
         // An empty name would begin every statement.
         if (name.empty() || !responsibility.starts_with(name)) continue;
-        text.append("@1").append(tag).append(field.substr(0, 2)).append("@a").append(name);
+        text.append("@1").append(tag).append(nameFields[t][f].substr(0, 2)).append("@a").append(name);
         matched = true;
       }
       if (matched) break;

@@ -96,6 +96,8 @@ bool CSeriesConverter::FindExtraVariantKind(std::string_view, std::string_view&,
 
 void CSeriesConverter::AddVariantTitles() {
   CRecordText rt(state_);
+  // Each title's field and its 300 note alternate: they go in together.
+  PendingFields fields;
   for (std::string_view group : Groups(state_, "<VT>", "</VT>")) {
     std::string text = "1 ";
     const std::string_view title = FirstItem(state_, group, "VTD=");
@@ -112,14 +114,15 @@ void CSeriesConverter::AddVariantTitles() {
     } else if (!FindExtraVariantKind(kindCode, tag, kindLabel)) {
       continue;
     }
-    rt.InsertField(tag, text, 0);
+    fields.Add(tag, text);
     // The note names where the title was found; a group without a title has
     // nothing to name.
     if (kindLabel.empty() || title == kEnd) continue;
     std::string note = "  ";
     InsertSubfieldInto(rt, note, "@a", Joined(kindLabel, title));
-    rt.InsertField("300", note, 0);
+    fields.Add("300", note);
   }
+  rt.InsertFields(fields);
 }
 
 void CSeriesConverter::AddOtherTitles() {

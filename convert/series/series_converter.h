@@ -26,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "convert/engine/conversion_state.h"
@@ -154,6 +155,9 @@ class CSeriesConverter {
   // The forms of heading, valid until the next call.
   const HeadingForms& FormsOf(std::string_view heading);
   std::vector<HeadingForms> headingForms_;
+  // Where each heading's forms stand in headingForms_ (the heading and its
+  // variantTableBuilt as the key), once there are more than a few.
+  std::unordered_map<std::string, size_t> headingFormsIndex_;
   // The <AL> groups of the work record with their items. The collection and
   // both name builders walk them: they are read once and serve while the
   // work record is the very text they were read from (the same bytes in the

@@ -6,6 +6,7 @@
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/series/builder_support.h"
+#include "convert/series/later_editions.h"
 #include "convert/series/series_converter.h"
 #include "convert/engine/subjects/subject_converter.h"
 
@@ -14,15 +15,6 @@ namespace {
 
 bool BeginsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
-}
-
-// A later NDC field y drops x when the two agree in all but y's last byte and
-// that byte is greater (the same number in a later edition).
-bool SupersededBy(std::string_view x, std::string_view y) {
-  if (y.empty()) return false;
-  const size_t common = y.size() - 1;
-  if (x.size() < common || x.empty() || x.substr(0, common) != y.substr(0, common)) return false;
-  return static_cast<unsigned char>(y.back()) > static_cast<unsigned char>(x.back());
 }
 
 }  // namespace
@@ -80,25 +72,27 @@ void CSeriesConverter::AddClassificationFields() {
       ndc.push_back(rt.InsertSubfield(c.text, "@2", c.scheme, 2));
     }
   }
+  // The schemes' tags alternate: the fields go in together.
+  PendingFields fields;
+  const std::vector<bool> superseded = SupersededByLater(ndc);
   for (size_t i = 0; i < ndc.size(); ++i) {
-    bool dropped = false;
-    for (size_t j = i + 1; j < ndc.size() && !dropped; ++j) dropped = SupersededBy(ndc[i], ndc[j]);
-    if (!dropped) rt.InsertField("686", ndc[i], 0);
+    if (!superseded[i]) fields.Add("686", ndc[i]);
   }
 
   for (const Classification& c : groups) {
     const std::string_view scheme = c.scheme;
     if (!Present(scheme)) continue;
     if (scheme == "UDC") {
-      rt.InsertField("675", rt.InsertSubfield(c.text, "@v", scheme, 2), 0);
+      fields.Add("675", rt.InsertSubfield(c.text, "@v", scheme, 2));
     } else if (BeginsWith(scheme, "DC")) {
-      rt.InsertField("676", rt.InsertSubfield(c.text, "@v", scheme, 2), 0);
+      fields.Add("676", rt.InsertSubfield(c.text, "@v", scheme, 2));
     } else if (scheme == "LCC") {
-      rt.InsertField("680", rt.InsertSubfield(c.text, "@v", scheme, 2), 0);
+      fields.Add("680", rt.InsertSubfield(c.text, "@v", scheme, 2));
     } else if (scheme == "NLM" || BeginsWith(scheme, "NDL")) {
-      rt.InsertField("686", rt.InsertSubfield(c.text, "@2", scheme, 2), 0);
+      fields.Add("686", rt.InsertSubfield(c.text, "@2", scheme, 2));
     }
   }
+  rt.InsertFields(fields);
 }
 
 // Always one 690 per <CLN> group, also when it holds neither item.

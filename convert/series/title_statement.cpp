@@ -24,15 +24,20 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   CRecordText rt(state_);
   std::string result;
   result.reserve(statement.size() + reading.size() + 16);
+  // A mark that the whole statement cannot hold stands in none of its pieces
+  // (the replacements write none of the other groups' marks): asked once.
+  const bool equals = rt.MayHoldPunctuation(statement, "=");
+  const bool semicolons = rt.MayHoldPunctuation(statement, ";");
+  const bool colons = rt.MayHoldPunctuation(statement, ":");
   // Each " . " piece of the statement is one work: its title part before the
   // first "/", its statement of responsibility between the first and second.
   // "/" is below every trail byte, so a plain search finds it.
   ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
     PunctuatedText title(rt, piece.substr(0, slash));
-    title.Replace("=", "@d= ");
-    title.Replace(";", "@a");
-    title.Replace(":", "@e");
+    if (equals) title.Replace("=", "@d= ");
+    if (semicolons) title.Replace(";", "@a");
+    if (colons) title.Replace(":", "@e");
     // The whole title is one subfield of the work's part.
     std::string part;
     if (const std::string_view whole = gbk::TrimmedView(title.View()); !whole.empty())
@@ -41,7 +46,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
       const size_t end = piece.find('/', slash + 1);
       const size_t length = end == std::string_view::npos ? end : end - slash - 1;
       PunctuatedText responsibility(rt, piece.substr(slash + 1, length));
-      responsibility.Replace(";", "@g");
+      if (semicolons) responsibility.Replace(";", "@g");
       // "f" sorts behind every code the title part makes; the part opens
       // with its own subfield, so looking behind byte 2 finds the same place.
       if (const std::string_view whole = gbk::TrimmedView(responsibility.View()); !whole.empty())
@@ -50,10 +55,12 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     result.append(part);
   });
   // The reading: not cut at "/", no "=" treatment.
+  const bool readingSemicolons = rt.MayHoldPunctuation(reading, ";");
+  const bool readingColons = rt.MayHoldPunctuation(reading, ":");
   ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
     PunctuatedText piece(rt, readingPiece);
-    piece.Replace(";", "@A");
-    piece.Replace(":", "@E");
+    if (readingSemicolons) piece.Replace(";", "@A");
+    if (readingColons) piece.Replace(":", "@E");
     result.append(p == 0 ? "@A" : "@C").append(gbk::TrimmedView(piece.View()));
   });
   // Each reading moves right behind the subfield it reads.

@@ -13,6 +13,8 @@
 #include <wx/uiaction.h>
 
 #include <clocale>
+#include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>  // brings the clocks (<chrono> itself does not build with a GBK execution charset)
@@ -373,6 +375,17 @@ TEST(GuiInput, TimeNamesAreChinese) {
   EXPECT_EQ(0, std::string(std::setlocale(LC_TIME, nullptr)).rfind("zh_CN", 0)) << std::setlocale(LC_TIME, nullptr);
   EXPECT_EQ(U8(u8"十二月"), wxDateTime::GetMonthName(wxDateTime::Dec));
   EXPECT_EQ(U8(u8"日"), wxDateTime::GetWeekDayName(wxDateTime::Sun, wxDateTime::Name_Abbr));
+  // The native calendar reads its names with strftime and turns them into
+  // UTF-8 by the character set of LC_CTYPE; a failed turn shows "(null)".
+  char month[64];
+  std::tm december{};
+  december.tm_mon = 11;
+  december.tm_mday = 1;
+  ASSERT_GT(std::strftime(month, sizeof month, "%B", &december), 0u);
+  gchar* shown = g_locale_to_utf8(month, -1, nullptr, nullptr, nullptr);
+  ASSERT_NE(nullptr, shown) << "the calendar would show (null)";
+  EXPECT_STREQ(U8(u8"十二月").utf8_str().data(), shown);
+  g_free(shown);
 }
 
 }  // namespace

@@ -162,7 +162,10 @@ TEST_P(GuiWorkspaceLook, NoticeToolbarAndCaptions) {
   wxString ndcLabel;
   std::vector<wxRect> paneRects;
   std::vector<wxRect> iconAreas;
-  std::string shot = std::string(TAVRIN_BINARY_DIR) + "/gui-workspace-level" + std::to_string(level) + ".png";
+  // The bare and the managed run of this program go side by side: each its own picture.
+  const std::string manager = g_manager && !g_manager->name().empty() ? "-" + g_manager->name() : "";
+  std::string shot =
+      std::string(TAVRIN_BINARY_DIR) + "/gui-workspace-level" + std::to_string(level) + manager + ".png";
   Driver drive;
   gui_test::LogInAsDemo(drive)
       .Until([](DialogWindow& w) { return w.dialog().className() == "CNoticeDialog"; })

@@ -18,62 +18,94 @@ bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
 constexpr std::string_view kLongVowel = "ー";  // GBK A960
 
-// Pass 1: no blank right before or after a "-" or "/" outside parentheses.
-// Every byte looked at here is below 0x40, so it is a whole character.
+// Pass 1: no blank right before or after a "-" or "/" outside parentheses
+// (one blank each side; not behind a mark that begins the text). Every byte
+// looked at here is below 0x40, so it is a whole character. The passes that
+// only drop bytes write the kept ones to the front of the text in one pass:
+// t[0, w) is the text as changed in front of the byte read.
 std::string TightenDashes(std::string t) {
   bool inside = false;
+  size_t w = 0;
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (c == '(') inside = true;
     if (c == ')') inside = false;
-    if (i == 0 || inside || (c != '-' && c != '/')) continue;
-    if (t[i - 1] == ' ') {
-      t.erase(i - 1, 1);
-      --i;
+    if (w == 0 || inside || (c != '-' && c != '/')) {
+      t[w++] = c;
+      continue;
     }
-    if (i + 1 < t.size() && t[i + 1] == ' ') t.erase(i + 1, 1);
+    if (t[w - 1] == ' ') --w;
+    t[w++] = c;
+    if (i + 1 < t.size() && t[i + 1] == ' ') ++i;
   }
+  t.resize(w);
   return t;
 }
 
 // Pass 2: a "-" or "/" between two double-byte characters joins surname and
 // forename (kind "A") or separates a subdivision.
+// The text is written anew from the first replacement on; out is the text
+// as changed in front of the byte read.
 std::string DashesBetweenCharacters(std::string t, std::string_view kind) {
   const std::string_view replacement = kind == "A" ? std::string_view(", ") : kSubdivisionMark;
+  std::string out;
+  bool changed = false;
   bool inside = false;
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (c == '(') inside = true;
     if (c == ')') inside = false;
-    if (i < 2 || inside || (c != '-' && c != '/')) continue;
-    if (IsHigh(t[i - 2]) && i + 1 < t.size() && IsHigh(t[i + 1])) {
-      t.replace(i, 1, replacement);
-      i += replacement.size() - 1;
+    const std::string& front = changed ? out : t;
+    const size_t at = changed ? out.size() : i;  // where c stands in the changed text
+    const bool replaced = at >= 2 && !inside && (c == '-' || c == '/') &&
+                          IsHigh(front[at - 2]) && i + 1 < t.size() && IsHigh(t[i + 1]);
+    if (replaced && !changed) {
+      out.reserve(t.size() + t.size() / 4);
+      out.assign(t, 0, i);
+      changed = true;
+    }
+    if (replaced) {
+      out.append(replacement);
+    } else if (changed) {
+      out.push_back(c);
     }
   }
-  return t;
+  return changed ? out : t;
 }
 
-// Passes 3 and 4: "A , B" and "A,B" both become "A, B".
+// Passes 3 and 4: "A , B" and "A,B" both become "A, B" (one blank in front
+// of a comma goes).
 std::string SpaceCommas(std::string t) {
-  for (size_t i = 1; i < t.size(); ++i) {
-    if (t[i] == ',' && t[i - 1] == ' ') {
-      t.erase(i - 1, 1);
-      --i;
-    }
+  size_t w = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == ',' && w > 0 && t[w - 1] == ' ') --w;
+    t[w++] = c;
   }
-  for (size_t i = 0; i + 1 < t.size(); ++i) {
-    if (t[i] == ',' && t[i + 1] != ' ') t.insert(i + 1, 1, ' ');
+  t.resize(w);
+  size_t missing = 0;
+  for (size_t i = 0; i + 1 < t.size(); ++i) missing += t[i] == ',' && t[i + 1] != ' ';
+  if (missing == 0) return t;
+  std::string out;
+  out.reserve(t.size() + missing);
+  for (size_t i = 0; i < t.size(); ++i) {
+    out.push_back(t[i]);
+    if (t[i] == ',' && i + 1 < t.size() && t[i + 1] != ' ') out.push_back(' ');
   }
-  return t;
+  return out;
 }
 
 // Pass 5: no blank between double-byte characters (also the blank of a ", "
-// behind one when another follows).
+// behind one when another follows). The byte behind a dropped blank is a
+// high one, which no step looks at, so only blanks are asked about.
 std::string JoinDoubleByte(std::string t) {
-  for (size_t i = 2; i + 1 < t.size(); ++i) {
-    if (t[i] == ' ' && IsHigh(t[i - 2]) && IsHigh(t[i + 1])) t.erase(i, 1);
+  size_t w = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == ' ' && w >= 2 && i + 1 < t.size() && IsHigh(t[w - 2]) && IsHigh(t[i + 1]))
+      continue;
+    t[w++] = t[i];
   }
+  t.resize(w);
   return t;
 }
 
@@ -140,12 +172,20 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
   subject_text::ReplaceAllIn(t, "~", "-");
   // A long-vowel mark between two ASCII digits is a range dash (1990ー2000).
   if (t.find(kLongVowel) == std::string::npos) return t;
-  for (size_t i = 0; i < t.size(); i += gbk::CharLen(t, i)) {
-    if (i > 0 && t.compare(i, kLongVowel.size(), kLongVowel) == 0 && IsDigit(t[i - 1]) &&
-        i + 2 < t.size() && IsDigit(t[i + 2]))
-      t.replace(i, 2, "-");
+  // Written anew in one pass: the digit in front is the one written last.
+  std::string out;
+  out.reserve(t.size());
+  for (size_t i = 0; i < t.size();) {
+    const size_t len = gbk::CharLen(t, i);
+    if (!out.empty() && t.compare(i, kLongVowel.size(), kLongVowel) == 0 &&
+        IsDigit(out.back()) && i + 2 < t.size() && IsDigit(t[i + 2])) {
+      out.push_back('-');
+    } else {
+      out.append(t, i, len);
+    }
+    i += len;
   }
-  return t;
+  return out;
 }
 
 std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
@@ -173,21 +213,25 @@ std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
   ReplaceWhileFoundIn(t, "__ ", kSubdivisionMark);
   // Inside parentheses "__" is a range dash, not a subdivision: (1868__1912).
   // Parentheses are below 0x40, so the byte walk sees only whole characters.
+  // Written anew in one pass: the inner text is the end of out.
+  if (t.find('(') == std::string::npos) return t;
+  std::string out;
+  out.reserve(t.size());
   size_t open = std::string::npos;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '(') {
-      open = i + 1;
-    } else if (t[i] == ')' && open != std::string::npos) {
-      const std::string_view inner = std::string_view(t).substr(open, i - open);
+  for (const char c : t) {
+    if (c == ')' && open != std::string::npos) {
+      const std::string_view inner = std::string_view(out).substr(open);
       if (gbk::Contains(inner, kSubdivisionMark)) {
         const std::string dashed = gbk::ReplaceAll(inner, kSubdivisionMark, "-");
-        t.replace(open, i - open, dashed);
-        i = open + dashed.size();
+        out.resize(open);
+        out.append(dashed);
       }
       open = std::string::npos;  // a ")" closes its "(" once
     }
+    out.push_back(c);
+    if (c == '(') open = out.size();
   }
-  return t;
+  return out;
 }
 
 std::string CSubjectConverter::NormalizeSpacing(std::string_view text,
@@ -195,10 +239,8 @@ std::string CSubjectConverter::NormalizeSpacing(std::string_view text,
   // Every pass acts only at a "-", "/", "," or blank (all below 0x40, so
   // never a trail byte): a text without any is left as it is.
   if (text.find_first_of("-/, ") == std::string_view::npos) return std::string(text);
-  std::string t = TightenDashes(std::string(text));
-  t = DashesBetweenCharacters(std::move(t), kind);
-  t = SpaceCommas(std::move(t));
-  return JoinDoubleByte(std::move(t));
+  return JoinDoubleByte(
+      SpaceCommas(DashesBetweenCharacters(TightenDashes(std::string(text)), kind)));
 }
 
 // A run of date characters (digits, "B.", blanks, ".", "C") loses its blanks
@@ -206,9 +248,14 @@ std::string CSubjectConverter::NormalizeSpacing(std::string_view text,
 // end of a run that more text follows are the blank between two words and
 // stay ("Apollo 11 (Spacecraft)"). Runs begin only where a character begins.
 std::string CSubjectConverter::NormalizeBcDates(std::string_view text) const {
-  std::string t(text);
+  const std::string_view t = text;
   // A run begins only at a digit or a "B": without either byte there is none.
-  if (t.find_first_of("0123456789B") == std::string::npos) return t;
+  if (t.find_first_of("0123456789B") == std::string::npos) return std::string(t);
+  // Written anew in one pass: the text up to copied is in out, each run
+  // changed.
+  std::string out;
+  out.reserve(t.size() + 8);
+  size_t copied = 0;
   for (size_t i = 0; i < t.size();) {
     const bool starts = IsDigit(t[i]) || (t[i] == 'B' && i + 1 < t.size() && t[i + 1] == '.');
     if (!starts) {
@@ -221,12 +268,14 @@ std::string CSubjectConverter::NormalizeBcDates(std::string_view text) const {
     if (end < t.size()) {
       while (keep > i && t[keep - 1] == ' ') --keep;
     }
-    std::string run = gbk::ReplaceAll(std::string_view(t).substr(i, keep - i), " ", "");
+    std::string run = gbk::ReplaceAll(t.substr(i, keep - i), " ", "");
     if (gbk::Contains(run, "B.C")) run = "B.C." + gbk::ReplaceAll(run, "B.C", "");
-    t.replace(i, keep - i, run);
-    i += run.size() + (end - keep);
+    out.append(t.substr(copied, i - copied)).append(run);
+    copied = keep;
+    i = end;
   }
-  return t;
+  out.append(t.substr(copied));
+  return out;
 }
 
 void CSubjectConverter::ClassifyEntryElement(std::string_view text) {

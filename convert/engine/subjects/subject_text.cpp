@@ -1,5 +1,9 @@
 #include "convert/engine/subjects/subject_text.h"
 
+#include <cstring>
+#include <vector>
+
+#include "common/pieces.h"
 #include "convert/engine/gbk_search.h"
 
 namespace convert::subject_text {
@@ -14,6 +18,69 @@ bool HasNonDigit(std::string_view text) {
     if (c < '0' || c > '9') return true;
   }
   return false;
+}
+
+constexpr int kReplacedInPlace = 4;
+
+// Replacing the leftmost occurrence again and again, in one pass: the text
+// in front of the leftmost occurrence holds none, so the text is read byte
+// by byte onto a kept stretch, and when the kept stretch ends with the
+// pattern (at a character start) that is the leftmost occurrence of the
+// text as it would be then. The pattern is taken off and the replacement is
+// read next, as the text goes on with it. The replacement is not longer than
+// the pattern, so the kept stretch and the bytes still to read fit in the
+// text's own bytes. first is the leftmost occurrence.
+void ReplaceLeftmostUntilGone(std::string& text, std::string_view pattern,
+                              std::string_view replacement, size_t first) {
+  const size_t n = pattern.size();
+  // A pattern beginning below 0x40 begins a character wherever it stands;
+  // otherwise whether a character begins is kept for each kept byte.
+  const bool everywhere = static_cast<unsigned char>(pattern[0]) < 0x40;
+  std::vector<bool> begins;
+  if (!everywhere) {
+    begins.resize(text.size());
+    for (size_t i = 0; i < first; i += common::CharLength(text, i)) begins[i] = true;
+  }
+  std::string next;  // the bytes to read before the rest of the text, the first one last
+  size_t kept = first, read = first;
+  const char last = pattern.back();
+  char* const data = text.data();
+  while (true) {
+    if (everywhere && next.empty()) {
+      // Up to the next byte that can end the pattern, the bytes only move.
+      const void* found = std::memchr(data + read, last, text.size() - read);
+      const size_t stop =
+          found ? static_cast<size_t>(static_cast<const char*>(found) - data) : text.size();
+      if (kept != read) std::memmove(data + kept, data + read, stop - read);
+      kept += stop - read;
+      read = stop;
+      if (!found) break;
+    }
+    char c;
+    if (!next.empty()) {
+      c = next.back();
+      next.pop_back();
+    } else if (read < text.size()) {
+      c = text[read++];
+    } else {
+      break;
+    }
+    if (!everywhere) {
+      // text[kept] is a trail byte of the character in front exactly when
+      // that one begins at a lead byte and c can be a trail byte.
+      begins[kept] = kept == 0 || !begins[kept - 1] ||
+                     !common::IsLeadByte(static_cast<unsigned char>(text[kept - 1])) ||
+                     !common::IsTrailByte(static_cast<unsigned char>(c));
+    }
+    text[kept++] = c;
+    if (c != last || kept < n) continue;
+    const size_t at = kept - n;
+    if ((everywhere || begins[at]) && std::string_view(text).substr(at, n) == pattern) {
+      kept = at;
+      next.append(replacement.rbegin(), replacement.rend());
+    }
+  }
+  text.resize(kept);
 }
 
 }  // namespace
@@ -36,8 +103,13 @@ void ReplaceWhileFoundIn(std::string& text, std::string_view pattern,
     text = gbk::ReplaceAll(text, pattern, replacement);
     return;
   }
-  do text.replace(hit, pattern.size(), replacement);
-  while ((hit = gbk::Find(text, pattern)) != gbk::npos);
+  // A few replacements are made in place, each searching from the front
+  // again; a text with more is done in one pass.
+  for (int made = 0; made < kReplacedInPlace; ++made) {
+    text.replace(hit, pattern.size(), replacement);
+    if ((hit = gbk::Find(text, pattern)) == gbk::npos) return;
+  }
+  ReplaceLeftmostUntilGone(text, pattern, replacement, hit);
 }
 
 void ReplaceAllIn(std::string& text, std::string_view pattern, std::string_view replacement) {

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
 #include <locale.h>
 #include <memory>
 #include <string>
@@ -21,6 +22,15 @@ std::unique_ptr<wxb::WxBackend> g_backend;
 bool g_startedToolkit = false;
 
 }  // namespace
+
+// Whether the locale the environment names for LC_CTYPE reads UTF-8.
+bool EnvironmentCharactersAreUtf8() {
+  locale_t env = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+  if (env == static_cast<locale_t>(0)) return false;
+  bool utf8 = std::strcmp(::nl_langinfo_l(CODESET, env), "UTF-8") == 0;
+  ::freelocale(env);
+  return utf8;
+}
 
 bool UseProgramLanguage() {
   for (const char* name : {"zh_CN.UTF-8", "zh_CN.utf8"}) {
@@ -37,6 +47,16 @@ bool UseProgramLanguage() {
     }
     ::setenv("LC_MESSAGES", name, 1);
     ::setenv("LC_TIME", name, 1);
+    // The toolkit turns the names it gets from the C library into UTF-8 by
+    // the character set of LC_CTYPE; the process starts in the ASCII "C"
+    // locale, which turns every calendar name into "(null)". The user's own
+    // UTF-8 character set is kept where the environment names one.
+    if (EnvironmentCharactersAreUtf8()) {
+      std::setlocale(LC_CTYPE, "");
+    } else {
+      ::setenv("LC_CTYPE", name, 1);
+      std::setlocale(LC_CTYPE, name);
+    }
     ::unsetenv("LANGUAGE");   // a list of languages of its own would come first
     std::setlocale(LC_MESSAGES, name);
     std::setlocale(LC_TIME, name);

@@ -71,6 +71,21 @@ TEST(RemoveDuplicateFieldsTest, KeepsTheFirstOfFieldsThatDifferOnlyInScript) {
   EXPECT_GBK_EQ(expected, RemoveDuplicateFields(record));
 }
 
+// Many fields: a repeat of an early or a late field, with or without its
+// script subfield, goes, whichever way the kept fields are looked up.
+TEST(RemoveDuplicateFieldsTest, RepeatsAmongManyFields) {
+  std::string record = kLabel, expected = kLabel;
+  for (int i = 0; i < 40; ++i) {
+    const std::string field = "\x1E" "400 1@a" + std::to_string(i);
+    record += field;
+    expected += field;
+    if (i % 3 == 0) record += "\x1E" "400 1@7ba@a" + std::to_string(i / 2);
+  }
+  record += "\x1E" "400 1@a3" "\x1E" "400 1@a39" "\x1E" "400 1@a40";
+  expected += "\x1E" "400 1@a40";
+  EXPECT_EQ(expected, RemoveDuplicateFields(record));
+}
+
 TEST(RemoveDuplicateFieldsTest, LabelAloneAndEmptyFieldsInTheMiddle) {
   EXPECT_EQ(kLabel, RemoveDuplicateFields(kLabel));
   // An empty field does not end the walk: the fields behind it stay.

@@ -105,6 +105,42 @@ TEST(InsertFieldTest, FieldsAtOnceAgreeWithOneByOne) {
   }
 }
 
+// Pending fields of alternating tags land exactly where putting them in one
+// by one puts them, the hint included: into records in tag order, out of
+// it, with short fields, an RS inside a field and tags not three bytes.
+TEST(InsertFieldTest, PendingFieldsAgreeWithOneByOne) {
+  const char* const tags[] = {"001", "200", "300", "300", "517", "517", "513", "701", "42", "5170"};
+  const std::string starts[] = {
+      kLeader,
+      kLeader + Field("001", "x") + Field("300", "  @an") + Field("517", "1 @aT") + Field("801", "x"),
+      kLeader + Field("517", "1 @aT") + Field("300", "  @an") + Field("200", "1 @aA"),
+      kLeader + Field("001", "x") + Field("30", "") + Field("517", "1 @aT"),
+      kLeader + Field("001", "x") + Field("517", "1 @aT") + Field("7", "")};
+  uint32_t x = 5;
+  for (int round = 0; round < 200; ++round) {
+    Toolkit once, single;
+    once.state.outputRecord = single.state.outputRecord = starts[round % 5];
+    convert::PendingFields pending;
+    std::vector<std::pair<std::string, std::string>> made;
+    for (int i = (round / 5) % 30; i > 0; --i) {
+      x = x * 1664525u + 1013904223u;
+      std::string tag = tags[(x >> 16) % (sizeof tags / sizeof *tags)];
+      std::string text = "1 @a" + std::to_string(i);
+      if ((x >> 8) % 23 == 0) text.insert(2, 1, RS);
+      if ((x >> 4) % 41 == 0) tag = "30" + std::string(1, RS);
+      pending.Add(tag, text);
+      made.emplace_back(tag, text);
+    }
+    once.rt.InsertFields(pending);
+    for (const auto& [tag, text] : made) single.rt.InsertField(tag, text, 0);
+    ASSERT_EQ(single.state.outputRecord, once.state.outputRecord) << "round " << round;
+    ASSERT_EQ(single.state.fieldInsertHint, once.state.fieldInsertHint) << "round " << round;
+    once.rt.InsertField("300", "  @ax", 0);
+    single.rt.InsertField("300", "  @ax", 0);
+    ASSERT_EQ(single.state.outputRecord, once.state.outputRecord) << "round " << round;
+  }
+}
+
 TEST(GetFieldTest, NthFieldOrEmpty) {
   Toolkit t;
   std::string rec = kLeader + Field("200", "1 @aA") + Field("701", " 0@aX") + Field("701", " 0@aY");
