@@ -44,7 +44,8 @@ class SubfieldReader {
     const size_t begin = at_ + mark_.size();
     const size_t end = gbk::Find(field_, toNextMark_ == 1 ? std::string_view("@") : mark_, begin);
     value = field_.substr(begin, end == gbk::npos ? gbk::npos : end - begin);
-    at_ = gbk::Find(field_, mark_, begin);
+    // A value that runs to the next mark ends where the next one opens.
+    at_ = toNextMark_ == 1 ? gbk::Find(field_, mark_, begin) : end;
     return true;
   }
 

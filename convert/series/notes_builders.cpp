@@ -123,8 +123,21 @@ void CSeriesConverter::AddIssuedWithLinks() {
 
   // Only 423 fields go in from here on: the name fields are read once.
   static constexpr std::array<std::string_view, 4> kNameTags = {"701", "702", "711", "712"};
+  // GetFields of each name tag, in one walk over the record's fields (RS is
+  // never a trail byte, so each RS opens a field).
   std::array<std::vector<std::string>, kNameTags.size()> nameFields;
-  for (size_t t = 0; t < kNameTags.size(); ++t) nameFields[t] = rt.GetFields(record, kNameTags[t]);
+  constexpr size_t kLeaderLength = 24;
+  const std::string_view fields(record);
+  for (size_t rs = fields.find(kRS, kLeaderLength); rs != std::string_view::npos;) {
+    const size_t next = fields.find(kRS, rs + 1);
+    for (size_t t = 0; t < kNameTags.size(); ++t) {
+      if (fields.substr(rs + 1, 3) != kNameTags[t]) continue;
+      const size_t begin = rs + 4;
+      nameFields[t].emplace_back(fields.substr(begin, next == std::string_view::npos ? next : next - begin));
+      break;
+    }
+    rs = next;
+  }
   const std::string person = nameFields[0].empty() ? std::string() : nameFields[0].front();
   const std::string body = nameFields[2].empty() ? std::string() : nameFields[2].front();
 
@@ -165,8 +178,15 @@ void CSeriesConverter::AddIssuedWithLinks() {
     // An empty name begins no statement: without a name there is nothing
     // to look for.
     if (anyName) {
-      std::string responsibility = rt.GetSubfield(part, "@f", 1, 0);
-      responsibility = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
+      // The statement of responsibility without its brackets; read in
+      // place where it holds none.
+      std::string_view responsibility;
+      SubfieldReader(part, "@f", 1).Next(responsibility);
+      std::string unbracketed;
+      if (responsibility.find_first_of("[]") != std::string_view::npos) {
+        unbracketed = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
+        responsibility = unbracketed;
+      }
       for (size_t t = 0; t < kNameTags.size(); ++t) {
         const std::string_view tag = kNameTags[t];
         bool matched = false;

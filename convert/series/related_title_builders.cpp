@@ -140,7 +140,8 @@ void CSeriesConverter::AddOtherTitles() {
       // record, so the views hold while the fields go in.
       SubfieldReader values(t, mark, 1), readings(t, readingMark, 1);
       std::string_view value, reading;
-      bool readingsLeft = true;
+      // A reading mark whose bytes are not in the parse reads nothing.
+      bool readingsLeft = t.find(readingMark) != std::string_view::npos;
       std::string text;
       while (values.Next(value) && !value.empty()) {
         readingsLeft = readingsLeft && readings.Next(reading);
