@@ -4,7 +4,9 @@
 // of the contents works (517), and the cataloguer's titles (540, 541).
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -48,6 +50,31 @@ const VariantKind* VariantKindOf(std::string_view kind) {
 std::string WithReading(const CRecordText& rt, std::string_view text, std::string_view reading) {
   return rt.SplitAtPunctuation(text, reading, "@A", "", "@A", ":", 2);
 }
+
+// Fields of one tag that go in one behind the other, put in a few thousand
+// at a time by InsertFields (one move of the record's tail for each batch);
+// the texts keep their room from batch to batch.
+class FieldBatch {
+ public:
+  FieldBatch(CRecordText& rt, std::string_view tag) : rt_(rt), tag_(tag) {}
+  std::string& Next() {
+    if (used_ == kSize) InsertAll();
+    if (used_ == texts_.size()) texts_.emplace_back();
+    return texts_[used_++];
+  }
+  void InsertAll() {
+    texts_.resize(used_);
+    rt_.InsertFields(tag_, texts_, 0);
+    used_ = 0;
+  }
+
+ private:
+  static constexpr size_t kSize = 4096;
+  CRecordText& rt_;
+  std::string_view tag_;
+  std::vector<std::string> texts_;
+  size_t used_ = 0;
+};
 
 }  // namespace
 
@@ -132,6 +159,7 @@ void CSeriesConverter::AddOtherTitles() {
   if (statement != kEnd) {
     // The parse still holds the $E that the 200 lost.
     const std::string_view t = ParsedTitleField(statement);
+    FieldBatch batch(rt, "517");
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
       // A mark whose bytes are not in the parse has no subfield there.
       if (t.find(mark) == std::string_view::npos) continue;
@@ -142,14 +170,14 @@ void CSeriesConverter::AddOtherTitles() {
       std::string_view value, reading;
       // A reading mark whose bytes are not in the parse reads nothing.
       bool readingsLeft = t.find(readingMark) != std::string_view::npos;
-      std::string text;
       while (values.Next(value) && !value.empty()) {
         readingsLeft = readingsLeft && readings.Next(reading);
+        std::string& text = batch.Next();
         text.assign("1 @a").append(value);
         if (readingsLeft && !reading.empty()) text.append("@A").append(reading);
-        rt.InsertField("517", text, 0);
       }
     }
+    batch.InsertAll();
   }
 
   for (std::string_view group : Groups(state_, "<CW>", "</CW>")) {

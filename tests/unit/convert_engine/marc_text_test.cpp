@@ -264,7 +264,8 @@ namespace {
 TEST(OneWalkReadersTest, AgreeWithTheIndexedOnes) {
   Toolkit t;
   const std::string fields[] = {"1 @aA@Aa@cB@fb@cC@c@aD", "  @a園@a@a", "@a", "", "12@c@c",
-                                "1 @a桜@A@e x@E", "1 @a園@c園@cx@@c@", "@c@c", "1 @a\x81@c@@cy@c"};
+                                "1 @a桜@A@e x@E", "1 @a園@c園@cx@@c@", "@c@c", "1 @a\x81@c@@cy@c",
+                                "1 @a\x81\x81@cz\x81\x81\x81@cw@c\x81"};
   for (const std::string& field : fields) {
     for (const char* mark : {"@a", "@c", "@A", "@", "@@"}) {
       for (int toNext : {0, 1}) {
