@@ -6,10 +6,10 @@
 #include <array>
 #include <utility>
 
+#include "convert/builders/series_converter.h"
+#include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {
