@@ -20,9 +20,6 @@ constexpr Detail kDetails[] = {
 common::FrameOptions AddressOptions() {
   common::FrameOptions options;
   options.section = "--TavrinAddress";
-  options.pieceCount = 5;
-  options.sizePiece = 3;
-  options.switchPiece = 4;
   options.relayWhen = "Y";
   options.listId = IDC_ADDRESS_LIST;
   options.fontControls = {IDC_ADDRESS_LIST, IDC_ADDRESS_COUNT, IDC_DETAIL_GROUP};
@@ -37,7 +34,7 @@ common::FrameOptions AddressOptions() {
 }  // namespace
 
 CAddressBookDialog::CAddressBookDialog()
-    : CPluginDialog("CAddressBookDialog", "通讯录", ui::FromDialogUnits(0, 0, 460, 300), AddressOptions()) {
+    : CPluginDialogOf("CAddressBookDialog", "通讯录", ui::FromDialogUnits(0, 0, 460, 300), AddressOptions()) {
   SetIcon("Control/Tavrin.png");
   Add(ui::Kind::ListView, IDC_ADDRESS_LIST, ui::FromDialogUnits(7, 7, 446, 180), "",
       ui::kFullRowSelect | ui::kGridLines | ui::kSingleSelect);
@@ -59,9 +56,9 @@ CAddressBookDialog::CAddressBookDialog()
 void CAddressBookDialog::OnSetUp() { LoadAddressBook(); }
 
 void CAddressBookDialog::LoadAddressBook() {
-  const std::string& own = Piece(1);
-  char ownType = common::FlagAt(Piece(2), common::kFlagUserType);
-  for (const news::UserEntry& e : news::ReadUserEntries(Piece(0), news::RowLine::LastNonEmpty)) {
+  const std::string& own = call().vekid;
+  char ownType = common::FlagAt(call().userFlags, common::kFlagUserType);
+  for (const news::UserEntry& e : news::ReadUserEntries(AppDir(), news::RowLine::LastNonEmpty)) {
     if (e.vekid == own || !news::VisibleTo(ownType, e.type)) continue;
     list_.AddRow({e.vekid, e.name, e.unit, e.address, e.telephone, e.email});
   }

@@ -14,7 +14,7 @@ inline constexpr int IDC_DETAIL_ADDRESS = 1009;
 inline constexpr int IDC_DETAIL_TELEPHONE = 1011;
 inline constexpr int IDC_DETAIL_EMAIL = 1013;
 
-class CAddressBookDialog : public common::CPluginDialog {
+class CAddressBookDialog : public common::CPluginDialogOf<contracts::AddressBookCall> {
  public:
   CAddressBookDialog();
 

@@ -17,9 +17,6 @@ constexpr const char* kTip = "操作提示";
 common::FrameOptions SendOptions() {
   common::FrameOptions options;
   options.section = "--TavrinNewsWrite";
-  options.pieceCount = 9;
-  options.sizePiece = 7;
-  options.switchPiece = 8;
   options.relayWhen = "1";
   options.fontControls = {IDC_SEND,      IDC_RECEIVERS, IDC_TEXT,      IDC_TICK_GROUP, IDC_TICK_ALL,
                           IDC_TICK_NONE, IDC_SORT_GROUP, IDC_SORT_VEKID, IDC_SORT_NAME,  IDC_SORT_UNIT};
@@ -50,7 +47,7 @@ std::string ReceiverLine(const std::string& name, const std::string& unit, const
 }
 
 CSendMessageDialog::CSendMessageDialog()
-    : CPluginDialog("CSendMessageDialog", "发送留言", ui::FromDialogUnits(0, 0, 420, 300), SendOptions()) {
+    : CPluginDialogOf("CSendMessageDialog", "发送留言", ui::FromDialogUnits(0, 0, 420, 300), SendOptions()) {
   SetIcon("Control/Tavrin.png");
   Add(ui::Kind::CheckListBox, IDC_RECEIVERS, ui::FromDialogUnits(7, 7, 300, 130), "", ui::kVScroll);
   Add(ui::Kind::Edit, IDC_TEXT, ui::FromDialogUnits(7, 144, 406, 126), "",
@@ -79,9 +76,9 @@ CSendMessageDialog::CSendMessageDialog()
 void CSendMessageDialog::OnSetUp() { LoadReceivers(); }
 
 void CSendMessageDialog::LoadReceivers() {
-  const std::string& own = Piece(4);
-  char ownType = common::FlagAt(Piece(6), common::kFlagUserType);
-  for (const news::UserEntry& e : news::ReadUserEntries(Piece(0), news::RowLine::First)) {
+  const std::string& own = call().vekid;
+  char ownType = common::FlagAt(call().userFlags, common::kFlagUserType);
+  for (const news::UserEntry& e : news::ReadUserEntries(AppDir(), news::RowLine::First)) {
     if (e.vekid == own || !news::VisibleTo(ownType, e.type)) continue;
     receivers_.AddRow({e.type == 'S' ? e.name + "(S)" : e.name, e.unit, e.vekid});
   }
@@ -130,8 +127,8 @@ void CSendMessageDialog::SendToReceivers() {
     ui::MessageBox(this, "留言内容不能包含“_ERROR_WARN_=”！", kTip, ui::MB_ICONINFORMATION);
     return;
   }
-  common::RomateSession session(Piece(0), common::ServerTriple{Piece(1), Piece(2), Piece(3)});
-  session.SetSixthPiece(Piece(6));
+  common::RomateSession session(call().project);
+  session.SetSixthPiece(call().userFlags);
   switch (session.Open()) {
     case common::RomateSession::Opened::Ok: break;
     case common::RomateSession::Opened::NotLoadable:
@@ -140,7 +137,7 @@ void CSendMessageDialog::SendToReceivers() {
     case common::RomateSession::Opened::NoExport: return;
   }
   for (const std::string& vekid : ticked) {
-    common::PluginResult sent = session.Send(requests::InsertMessage(vekid, Piece(4), content));
+    common::PluginResult sent = session.Send(requests::InsertMessage(vekid, call().vekid, content));
     if (!sent.ok) {
       ui::MessageBox(this, "发送留言 - " + sent.text, "系统异常 MAIN-003", ui::MB_ICONERROR);
       return;

@@ -21,7 +21,7 @@ inline constexpr int IDC_SORT_UNIT = 1010;
 inline constexpr int IDC_RECEIVER_TABLE = 2001;
 inline constexpr int kMostTextBytes = 2000;
 
-class CSendMessageDialog : public common::CPluginDialog {
+class CSendMessageDialog : public common::CPluginDialogOf<contracts::SendMessageCall> {
  public:
   CSendMessageDialog();
 

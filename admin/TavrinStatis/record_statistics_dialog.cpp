@@ -7,9 +7,6 @@ namespace {
 common::FrameOptions StatisOptions() {
   common::FrameOptions options;
   options.section = "--TavrinStatis";
-  options.pieceCount = 3;
-  options.sizePiece = 1;
-  options.switchPiece = 2;
   options.relayWhen = "1";
   options.cancelAnswer = common::DoneAnswer("正常退出");
   return options;
@@ -17,8 +14,8 @@ common::FrameOptions StatisOptions() {
 }  // namespace
 
 CRecordStatisticsDialog::CRecordStatisticsDialog()
-    : CPluginDialog("CRecordStatisticsDialog", "修改基础词条对照表", ui::FromDialogUnits(0, 0, 373, 199),
-                    StatisOptions()) {
+    : CPluginDialogOf("CRecordStatisticsDialog", "修改基础词条对照表", ui::FromDialogUnits(0, 0, 373, 199),
+                      StatisOptions()) {
   Add(ui::Kind::Button, ui::IDCANCEL, ui::FromDialogUnits(310, 176, 50, 14), "退出");
 }
 

@@ -3,7 +3,7 @@
 
 #include "common/frames/plugin_dialog.h"
 
-class CRecordStatisticsDialog : public common::CPluginDialog {
+class CRecordStatisticsDialog : public common::CPluginDialogOf<contracts::FolderCall> {
  public:
   CRecordStatisticsDialog();
 };

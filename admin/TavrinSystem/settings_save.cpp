@@ -51,7 +51,7 @@ void CSystemSettingsDialog::SaveSettings() {
 }
 
 bool CSystemSettingsDialog::SendSettingsToServer(const std::string& content) {
-  common::RomateSession session(AppDir(), common::ServerTriple{Piece(1), Piece(2), Piece(3)});
+  common::RomateSession session(call().project);
   switch (session.Open()) {
     case common::RomateSession::Opened::NotLoadable:
       ui::MessageBox(this, "TavrinRomate.dll加载失败！", "系统异常 SYST-003", ui::MB_ICONWARNING);

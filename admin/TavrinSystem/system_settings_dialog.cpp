@@ -18,9 +18,6 @@ namespace {
 common::FrameOptions SettingsOptions() {
   common::FrameOptions options;
   options.section = "--TavrinSystem";
-  options.pieceCount = 9;
-  options.sizePiece = 7;
-  options.switchPiece = 8;
   options.relayWhen = "Y";
   options.showPlaced = false;   // each page shows its own controls
   options.hasCancelAnswer = false;
@@ -31,7 +28,7 @@ common::FrameOptions SettingsOptions() {
 }  // namespace
 
 CSystemSettingsDialog::CSystemSettingsDialog()
-    : CPluginDialog("CSystemSettingsDialog", "系统设置", ui::FromDialogUnits(0, 0, 300, 191), SettingsOptions()) {
+    : CPluginDialogOf("CSystemSettingsDialog", "系统设置", ui::FromDialogUnits(0, 0, 300, 191), SettingsOptions()) {
   AddSettingsControls(*this);
   SetIcon("Control/Tavrin.png");   // the program icon, resource 128
 
@@ -70,7 +67,7 @@ CSystemSettingsDialog::CSystemSettingsDialog()
   }
 }
 
-bool CSystemSettingsDialog::SavesToDatabase() const { return common::FlagAt(Piece(6), 1) == 'C'; }
+bool CSystemSettingsDialog::SavesToDatabase() const { return common::FlagAt(call().userFlags, 1) == 'C'; }
 
 void CSystemSettingsDialog::OnSetUp() {
   for (const char* caption : kPageCaptions)

@@ -9,7 +9,7 @@
 #include "common/settings/settings_keys.h"
 #include "common/settings/system_settings.h"
 
-class CSystemSettingsDialog : public common::CPluginDialog {
+class CSystemSettingsDialog : public common::CPluginDialogOf<contracts::SettingsCall> {
  public:
   CSystemSettingsDialog();
 
@@ -23,8 +23,7 @@ class CSystemSettingsDialog : public common::CPluginDialog {
   void OnTimer(int id) override;
 
  private:
-  const std::string& AppDir() const { return Piece(0); }
-  const std::string& Vekid() const { return Piece(4); }
+  const std::string& Vekid() const { return call().vekid; }
   bool SavesToDatabase() const;
 
   // Settings file and dialog data exchange.

@@ -115,7 +115,7 @@ void CUserAccountDialog::SaveAccount() {
     return;
   }
 
-  common::RomateSession session(AppDir(), common::ServerTriple{Piece(1), Piece(2), Piece(3)});
+  common::RomateSession session(call().project);
   switch (session.Open()) {
     case common::RomateSession::Opened::NotLoadable:
       ui::MessageBox(this, "TavrinRomate.dll加载失败！", "系统异常 USER-001", ui::MB_ICONWARNING);

@@ -13,9 +13,6 @@ namespace {
 common::FrameOptions AccountOptions() {
   common::FrameOptions options;
   options.section = "--TavrinUser";
-  options.pieceCount = 8;
-  options.sizePiece = 5;
-  options.switchPiece = 6;
   options.relayWhen = "1";
   options.hasCancelAnswer = false;
   options.fontControls = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012,
@@ -95,7 +92,7 @@ bool ParseDate(const std::string& text, ui::Date& date) {
 }  // namespace
 
 CUserAccountDialog::CUserAccountDialog()
-    : CPluginDialog("CUserAccountDialog", "管理用户", ui::FromDialogUnits(0, 0, 268, 207), AccountOptions()) {
+    : CPluginDialogOf("CUserAccountDialog", "管理用户", ui::FromDialogUnits(0, 0, 268, 207), AccountOptions()) {
   AddAccountControls();
   SetIcon("Control/Tavrin.png");   // the program icon, resource 128
   On(IDC_ACCOUNT, ui::Notify::TextChanged, &CUserAccountDialog::CheckDuplicateUserName);

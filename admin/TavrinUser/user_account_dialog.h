@@ -22,7 +22,7 @@ inline constexpr int IDC_TYPE_ADMIN = 2008, IDC_TYPE_TERLA = 2009, IDC_TYPE_PUBL
 inline constexpr int IDC_MODE_TERLA = 2011, IDC_MODE_PUBLIC = 2012;
 }  // namespace account
 
-class CUserAccountDialog : public common::CPluginDialog {
+class CUserAccountDialog : public common::CPluginDialogOf<contracts::AccountCall> {
  public:
   CUserAccountDialog();
 
@@ -34,8 +34,7 @@ class CUserAccountDialog : public common::CPluginDialog {
   }
 
  private:
-  const std::string& AppDir() const { return Piece(0); }
-  const std::string& OwnVekid() const { return Piece(4); }
+  const std::string& OwnVekid() const { return call().vekid; }
 
   void AddAccountControls();
   void ReadUserFile();

@@ -14,9 +14,6 @@ namespace {
 common::FrameOptions ListOptions(const ListFrame& frame) {
   common::FrameOptions options;
   options.section = frame.section;
-  options.pieceCount = 8;
-  options.sizePiece = 5;
-  options.switchPiece = 6;
   options.relayWhen = "Y";
   options.listId = IDC_MESSAGE_LIST;
   options.fontControls = {IDC_MESSAGE_LIST, IDC_MESSAGE_TEXT, IDC_MESSAGE_COUNT};
@@ -28,7 +25,7 @@ common::FrameOptions ListOptions(const ListFrame& frame) {
 }  // namespace
 
 CMessageListDialog::CMessageListDialog(ListFrame frame)
-    : CPluginDialog(frame.className, frame.caption, ui::FromDialogUnits(0, 0, 560, 330), ListOptions(frame)),
+    : CPluginDialogOf(frame.className, frame.caption, ui::FromDialogUnits(0, 0, 560, 330), ListOptions(frame)),
       frame_(std::move(frame)) {
   SetIcon("Control/Tavrin.png");
   Add(ui::Kind::ListView, IDC_MESSAGE_LIST, ui::FromDialogUnits(7, 7, 546, 170), "",
@@ -68,7 +65,7 @@ void CMessageListDialog::NotifyWorkEnded() { SendMessage(ui::WM_HOST_NOTIFY, HN_
 
 void CMessageListDialog::LoadAddressList() {
   addresses.DeleteAllRows();
-  for (const UserEntry& e : ReadUserEntries(Piece(0), RowLine::First)) addresses.AddRow({e.vekid, e.name, e.unit});
+  for (const UserEntry& e : ReadUserEntries(AppDir(), RowLine::First)) addresses.AddRow({e.vekid, e.name, e.unit});
 }
 
 CMessageListDialog::Party CMessageListDialog::LookUp(const std::string& vekid) {
@@ -79,8 +76,8 @@ CMessageListDialog::Party CMessageListDialog::LookUp(const std::string& vekid) {
 }
 
 std::unique_ptr<common::RomateSession> CMessageListDialog::OpenRomate(const std::string& loadFailTitle) {
-  auto session = std::make_unique<common::RomateSession>(Piece(0), common::ServerTriple{Piece(1), Piece(2), Piece(3)});
-  session->SetSixthPiece(Piece(7));
+  auto session = std::make_unique<common::RomateSession>(call().project);
+  session->SetSixthPiece(call().romateSixthPiece);
   switch (session->Open()) {
     case common::RomateSession::Opened::Ok: return session;
     case common::RomateSession::Opened::NotLoadable:
@@ -99,7 +96,7 @@ std::vector<std::string> CMessageListDialog::OwnFileNames() {
   std::vector<std::string> names;
   if (!IsVekid(OwnVekid())) return names;
   bool news = frame_.folder == "News";
-  for (const fs::Entry& e : fs::List(fs::Join(Piece(0), frame_.folder), frame_.folder + OwnVekid() + "*.txt")) {
+  for (const fs::Entry& e : fs::List(fs::Join(AppDir(), frame_.folder), frame_.folder + OwnVekid() + "*.txt")) {
     if (e.directory) continue;
     if (news ? IsNewsFileName(e.name) : IsSendFileName(e.name)) names.push_back(e.name);
   }
@@ -108,7 +105,7 @@ std::vector<std::string> CMessageListDialog::OwnFileNames() {
 }
 
 std::string CMessageListDialog::FilePath(const std::string& name) const {
-  return fs::Join(Piece(0), frame_.folder + "/" + name);
+  return fs::Join(AppDir(), frame_.folder + "/" + name);
 }
 
 int CMessageListDialog::RememberedRow() {

@@ -47,7 +47,7 @@ struct ListFrame {
   std::string notOpenTitle;     // "系统异常 NEWR-001"
 };
 
-class CMessageListDialog : public common::CPluginDialog {
+class CMessageListDialog : public common::CPluginDialogOf<contracts::MessageListCall> {
  public:
   explicit CMessageListDialog(ListFrame frame);
 
@@ -88,7 +88,7 @@ class CMessageListDialog : public common::CPluginDialog {
   void Forget() { remembered_.clear(); }
   void ShowCount(const std::string& format);
 
-  const std::string& OwnVekid() const { return Piece(4); }
+  const std::string& OwnVekid() const { return call().vekid; }
   const ListFrame& frame() const { return frame_; }
 
   common::CSortListCtrl list;

@@ -1,5 +1,4 @@
 #include "common/contracts/converter_call.h"
-#include "common/contracts/dialog_call.h"
 #include "common/contracts/nii_call.h"
 #include "common/contracts/romate_call.h"
 #include "common/pieces.h"
@@ -49,15 +48,6 @@ std::string WarningLines(std::string_view text) {
     else out += c;
   }
   return out;
-}
-
-std::string DialogArgument(const std::string& appDir, const std::vector<std::string>& values, int screenSize,
-                           int tooltips) {
-  std::vector<std::string> pieces{appDir};
-  pieces.insert(pieces.end(), values.begin(), values.end());
-  pieces.push_back(std::to_string(screenSize));
-  pieces.push_back(std::to_string(tooltips));
-  return Join(pieces);
 }
 
 }  // namespace contracts

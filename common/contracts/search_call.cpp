@@ -1,11 +1,12 @@
 #include "common/contracts/search_call.h"
 
+#include "common/contracts/dialog_call.h"
 #include "common/pieces.h"
 
 namespace keygbk {
 
 std::string ToArgument(const std::string& appDir, int sizeLevel, const std::string& tooltipSwitch) {
-  return common::JoinPieces({appDir, std::to_string(sizeLevel), tooltipSwitch});
+  return contracts::ToArgument(contracts::FolderCall{appDir, {sizeLevel, tooltipSwitch}});
 }
 
 std::string ToAnswerContent(const SearchRequest& request) {

@@ -9,14 +9,12 @@
 
 namespace keygbk {
 
-inline constexpr int kArgumentPieces = 3;
-inline constexpr int kSizePiece = 1;
-inline constexpr int kSwitchPiece = 2;
 // The switch value that turns the tooltip relay on.
 inline constexpr std::string_view kRelaySwitch = "Y";
 // The content of the answer when the user cancels.
 inline constexpr std::string_view kCancelled = "放弃";
 
+// The argument is a contracts::FolderCall.
 std::string ToArgument(const std::string& appDir, int sizeLevel, const std::string& tooltipSwitch = "0");
 
 struct SearchRequest {

@@ -11,6 +11,7 @@ struct ServerFrame {
   std::string appDir, path, host, port;
   // The four pieces in their order.
   std::vector<std::string> Pieces() const { return {appDir, path, host, port}; }
+  bool operator==(const ServerFrame&) const = default;
 };
 
 // Piece numbers of the frame in every remote call.

@@ -1,33 +1,23 @@
 #include "common/frames/plugin_dialog.h"
 
-#include "common/contracts/dialog_call.h"
 #include "common/layout_files.h"
-#include "common/pieces.h"
 #include "platform/fs/fs.h"
 
 namespace common {
 
 CPluginDialog::CPluginDialog(std::string className, std::string caption, ui::Rect rect, FrameOptions options)
     : ui::Dialog(std::move(className), std::move(caption), rect), options_(std::move(options)) {
-  pieces.assign(options_.pieceCount, std::string());
   SetIcon(kPluginIcon);   // the window's big and small icon, also for dialogs with their own set-up
 }
 
-const std::string& CPluginDialog::Piece(int n) const {
-  static const std::string empty;
-  return n >= 0 && n < static_cast<int>(pieces.size()) ? pieces[n] : empty;
-}
-
-int CPluginDialog::SizeLevel() const { return ReadLevel(Piece(options_.sizePiece)); }
-
-bool CPluginDialog::RelayOn() const { return Piece(options_.switchPiece) == options_.relayWhen; }
-
-void CPluginDialog::SplitPluginArgument() {
-  pieces = SplitArgument(argument, options_.pieceCount);
+void CPluginDialog::ReadPluginArgument() {
+  FramePieces frame = ReadCall(argument);
+  appDir_ = std::move(frame.appDir);
+  look_ = std::move(frame.look);
 }
 
 void CPluginDialog::ApplyScreenLayout() {
-  const std::string& dir = Piece(contracts::kDialogDir);
+  const std::string& dir = AppDir();
   int level = SizeLevel();
   auto rows = ReadScreenRows(fs::Join(dir, "Control/Screen.CFG"), options_.section, level);
   if (!rows) {
@@ -71,7 +61,7 @@ void CPluginDialog::SetUpTooltip() {
 
 bool CPluginDialog::OnInitDialog() {
   SetUpTooltip();
-  SplitPluginArgument();
+  ReadPluginArgument();
   ApplyScreenLayout();
   OnSetUp();
   return true;

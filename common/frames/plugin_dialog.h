@@ -1,5 +1,5 @@
 // The frame every dialog plug-in repeats around its own dialog: the argument
-// cut into pieces, the layout and font from Control/Screen.CFG (and column
+// read into the plug-in's call of common/contracts/dialog_call.h, the layout and font from Control/Screen.CFG (and column
 // widths from Control/ListRow.CFG), the tooltip relay switch, and the answer
 // when the dialog is closed with cancel, Esc or the close box.
 #pragma once
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/contracts/dialog_call.h"
 #include "common/plugin_result.h"
 #include "platform/ui/ui.h"
 
@@ -14,10 +15,7 @@ namespace common {
 
 struct FrameOptions {
   std::string section;          // "--TavrinStatis"
-  int pieceCount = 0;
-  int sizePiece = 0;            // piece holding the screen-size level
-  int switchPiece = 0;          // piece holding the tooltip switch
-  std::string relayWhen;        // "1" or "Y": the switch value that relays
+  std::string relayWhen;        // "1" or "Y": the tooltip switch's value that relays
   bool showPlaced = true;       // placed controls are shown
   int listId = 0;               // the list whose columns ListRow.CFG sets (0: none)
   std::vector<int> fontControls;  // besides IDOK and IDCANCEL
@@ -36,20 +34,30 @@ class CPluginDialog : public ui::Dialog {
 
   std::string argument;
   std::string result;
-  std::vector<std::string> pieces;   // one per argument piece, empty when missing
 
-  const std::string& Piece(int n) const;
-  int SizeLevel() const;
-  bool RelayOn() const;
+  // The application folder and the look of the call (empty and level 0
+  // until the argument is read).
+  const std::string& AppDir() const { return appDir_; }
+  int SizeLevel() const { return look_.sizeLevel; }
+  bool RelayOn() const { return look_.tooltips == options_.relayWhen; }
   const FrameOptions& options() const { return options_; }
 
-  void SplitPluginArgument();
+  // Reads the argument into the dialog's call.
+  void ReadPluginArgument();
   // Places the dialog and its controls for the level and sets the font;
   // reports an unreadable layout file in the system's own message.
   void ApplyScreenLayout();
 
  protected:
-  // Base set-up, tooltip, SplitPluginArgument, ApplyScreenLayout, then
+  // What the frame itself takes of a call.
+  struct FramePieces {
+    std::string appDir;
+    contracts::DialogLook look;
+  };
+  // Reads the argument into the call; CPluginDialogOf does it.
+  virtual FramePieces ReadCall(const std::string& argument) = 0;
+
+  // Base set-up, tooltip, ReadPluginArgument, ApplyScreenLayout, then
   // OnSetUp; dialogs that interleave their own steps override this.
   bool OnInitDialog() override;
   virtual void OnSetUp() {}
@@ -62,6 +70,27 @@ class CPluginDialog : public ui::Dialog {
 
  private:
   FrameOptions options_;
+  std::string appDir_;
+  contracts::DialogLook look_;
+};
+
+// The frame over one call of common/contracts/dialog_call.h: a dialog reads
+// its argument's pieces by name, as call().vekid, call().project, ...
+template <class Call>
+class CPluginDialogOf : public CPluginDialog {
+ public:
+  using CPluginDialog::CPluginDialog;
+
+  const Call& call() const { return call_; }
+
+ private:
+  FramePieces ReadCall(const std::string& argument) final {
+    call_ = contracts::FromArgument<Call>(argument);
+    if constexpr (requires { call_.project; }) return {call_.project.appDir, call_.look};
+    else return {call_.appDir, call_.look};
+  }
+
+  Call call_;
 };
 
 // The export's body for a frame dialog D: construct, hand over the argument,

@@ -9,6 +9,9 @@ namespace common {
 RomateSession::RomateSession(std::string appDir, ServerTriple server)
     : appDir_(std::move(appDir)), server_(std::move(server)) {}
 
+RomateSession::RomateSession(const contracts::ServerFrame& frame)
+    : RomateSession(frame.appDir, ServerTriple{frame.path, frame.host, frame.port}) {}
+
 RomateSession::Opened RomateSession::Open() {
   library_ = plugin::Library::Load(appDir_, "TavrinRomate");
   if (!library_) return Opened::NotLoadable;

@@ -9,6 +9,7 @@
 #include "common/plugin_result.h"
 #include "platform/plugin/plugin.h"
 #include "common/app_folder/server_config.h"
+#include "common/contracts/server_frame.h"
 
 namespace common {
 
@@ -16,6 +17,7 @@ class RomateSession {
  public:
   enum class Opened { Ok, NotLoadable, NoExport };
   RomateSession(std::string appDir, ServerTriple server);
+  explicit RomateSession(const contracts::ServerFrame& frame);
   Opened Open();
   // A sixth argument piece sent after the body with every request (the
   // message plug-ins pass on a piece of their own argument).

@@ -21,9 +21,6 @@ namespace {
 common::FrameOptions SearchOptions() {
   common::FrameOptions options;
   options.section = "--TavrinKeyGBK";
-  options.pieceCount = kArgumentPieces;
-  options.sizePiece = kSizePiece;
-  options.switchPiece = kSwitchPiece;
   options.relayWhen = std::string(kRelaySwitch);
   options.fontControls = {IDC_DATABASE, IDC_KEY1, IDC_TERM1, IDC_HISTORY, IDC_LOGIC2, IDC_LOGIC3, IDC_LOGIC4,
                           IDC_KEY2,     IDC_KEY3, IDC_KEY4,  IDC_TERM2,   IDC_TERM3,  IDC_TERM4};
@@ -51,7 +48,7 @@ void SelectOrSetText(ui::Control& combo, const std::string& value) {
 }  // namespace
 
 CSearchExpressionDialog::CSearchExpressionDialog()
-    : CPluginDialog("CSearchExpressionDialog", "检索记录", Du(0, 0, 304, 103), SearchOptions()) {
+    : CPluginDialogOf("CSearchExpressionDialog", "检索记录", Du(0, 0, 304, 103), SearchOptions()) {
   using ui::Kind;
   SetFont(ui::Font{"宋体", 12, false});
   Add(Kind::ComboBox, IDC_DATABASE, Du(6, 8, 45, 92), "", ui::kDropDown).SetItems(DatabaseItems());
@@ -82,7 +79,7 @@ bool CSearchExpressionDialog::OnInitDialog() {
   SetIcon("Control/Tavrin.png");
   SetUpTooltip();
   Item(IDC_HISTORY).Hide();
-  SplitPluginArgument();
+  ReadPluginArgument();
   ApplyScreenLayout();
   // The layout shows what it places, the history list too.
   Item(IDC_HISTORY).Hide();
@@ -109,7 +106,7 @@ void CSearchExpressionDialog::UpdateData(bool save) {
 }
 
 void CSearchExpressionDialog::ReadSearchDefaults() {
-  auto file = settings::ReadSystemSettings(Piece(0));
+  auto file = settings::ReadSystemSettings(AppDir());
   if (!file) {
     ui::MessageBox(this, "系统配置文件没打开！", "系统异常 KEYG-001", ui::MB_ICONWARNING);
     return;
@@ -118,7 +115,7 @@ void CSearchExpressionDialog::ReadSearchDefaults() {
 }
 
 void CSearchExpressionDialog::LoadKeyHistory() {
-  auto lines = ReadKeyHistory(Piece(0));
+  auto lines = ReadKeyHistory(AppDir());
   if (!lines) {
     ui::MessageBox(this, "系统配置文件没打开！", "系统异常 KEYG-002", ui::MB_OK);
     return;
@@ -148,7 +145,7 @@ bool CSearchExpressionDialog::SaveKeyHistory() {
   const std::string& term = fields_.terms[0];
   const auto& items = Item(IDC_HISTORY).items();
   if (std::find(items.begin(), items.end(), term) != items.end()) return true;
-  if (!WriteKeyHistory(Piece(0), BuildKeyHistory(term, items, settings::ReadNumber(historySize_)))) {
+  if (!WriteKeyHistory(AppDir(), BuildKeyHistory(term, items, settings::ReadNumber(historySize_)))) {
     ui::MessageBox(this, "写入保存检索词文件没打开！", "系统异常 KEYG-003", ui::MB_OK);
     return false;
   }

@@ -8,7 +8,7 @@
 #include "common/frames/plugin_dialog.h"
 #include "search_fields.h"
 
-class CSearchExpressionDialog : public common::CPluginDialog {
+class CSearchExpressionDialog : public common::CPluginDialogOf<contracts::FolderCall> {
  public:
   CSearchExpressionDialog();
 

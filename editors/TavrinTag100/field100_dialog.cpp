@@ -29,7 +29,7 @@ void CField100Dialog::SelectCalendarDate(int k) {
 void CField100Dialog::OnSetUp() {
   tagText = "100";
   Item(kTagLabel).SetText(tagText);
-  field.fieldText = Piece(1);
+  field.fieldText = call().fieldText;
   ShowFieldText();
   InitFieldTables();
   ShowCalendar(true);

@@ -9,9 +9,6 @@ namespace {
 common::FrameOptions VariableFieldOptions() {
   common::FrameOptions options;
   options.section = "--TavrinTagGBK";
-  options.pieceCount = 5;
-  options.sizePiece = 3;
-  options.switchPiece = 4;
   options.relayWhen = "1";
   for (int id = CVariableFieldDialog::kGroupBox; id <= CVariableFieldDialog::kContentEdit; ++id)
     options.fontControls.push_back(id);
@@ -25,7 +22,7 @@ std::string FirstByte(const std::string& text) { return text.substr(0, 1); }
 }  // namespace
 
 CVariableFieldDialog::CVariableFieldDialog()
-    : CPluginDialog("CVariableFieldDialog", "变长字段编辑", Du(0, 0, 337, 205), VariableFieldOptions()) {
+    : CPluginDialogOf("CVariableFieldDialog", "变长字段编辑", Du(0, 0, 337, 205), VariableFieldOptions()) {
   SetFont(ui::Font{"宋体", 12, false});
   Add(ui::Kind::GroupBox, kGroupBox, Du(8, 4, 322, 175));
   Add(ui::Kind::Button, ui::IDOK, Du(105, 184, 50, 14), "确定", ui::kDefaultButton);
@@ -77,7 +74,7 @@ void CVariableFieldDialog::UpdateData(bool save) {
 
 void CVariableFieldDialog::OnSetUp() {
   ready = 0;
-  if (Piece(2) == "Books") editors::LoadBookIndicators(table);
+  if (call().list == contracts::kBooksList) editors::LoadBookIndicators(table);
   else editors::LoadAuthorIndicators(table);
   const std::string& text = FieldText();
   tag = text.substr(0, 3);

@@ -10,7 +10,7 @@
 #include "common/frames/plugin_dialog.h"
 #include "indicator_tables.h"
 
-class CVariableFieldDialog : public common::CPluginDialog {
+class CVariableFieldDialog : public common::CPluginDialogOf<contracts::VariableFieldCall> {
  public:
   static constexpr int kGroupBox = 1001;
   static constexpr int kTagEdit = 1002;
@@ -36,7 +36,7 @@ class CVariableFieldDialog : public common::CPluginDialog {
   void OnOK() override;
 
  private:
-  const std::string& FieldText() const { return Piece(1); }
+  const std::string& FieldText() const { return call().fieldText; }
   // The field text's own indicators: characters 3 and 4 when character 5
   // is "@", else none.
   void FieldIndicators(std::string& one, std::string& two) const;

@@ -8,9 +8,6 @@ namespace {
 common::FrameOptions CodedFieldOptions(const CodedFieldTemplate& t) {
   common::FrameOptions options;
   options.section = t.section;
-  options.pieceCount = 4;
-  options.sizePiece = 2;
-  options.switchPiece = 3;
   options.relayWhen = "1";
   for (int id = CCodedFieldDialog::kGroupBox; id <= t.listId; ++id) options.fontControls.push_back(id);
   return options;
@@ -21,14 +18,14 @@ ui::Rect Du(const ui::Rect& r) { return ui::FromDialogUnits(r.left, r.top, r.wid
 }  // namespace
 
 CCodedFieldDialog::CCodedFieldDialog(const CodedFieldTemplate& t)
-    : CPluginDialog(t.className, t.caption, ui::FromDialogUnits(0, 0, t.width, t.height), CodedFieldOptions(t)),
+    : CPluginDialogOf(t.className, t.caption, ui::FromDialogUnits(0, 0, t.width, t.height), CodedFieldOptions(t)),
       template_(t) {
   SetFont(ui::Font{"宋体", 12, false});
-  Add(ui::Kind::Button, ui::IDOK, Du(t.okAt), "确定", ui::kDefaultButton);
-  Add(ui::Kind::Button, ui::IDCANCEL, Du(t.cancelAt), "放弃");
-  Add(ui::Kind::GroupBox, kGroupBox, Du(t.groupAt));
-  Add(ui::Kind::Static, kTagLabel, Du(t.tagAt), t.tag, ui::kAlignRight);
-  Add(ui::Kind::Static, kFieldLabel, Du(t.fieldAt));
+  Add(ui::Kind::Button, ui::IDOK, Du(t.ok), "确定", ui::kDefaultButton);
+  Add(ui::Kind::Button, ui::IDCANCEL, Du(t.cancel), "放弃");
+  Add(ui::Kind::GroupBox, kGroupBox, Du(t.group));
+  Add(ui::Kind::Static, kTagLabel, Du(t.tagLabel), t.tag, ui::kAlignRight);
+  Add(ui::Kind::Static, kFieldLabel, Du(t.fieldLabel));
   for (size_t k = 0; k < t.elements.size(); ++k) {
     const ElementDef& e = t.elements[k];
     int id = static_cast<int>(k);
@@ -37,7 +34,7 @@ CCodedFieldDialog::CCodedFieldDialog(const CodedFieldTemplate& t)
         .SetLimit(e.length);
     if (e.delay > 0) Bind(EditId(id), ui::Notify::FocusGained, [this, id](const ui::Event&) { OnElementSetFocus(id); });
   }
-  Add(ui::Kind::ListBox, t.listId, Du(t.listAt));
+  Add(ui::Kind::ListBox, t.listId, Du(t.list));
   On(t.listId, ui::Notify::SelChanged, &CCodedFieldDialog::OnCodeListSelChange);
   values.assign(t.elements.size(), std::string());
 }
@@ -92,7 +89,7 @@ void CCodedFieldDialog::StartListing() {
 void CCodedFieldDialog::OnSetUp() {
   tagText = template_.tag;
   Item(kTagLabel).SetText(tagText);
-  field.fieldText = Piece(1);
+  field.fieldText = call().fieldText;
   ShowFieldText();
   InitFieldTables();
   for (int k = 0; k < static_cast<int>(values.size()); ++k) ShowElement(k);

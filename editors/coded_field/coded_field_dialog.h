@@ -34,13 +34,17 @@ struct CodedFieldTemplate {
   const char* section;        // "--TavrinTag105"
   const char* tag;            // shown in 1002
   int width, height;          // the dialog, in dialog units
-  ui::Rect okAt, cancelAt, groupAt, listAt, tagAt, fieldAt;
-  int listId;
+  ui::Rect ok, cancel;        // the two buttons
+  ui::Rect group;             // the box around the elements
+  ui::Rect list;              // the code list (or a calendar in its place)
+  ui::Rect tagLabel;          // the tag, kTagLabel
+  ui::Rect fieldLabel;        // the whole field text, kFieldLabel
+  int listId;                 // the code list's id, the highest of the template's controls
   std::vector<ElementDef> elements;
   std::vector<CodeRow> codes;
 };
 
-class CCodedFieldDialog : public common::CPluginDialog {
+class CCodedFieldDialog : public common::CPluginDialogOf<contracts::CodedFieldCall> {
  public:
   static constexpr int IDT_FOCUS_ELEMENT = 6000;
   static constexpr int kGroupBox = 1001;

@@ -189,10 +189,14 @@ std::optional<std::string> FieldEditing::CallEditor(const FieldEditor& editor, R
     ui::MessageBox(&dialog_, kNoSeparator, "操作提示", ui::MB_ICONWARNING);
     return std::nullopt;
   }
-  std::vector<std::string> values{value};
-  if (editor.kind == EditorKind::Variable) values.push_back(list == RecordList::Bibliographic ? "Books" : "Author");
-  auto answer = CallPluginAt(dialog_, state_.folder.path(), PluginCallSite{editor.plugin, editor.loadCode},
-                             contracts::DialogArgument(state_.folder.path(), values, state_.settings.screenSize));
+  const contracts::DialogLook look{state_.settings.screenSize};
+  std::string argument =
+      editor.kind == EditorKind::Variable
+          ? contracts::ToArgument(contracts::VariableFieldCall{
+                state_.folder.path(), value,
+                std::string(list == RecordList::Bibliographic ? contracts::kBooksList : contracts::kAuthorList), look})
+          : contracts::ToArgument(contracts::CodedFieldCall{state_.folder.path(), value, look});
+  auto answer = CallPluginAt(dialog_, state_.folder.path(), PluginCallSite{editor.plugin, editor.loadCode}, argument);
   if (!answer) return std::nullopt;
   // The content is read raw: trimming would cut a label's closing blanks.
   if (answer->compare(0, common::kDoneMark.size(), common::kDoneMark) != 0) {

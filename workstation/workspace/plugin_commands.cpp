@@ -1,5 +1,7 @@
 #include "workstation/workspace/plugin_commands.h"
 
+#include <optional>
+
 #include "common/contracts/dialog_call.h"
 #include "platform/fs/fs.h"
 #include "platform/shell/shell.h"
@@ -14,25 +16,24 @@ namespace workstation {
 
 namespace {
 
-enum class Values { Address, VekidOnly, Sender, Settings };
+enum class Call { AddressBook, MessageList, SendMessage, Account, Settings };
 
 struct PluginCommand {
   int command;
   const char* plugin;
-  bool projectFrame;    // the project-server frame comes first
-  Values values;
+  Call call;
   const char* loadCode;
   const char* operation;
   const char* answerCode;
 };
 
 constexpr PluginCommand kPluginCommands[] = {
-    {ID_ADDRESS_BOOK, "TavrinAddress", false, Values::Address, "MAIN-025", "查阅通讯录 - ", "MAIN-026"},
-    {ID_READ_MESSAGES, "TavrinNewsRead", true, Values::VekidOnly, "MAIN-027", "阅读留言 - ", "MAIN-028"},
-    {ID_SEND_MESSAGE, "TavrinNewsWrite", true, Values::Sender, "MAIN-029", "发送留言 - ", "MAIN-030"},
-    {ID_SENT_MESSAGES, "TavrinNewsCheck", true, Values::VekidOnly, "MAIN-038", "检测未阅读留言 - ", "MAIN-039"},
-    {ID_ACCOUNT, "TavrinUser", true, Values::VekidOnly, "MAIN-033", "修改用户信息 - ", "MAIN-034"},
-    {ID_SETTINGS, "TavrinSystem", true, Values::Settings, "MAIN-035", "系统设置 - ", "MAIN-036"},
+    {ID_ADDRESS_BOOK, "TavrinAddress", Call::AddressBook, "MAIN-025", "查阅通讯录 - ", "MAIN-026"},
+    {ID_READ_MESSAGES, "TavrinNewsRead", Call::MessageList, "MAIN-027", "阅读留言 - ", "MAIN-028"},
+    {ID_SEND_MESSAGE, "TavrinNewsWrite", Call::SendMessage, "MAIN-029", "发送留言 - ", "MAIN-030"},
+    {ID_SENT_MESSAGES, "TavrinNewsCheck", Call::MessageList, "MAIN-038", "检测未阅读留言 - ", "MAIN-039"},
+    {ID_ACCOUNT, "TavrinUser", Call::Account, "MAIN-033", "修改用户信息 - ", "MAIN-034"},
+    {ID_SETTINGS, "TavrinSystem", Call::Settings, "MAIN-035", "系统设置 - ", "MAIN-036"},
 };
 
 const PluginCommand* FindPluginCommand(int command) {
@@ -41,26 +42,33 @@ const PluginCommand* FindPluginCommand(int command) {
   return nullptr;
 }
 
-std::vector<std::string> CommandValues(const PluginCommand& c, const MainState& state) {
+// The argument, or nullopt when a value holds the piece separator: it would
+// shift every later piece.
+template <class C>
+std::optional<std::string> Checked(const C& call) {
+  if (contracts::ValueHoldsPieceSeparator(call)) return std::nullopt;
+  return contracts::ToArgument(call);
+}
+
+std::optional<std::string> CommandArgument(const PluginCommand& c, const MainState& state) {
   const common::LoginFields& login = state.login;
-  std::vector<std::string> values;
-  if (c.projectFrame)
-    values = {state.servers.project.path, state.servers.project.host, state.servers.project.port};
-  switch (c.values) {
-    case Values::Address:
-      values.insert(values.end(), {login.vekid, login.userFlags});
-      break;
-    case Values::VekidOnly:
-      values.push_back(login.vekid);
-      break;
-    case Values::Sender:
-      values.insert(values.end(), {login.vekid, login.displayName + "(" + login.unitFullName + ")", login.userFlags});
-      break;
-    case Values::Settings:
-      values.insert(values.end(), {login.vekid, login.locations, login.userFlags});
-      break;
+  const contracts::DialogLook look{state.settings.screenSize};
+  switch (c.call) {
+    case Call::AddressBook:
+      return Checked(contracts::AddressBookCall{state.folder.path(), login.vekid, login.userFlags, look});
+    case Call::MessageList:
+      // The main program sends no piece after the look.
+      return Checked(contracts::MessageListCall{state.ProjectFrame(), login.vekid, look, {}});
+    case Call::SendMessage:
+      return Checked(contracts::SendMessageCall{state.ProjectFrame(), login.vekid,
+                                                login.displayName + "(" + login.unitFullName + ")", login.userFlags,
+                                                look});
+    case Call::Account:
+      return Checked(contracts::AccountCall{state.ProjectFrame(), login.vekid, look});
+    case Call::Settings:
+      return Checked(contracts::SettingsCall{state.ProjectFrame(), login.vekid, login.locations, login.userFlags, look});
   }
-  return values;
+  return std::nullopt;
 }
 
 struct LinkCommand {
@@ -101,14 +109,12 @@ PluginCommands::PluginCommands(ui::Dialog& dialog, MainState& state) : dialog_(d
 void PluginCommands::RunPluginCommand(int command) {
   const PluginCommand* c = FindPluginCommand(command);
   if (!c) return;
-  std::vector<std::string> values = CommandValues(*c, state_);
-  // A value holding the piece separator would shift every later piece.
-  if (HoldsPieceSeparator(values)) {
+  std::optional<std::string> argument = CommandArgument(*c, state_);
+  if (!argument) {
     ShowFailure(dialog_, std::string(c->operation) + kSeparatorRefused, c->answerCode);
     return;
   }
-  std::string argument = contracts::DialogArgument(state_.folder.path(), values, state_.settings.screenSize);
-  auto answer = CallPluginAt(dialog_, state_.folder.path(), PluginCallSite{c->plugin, c->loadCode}, argument);
+  auto answer = CallPluginAt(dialog_, state_.folder.path(), PluginCallSite{c->plugin, c->loadCode}, *argument);
   if (!answer) return;
   common::PluginResult result = common::ParsePluginResult(*answer);
   if (!result.ok) {

@@ -9,9 +9,9 @@
 
 namespace {
 
-class CSetUpOfItsOwn : public common::CPluginDialog {
+class CSetUpOfItsOwn : public common::CPluginDialogOf<contracts::FolderCall> {
  public:
-  CSetUpOfItsOwn() : CPluginDialog("CSetUpOfItsOwn", "t", ui::Rect{0, 0, 100, 50}, {}) {}
+  CSetUpOfItsOwn() : CPluginDialogOf("CSetUpOfItsOwn", "t", ui::Rect{0, 0, 100, 50}, {}) {}
 
  protected:
   bool OnInitDialog() override { return true; }   // skips the frame's set-up
