@@ -3,8 +3,8 @@
 
 #include "convert/authority/authority_text.h"
 #include "convert/engine/record_index.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/conversion_clock.h"
+#include "convert/engine/builder_support.h"
+#include "convert/engine/conversion_clock.h"
 
 namespace convert {
 

@@ -4,7 +4,7 @@
 // RemoveDuplicateFields keeps the first of each pair, so the order of the
 // builders and of their steps decides which form stays.
 #include "convert/authority/authority_converter.h"
-#include "convert/series/builder_support.h"
+#include "convert/engine/builder_support.h"
 
 namespace convert {
 

@@ -2,8 +2,8 @@
 // 830) and the series number of a book record (890).
 #include "convert/authority/authority_converter.h"
 #include "convert/engine/nii_ranges.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/conversion_clock.h"
+#include "convert/engine/builder_support.h"
+#include "convert/engine/conversion_clock.h"
 
 namespace convert {
 namespace {

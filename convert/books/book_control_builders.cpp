@@ -2,8 +2,8 @@
 #include "convert/books/book_converter.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/conversion_clock.h"
+#include "convert/engine/builder_support.h"
+#include "convert/engine/conversion_clock.h"
 
 namespace convert {
 namespace {

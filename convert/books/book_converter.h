@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/series/series_converter.h"
+#include "convert/builders/series_converter.h"
 
 namespace convert {
 

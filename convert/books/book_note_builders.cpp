@@ -2,7 +2,7 @@
 #include "convert/books/book_converter.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
+#include "convert/engine/builder_support.h"
 
 namespace convert {
 namespace {

@@ -1,11 +1,12 @@
 // The character tables and the operations on them: country codes, Unicode
 // escapes, the CJK and date tests, name cleaning and simplification.
+#include "convert/engine/char_tables.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "convert/engine/gbk_search.h"
-#include "convert/engine/record_text.h"
 #include "convert/engine/unicode_escapes.h"
 #include "convert/engine/variant_table.h"
 
@@ -19,7 +20,7 @@ void BuildCountryCodeTable(ConversionState& state) {
   state.countryCodeTable = StandardCountryCodes();
 }
 
-std::string CRecordText::LookupCountryCode(std::string_view code) const {
+std::string CharacterTables::LookupCountryCode(std::string_view code) const {
   const auto standard = StandardCountryCodes();
   if (state_.countryCodeTable.data() == standard.data() &&
       state_.countryCodeTable.size() == standard.size()) {
@@ -32,7 +33,7 @@ std::string CRecordText::LookupCountryCode(std::string_view code) const {
   return std::string(code);
 }
 
-std::string CRecordText::ReplaceUnicodeEscapes(std::string_view text) const {
+std::string CharacterTables::ReplaceUnicodeEscapes(std::string_view text) const {
   static constexpr std::string_view kDiamond = "◆";
   static constexpr size_t kEscapeLength = 9;  // "◆", "U" + 4 digits, 2 closing bytes
   const auto rows = StandardUnicodeEscapes();
@@ -67,7 +68,7 @@ std::string CRecordText::ReplaceUnicodeEscapes(std::string_view text) const {
   return out;
 }
 
-bool CRecordText::HasCjkCharacter(std::string_view text) const {
+bool CharacterTables::HasCjkCharacter(std::string_view text) const {
   for (size_t i = 0; i < text.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) continue;
@@ -77,7 +78,7 @@ bool CRecordText::HasCjkCharacter(std::string_view text) const {
   return false;
 }
 
-bool CRecordText::IsDateOnly(std::string_view text) const {
+bool CharacterTables::IsDateOnly(std::string_view text) const {
   // The order matters: "AD" goes before "BC", so in "ABCD" it is not found.
   static constexpr std::array<std::string_view, 22> kRemoved = {
       "．", ".", "AD", "BC", "生", "年", "－", "～", "-", "？", "?", " ",
@@ -103,7 +104,7 @@ bool CRecordText::IsDateOnly(std::string_view text) const {
   return rest.empty();
 }
 
-std::string CRecordText::CleanName(std::string_view text) const {
+std::string CharacterTables::CleanName(std::string_view text) const {
   std::string name = gbk::ReplaceAll(gbk::TrimmedView(text), "·", "");
   if (name.starts_with("[")) {
     size_t close = gbk::Find(name, "]");
@@ -119,7 +120,7 @@ std::string CRecordText::CleanName(std::string_view text) const {
   return NormalizeBlanks(name);
 }
 
-std::string CRecordText::NormalizeBlanks(std::string_view text) const {
+std::string CharacterTables::NormalizeBlanks(std::string_view text) const {
   // Each run of blanks becomes one blank. A blank is one byte and never a
   // trail byte, so the text may be walked byte by byte; the bytes are
   // written straight into the result, which never grows.
@@ -145,7 +146,7 @@ std::string CRecordText::NormalizeBlanks(std::string_view text) const {
   return name;
 }
 
-std::string CRecordText::SimplifyCharacters(std::string_view name) const {
+std::string CharacterTables::SimplifyCharacters(std::string_view name) const {
   std::string out = CleanName(name);
   if (!state_.variantTableBuilt) return out;
   for (size_t i = 0; i < out.size();) {

@@ -1,11 +1,12 @@
 // Building and reading CNMARC record texts: fields opened by RS and a
 // 3-byte tag behind the 24-byte leader, subfields "@" + code + value.
+#include "convert/engine/marc_text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include "convert/engine/gbk_search.h"
-#include "convert/engine/record_text.h"
 #include "convert/engine/search_key.h"
 
 namespace convert {
@@ -45,7 +46,7 @@ size_t SubfieldEnd(std::string_view field, size_t p, size_t markLength) {
 
 }  // namespace
 
-std::string CRecordText::GetField(std::string_view record, std::string_view tag, int n) const {
+std::string MarcText::GetField(std::string_view record, std::string_view tag, int n) const {
   if (n < 0) return {};
   const SearchKey search(kRS, tag);
   const std::string_view key = search.view();
@@ -62,8 +63,8 @@ std::string CRecordText::GetField(std::string_view record, std::string_view tag,
   }
 }
 
-std::vector<std::string> CRecordText::GetFields(std::string_view record,
-                                               std::string_view tag) const {
+std::vector<std::string> MarcText::GetFields(std::string_view record,
+                                            std::string_view tag) const {
   const SearchKey search(kRS, tag);
   const std::string_view key = search.view();
   std::vector<std::string> fields;
@@ -76,8 +77,8 @@ std::vector<std::string> CRecordText::GetFields(std::string_view record,
   return fields;
 }
 
-std::vector<std::string> CRecordText::GetSubfields(std::string_view field, std::string_view mark,
-                                                   int toNextMark) const {
+std::vector<std::string> MarcText::GetSubfields(std::string_view field, std::string_view mark,
+                                                int toNextMark) const {
   std::vector<std::string> values;
   if (mark.empty()) return values;
   const std::string_view ends = toNextMark == 1 ? std::string_view("@") : mark;
@@ -90,8 +91,8 @@ std::vector<std::string> CRecordText::GetSubfields(std::string_view field, std::
   return values;
 }
 
-std::string CRecordText::GetSubfield(std::string_view field, std::string_view mark,
-                                     int toNextMark, int n) const {
+std::string MarcText::GetSubfield(std::string_view field, std::string_view mark,
+                                  int toNextMark, int n) const {
   size_t p = NthMark(field, mark, n);
   if (p == gbk::npos) return {};
   size_t begin = p + mark.size();
@@ -99,8 +100,8 @@ std::string CRecordText::GetSubfield(std::string_view field, std::string_view ma
   return std::string(field.substr(begin, end == gbk::npos ? gbk::npos : end - begin));
 }
 
-std::string CRecordText::DeleteSubfield(std::string_view field, std::string_view mark,
-                                        int n) const {
+std::string MarcText::DeleteSubfield(std::string_view field, std::string_view mark,
+                                     int n) const {
   size_t p = NthMark(field, mark, n);
   std::string out(field);
   if (p == gbk::npos) return out;
@@ -154,7 +155,7 @@ constexpr size_t kRecordReserve = 2048;
 
 }  // namespace
 
-void CRecordText::InsertField(std::string_view tag, std::string_view field, int before) {
+void MarcText::InsertField(std::string_view tag, std::string_view field, int before) {
   std::string& record = state_.outputRecord;
   const size_t length = 1 + tag.size() + field.size();
   // The fields stand in tag order: the new one goes in front of the first
@@ -194,8 +195,8 @@ void CRecordText::InsertField(std::string_view tag, std::string_view field, int 
   state_.fieldInsertHint = at + length;
 }
 
-void CRecordText::InsertFields(std::string_view tag, const std::vector<std::string>& fields,
-                               int before) {
+void MarcText::InsertFields(std::string_view tag, const std::vector<std::string>& fields,
+                            int before) {
   if (fields.empty()) return;
   InsertField(tag, fields.front(), before);
   // Whether the place behind a field just put in holds depends on that
@@ -222,8 +223,8 @@ void CRecordText::InsertFields(std::string_view tag, const std::vector<std::stri
   state_.fieldInsertHint = at + items.size();
 }
 
-std::string CRecordText::InsertSubfield(std::string_view field, std::string_view mark,
-                                        std::string_view value, size_t start) const {
+std::string InsertSubfield(std::string_view field, std::string_view mark, std::string_view value,
+                           size_t start) {
   const std::string_view trimmed = gbk::TrimmedView(value);
   size_t at = field.size();
   const int rank = mark.size() >= 2 ? SortValue(static_cast<unsigned char>(mark[1])) : kUnranked;
@@ -255,7 +256,7 @@ std::string CRecordText::InsertSubfield(std::string_view field, std::string_view
   return out;
 }
 
-std::string CRecordText::MoveUppercaseSubfields(std::string_view field) const {
+std::string MarcText::MoveUppercaseSubfields(std::string_view field) const {
   std::string out(field);
   // The end of a subfield: the next "@" that a byte below 0x80 follows.
   auto subfieldEnd = [&out](size_t from) {

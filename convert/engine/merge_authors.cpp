@@ -1,5 +1,7 @@
 // Bringing the type, place and dates of each linked author record into the
 // work record, behind the AID= item that names the author.
+#include "convert/engine/merge_authors.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -7,7 +9,7 @@
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
-#include "convert/engine/record_text.h"
+#include "convert/engine/record_marks.h"
 
 namespace convert {
 namespace {
@@ -96,7 +98,7 @@ size_t FindAidItem(std::string_view record, size_t from) {
 
 }  // namespace
 
-void CRecordText::MergeAuthorData() {
+void AuthorDataMerge::MergeAuthorData() {
   // Without linked records no AID= item finds one: the record stays.
   if (state_.linkedAuthorRecords.empty()) return;
   static constexpr std::string_view kAid = "\x1E" "AID=";

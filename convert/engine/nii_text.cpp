@@ -1,9 +1,10 @@
 // Reading NII record texts: items, groups, stretches and string fields.
+#include "convert/engine/nii_text.h"
+
 #include <algorithm>
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_index.h"
-#include "convert/engine/record_text.h"
 #include "convert/engine/search_key.h"
 
 namespace convert {
@@ -45,8 +46,8 @@ size_t FindSeparator(std::string_view text, char separator, size_t from) {
 
 }  // namespace
 
-std::string CRecordText::GetItem(std::string_view text, char separator, std::string_view tag,
-                                 int n) const {
+std::string NiiText::GetItem(std::string_view text, char separator, std::string_view tag,
+                             int n) const {
   if (separator == kRS && n >= 0) {
     if (const RecordIndex* index = IndexWithin(state_, text)) {
       // Through the index, tag by tag, each next search from behind the RS
@@ -67,8 +68,8 @@ std::string CRecordText::GetItem(std::string_view text, char separator, std::str
   return Stretch(text, begin, end);
 }
 
-std::string CRecordText::GetGroup(std::string_view text, char separator, std::string_view open,
-                                  std::string_view close, int n) const {
+std::string NiiText::GetGroup(std::string_view text, char separator, std::string_view open,
+                              std::string_view close, int n) const {
   const SearchKey openKey(separator, open), closeKey(separator, close);
   const RecordIndex* index = separator == kRS ? IndexWithin(state_, text) : nullptr;
   size_t p = NthHit(text, openKey.view(), n, index);
@@ -80,8 +81,8 @@ std::string CRecordText::GetGroup(std::string_view text, char separator, std::st
   return Stretch(text, begin, end);
 }
 
-std::string CRecordText::GetBetween(std::string_view text, std::string_view open,
-                                    std::string_view close, int n) const {
+std::string NiiText::GetBetween(std::string_view text, std::string_view open,
+                                std::string_view close, int n) const {
   size_t p = NthHit(text, open, n);
   if (p == gbk::npos) return std::string(kEnd);
   size_t begin = p + open.size();
@@ -89,8 +90,8 @@ std::string CRecordText::GetBetween(std::string_view text, std::string_view open
   return Stretch(text, begin, end);
 }
 
-std::string CRecordText::GetStringField(std::string_view text, std::string_view separator,
-                                        int n) const {
+std::string NiiText::GetStringField(std::string_view text, std::string_view separator,
+                                    int n) const {
   if (n < 0) return {};
   size_t begin = 0;
   for (int i = 0;; ++i) {
@@ -105,8 +106,8 @@ std::string CRecordText::GetStringField(std::string_view text, std::string_view 
   }
 }
 
-std::vector<std::string> CRecordText::GetStringFields(std::string_view text,
-                                                     std::string_view separator) const {
+std::vector<std::string> NiiText::GetStringFields(std::string_view text,
+                                                 std::string_view separator) const {
   // The first separators are found before the fields are made, so that the
   // list is made at its size; a text with more goes on growing it.
   constexpr size_t kFirst = 16;

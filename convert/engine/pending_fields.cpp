@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "convert/engine/record_text.h"
+#include "convert/engine/marc_text.h"
 
 namespace convert {
 
@@ -70,7 +70,7 @@ bool InsertableTogether(const PendingFields& fields) {
 
 }  // namespace
 
-void CRecordText::InsertFields(const PendingFields& fields) {
+void MarcText::InsertFields(const PendingFields& fields) {
   if (fields.empty()) return;
   std::string& record = state_.outputRecord;
   std::vector<size_t> starts;

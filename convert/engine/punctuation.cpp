@@ -1,12 +1,14 @@
 // Operations on the punctuation groups: parts before and after a mark,
 // replacing a mark, splitting a value into subfields, cutting a stretch.
+#include "convert/engine/punctuation.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
-#include "convert/engine/record_text.h"
+#include "convert/engine/marc_text.h"
 
 namespace convert {
 namespace {
@@ -65,7 +67,7 @@ Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, si
 
 }  // namespace
 
-const PunctuationGroup* CRecordText::FindGroup(std::string_view key) const {
+const PunctuationGroup* PunctuationText::FindGroup(std::string_view key) const {
   // The keys are a byte or two: the first byte is compared in place.
   for (const PunctuationGroup& g : state_.punctuationGroups) {
     if (g.key.size() == key.size() && (key.empty() || g.key[0] == key[0]) && g.key == key)
@@ -74,8 +76,8 @@ const PunctuationGroup* CRecordText::FindGroup(std::string_view key) const {
   return nullptr;
 }
 
-std::string CRecordText::GetPunctuationPart(std::string_view text, std::string_view key,
-                                            int before) const {
+std::string PunctuationText::GetPunctuationPart(std::string_view text, std::string_view key,
+                                                int before) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return std::string(kEnd);
   Occurrence hit = FirstVariant(*group, text);
@@ -84,13 +86,13 @@ std::string CRecordText::GetPunctuationPart(std::string_view text, std::string_v
   return std::string(text.substr(hit.at + hit.length));
 }
 
-bool CRecordText::MayHoldPunctuation(std::string_view text, std::string_view key) const {
+bool PunctuationText::MayHoldPunctuation(std::string_view text, std::string_view key) const {
   const PunctuationGroup* group = FindGroup(key);
   return group && VariantFilter(*group, text).AnyMayOccur();
 }
 
-std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_view key,
-                                            std::string_view replacement) const {
+std::string PunctuationText::ReplacePunctuation(std::string_view text, std::string_view key,
+                                                std::string_view replacement) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return std::string(text);
   VariantFilter filter(*group, text);
@@ -132,11 +134,11 @@ std::string CRecordText::ReplacePunctuation(std::string_view text, std::string_v
   return out;
 }
 
-std::string CRecordText::SplitAtPunctuation(std::string_view field, std::string_view value,
-                                            std::string_view markBefore,
-                                            std::string_view markAfter,
-                                            std::string_view markWhole, std::string_view key,
-                                            size_t start) const {
+std::string PunctuationText::SplitAtPunctuation(std::string_view field, std::string_view value,
+                                                std::string_view markBefore,
+                                                std::string_view markAfter,
+                                                std::string_view markWhole, std::string_view key,
+                                                size_t start) const {
   // The parts before and after the mark, as GetPunctuationPart answers them
   // (kEnd without the mark), from one search; InsertSubfield trims them.
   const PunctuationGroup* group = FindGroup(key);
@@ -158,7 +160,7 @@ std::string CRecordText::SplitAtPunctuation(std::string_view field, std::string_
   return std::string(field);
 }
 
-std::string CRecordText::CutAtPunctuation(std::string_view text, std::string_view key) const {
+std::string PunctuationText::CutAtPunctuation(std::string_view text, std::string_view key) const {
   std::string out(text);
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return out;
@@ -176,8 +178,8 @@ std::string CRecordText::CutAtPunctuation(std::string_view text, std::string_vie
   return out;
 }
 
-std::string CRecordText::ReplaceListItems(std::string_view text, std::string_view list,
-                                          std::string_view replacement) const {
+std::string PunctuationText::ReplaceListItems(std::string_view text, std::string_view list,
+                                              std::string_view replacement) const {
   std::string out(text);
   size_t begin = 0;
   while (begin < list.size()) {

@@ -1,6 +1,6 @@
 // The serial converter plug-in: Execute/TavrinTransSeries.dll.
+#include "convert/builders/series_converter.h"
 #include "convert/engine/converter_host.h"
-#include "convert/series/series_converter.h"
 #include "platform/plugin/export.h"
 
 namespace {

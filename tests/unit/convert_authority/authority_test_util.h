@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "convert/authority/authority_converter.h"
-#include "convert/series/conversion_clock.h"
+#include "convert/engine/conversion_clock.h"
 #include "convert/engine/conversion_state.h"
 
 namespace authority_test {

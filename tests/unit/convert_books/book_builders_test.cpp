@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "convert/books/book_converter.h"
-#include "convert/series/conversion_clock.h"
+#include "convert/engine/conversion_clock.h"
 #include "tests/support/gbk_print.h"
 
 namespace {

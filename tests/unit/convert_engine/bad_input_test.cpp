@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "convert/builders/series_converter.h"
 #include "convert/engine/run_conversion.h"
-#include "convert/series/series_converter.h"
 #include "engine_test_util.h"
 
 using namespace engine_test;

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "convert/builders/series_converter.h"
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/series_converter.h"
 #include "tests/unit/convert_engine/engine_test_util.h"
 
 namespace names_test {

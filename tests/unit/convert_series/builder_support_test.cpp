@@ -5,7 +5,7 @@
 
 #include "convert/engine/record_index.h"
 #include "convert/engine/nii_ranges.h"
-#include "convert/series/builder_support.h"
+#include "convert/engine/builder_support.h"
 #include "series_test_util.h"
 #include "tests/support/gbk_print.h"
 

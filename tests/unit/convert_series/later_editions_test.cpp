@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/series/later_editions.h"
+#include "convert/builders/later_editions.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "convert/builders/series_converter.h"
+#include "convert/engine/conversion_clock.h"
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/conversion_clock.h"
-#include "convert/series/series_converter.h"
 
 namespace series_test {
 

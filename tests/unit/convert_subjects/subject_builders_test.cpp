@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "convert/series/series_converter.h"
+#include "convert/builders/series_converter.h"
 #include "subjects_test_util.h"
 #include "tests/support/gbk_print.h"
 

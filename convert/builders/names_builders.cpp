@@ -4,11 +4,11 @@
 // followed a heading in a statement becomes that name's role.
 #include <algorithm>
 
+#include "convert/builders/series_converter.h"
+#include "convert/engine/builder_support.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

@@ -1,8 +1,8 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
+#include "convert/builders/series_converter.h"
+#include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

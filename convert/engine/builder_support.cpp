@@ -1,4 +1,4 @@
-#include "convert/series/builder_support.h"
+#include "convert/engine/builder_support.h"
 
 #include <algorithm>
 #include <cstdint>

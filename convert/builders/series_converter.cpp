@@ -1,4 +1,4 @@
-#include "convert/series/series_converter.h"
+#include "convert/builders/series_converter.h"
 
 #include "convert/engine/record_index.h"
 #include "convert/engine/record_text.h"

@@ -6,12 +6,12 @@
 #include <array>
 #include <utility>
 
+#include "convert/builders/series_converter.h"
+#include "convert/engine/builder_support.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/engine/subfield_reader.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

@@ -2,11 +2,11 @@
 #include <utility>
 #include <vector>
 
+#include "convert/builders/series_converter.h"
+#include "convert/engine/builder_support.h"
+#include "convert/engine/conversion_clock.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/conversion_clock.h"
-#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

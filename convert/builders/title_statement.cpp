@@ -1,9 +1,9 @@
 // ParseTitleStatement: an ISBD title statement and its reading as CNMARC
 // title-area subfields. The texts here have no indicators, so subfields go
 // in from byte 0.
+#include "convert/builders/series_converter.h"
+#include "convert/engine/builder_support.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

@@ -1,10 +1,10 @@
 // The identifying and number fields: leader byte 8, 001, 005, 010, 011, 020,
 // 022, 035 and 801.
+#include "convert/builders/series_converter.h"
+#include "convert/engine/builder_support.h"
+#include "convert/engine/conversion_clock.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/conversion_clock.h"
-#include "convert/series/series_converter.h"
 
 namespace convert {
 namespace {

@@ -1,4 +1,4 @@
-#include "convert/series/later_editions.h"
+#include "convert/builders/later_editions.h"
 
 #include <algorithm>
 #include <cstdint>

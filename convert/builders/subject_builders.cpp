@@ -3,11 +3,11 @@
 // NDC, NLM, NDL) and the Chinese Library Classification numbers (690).
 #include <optional>
 
+#include "convert/builders/later_editions.h"
+#include "convert/builders/series_converter.h"
+#include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "convert/series/builder_support.h"
-#include "convert/series/later_editions.h"
-#include "convert/series/series_converter.h"
 #include "convert/engine/subjects/subject_converter.h"
 
 namespace convert {

@@ -1,4 +1,4 @@
-#include "convert/series/conversion_clock.h"
+#include "convert/engine/conversion_clock.h"
 
 #include <utility>
 
