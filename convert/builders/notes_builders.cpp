@@ -143,7 +143,9 @@ void CSeriesConverter::AddIssuedWithLinks() {
 
   // The links go in together, behind each other.
   std::vector<std::string> links;
-  std::string text;
+  // Each link opens the same way: the text keeps that front from link to link.
+  constexpr std::string_view kLinkFront = " 0@12001 @a";
+  std::string text(kLinkFront);
   // Further titles proper, each with the first author.
   // The first author's part of each of these links, made once.
   std::string author;
@@ -152,7 +154,8 @@ void CSeriesConverter::AddIssuedWithLinks() {
   else if (!body.empty())
     author.append("@1711 0@a").append(NameOf(rt, body));
   for (bool more = furtherTitles; more; more = titles.Next(titleValue) && !titleValue.empty()) {
-    text.assign(" 0@12001 @a").append(titleValue).append(author);
+    text.resize(kLinkFront.size());
+    text.append(titleValue).append(author);
     links.push_back(text);
   }
 
@@ -172,9 +175,13 @@ void CSeriesConverter::AddIssuedWithLinks() {
     }
   }
   for (bool more = furtherWorks; more; more = parts.Next(part) && !part.empty()) {
-    // The work's title: the part up to its first subfield mark.
-    const size_t mark = gbk::Find(part, "@");
-    text.assign(" 0@12001 @a").append(part.substr(0, mark));
+    // The work's title: the part up to its first subfield mark, the first
+    // "@" that begins a character (as gbk::Find finds it); the title is a
+    // few characters, so it is walked in place.
+    size_t mark = 0;
+    while (mark < part.size() && part[mark] != '@') mark += common::CharLength(part, mark);
+    text.resize(kLinkFront.size());
+    text.append(part.substr(0, mark));
     // An empty name begins no statement: without a name there is nothing
     // to look for.
     if (anyName) {
@@ -192,7 +199,10 @@ void CSeriesConverter::AddIssuedWithLinks() {
         bool matched = false;
         for (size_t f = 0; f < names[t].size(); ++f) {
           const std::string& name = names[t][f];
-          if (name.empty() || !responsibility.starts_with(name)) continue;
+          // The first byte is compared in place before the call.
+          if (name.empty() || responsibility.empty() || responsibility[0] != name[0] ||
+              !responsibility.starts_with(name))
+            continue;
           text.append("@1").append(tag).append(nameFields[t][f].substr(0, 2)).append("@a").append(name);
           matched = true;
         }

@@ -173,7 +173,7 @@ void CSeriesConverter::AddOtherTitles() {
       while (values.Next(value) && !value.empty()) {
         readingsLeft = readingsLeft && readings.Next(reading);
         std::string& text = batch.Next();
-        text.assign("1 @a").append(value);
+        text.assign("1 @a", 4).append(value);
         if (readingsLeft && !reading.empty()) text.append("@A").append(reading);
       }
     }

@@ -216,11 +216,20 @@ void MarcText::InsertFields(std::string_view tag, const std::vector<std::string>
     for (size_t i = 1; i < fields.size(); ++i) InsertField(tag, fields[i], before);
     return;
   }
-  std::string items;
-  items.reserve(length);
-  for (size_t i = 1; i < fields.size(); ++i) items.append(1, kRS).append(tag).append(fields[i]);
-  record.insert(at, items);
-  state_.fieldInsertHint = at + items.size();
+  // The gap is opened in the record and the fields are copied straight into
+  // it: no block of its own, and no size check for each piece.
+  // The tag is copied first, in case it is a piece of the record itself.
+  const std::string ownTag(tag);
+  record.insert(at, length, kRS);
+  char* out = record.data() + at;
+  for (size_t i = 1; i < fields.size(); ++i) {
+    ++out;  // the RS the gap was filled with
+    std::memcpy(out, ownTag.data(), ownTag.size());
+    out += ownTag.size();
+    std::memcpy(out, fields[i].data(), fields[i].size());
+    out += fields[i].size();
+  }
+  state_.fieldInsertHint = at + length;
 }
 
 std::string InsertSubfield(std::string_view field, std::string_view mark, std::string_view value,
