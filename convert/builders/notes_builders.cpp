@@ -35,7 +35,7 @@ bool HasDoubleByte(std::string_view text) {
 
 // The first $a of a name field with its commas removed.
 std::string NameOf(const CRecordText& rt, std::string_view field) {
-  return gbk::ReplaceAll(rt.GetSubfield(field, "@a", 1, 0), ",", "");
+  return gbk::ReplaceAll(rt.GetSubfield(field, "@a", SubfieldStop::kAnyMark, 0), ",", "");
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::string NameOf(const CRecordText& rt, std::string_view field) {
 void CSeriesConverter::AddGeneralNotes() {
   CRecordText rt(state_);
   for (std::string_view note : Items(state_, "NOTE=")) {
-    rt.InsertField("300", std::string("  @a").append(note), 0);
+    rt.InsertField("300", std::string("  @a").append(note), FieldPlace::kLastOfTag);
   }
 }
 
@@ -68,7 +68,7 @@ void CSeriesConverter::AddContentsNote() {
   if (text.ends_with(" ;")) text.resize(text.size() - 2);
   if (text.ends_with(".")) text.pop_back();
   if (text.size() <= 2) return;
-  rt.InsertField("327", text, 0);
+  rt.InsertField("327", text, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddSerialLinks() {
@@ -86,7 +86,7 @@ void CSeriesConverter::AddSerialLinks() {
       title.ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
       text.append("@12001 @a").append(title.View());
     }
-    rt.InsertField(tag, text, 0);
+    rt.InsertField(tag, text, FieldPlace::kLastOfTag);
   }
 }
 
@@ -94,7 +94,8 @@ void CSeriesConverter::AddSeriesLink() {
   CRecordText rt(state_);
   const std::string_view series = FirstField(state_.outputRecord, "225");
   if (series.empty()) return;
-  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))), 0);
+  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
+                 FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddIssuedWithLinks() {
@@ -110,8 +111,8 @@ void CSeriesConverter::AddIssuedWithLinks() {
     return false;
   };
   if (!holds("@a", 2) && !holds("@c", 1)) return;
-  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", 1);
-  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", 0);
+  const std::vector<std::string> titles = rt.GetSubfields(title, "@a", SubfieldStop::kAnyMark);
+  const std::vector<std::string> parts = rt.GetSubfields(title, "@c", SubfieldStop::kSameMark);
   // A title of one work makes no link, and then the name fields are not read.
   const bool furtherTitles = titles.size() > 1 && !titles[1].empty();
   const bool furtherWorks = !parts.empty() && !parts[0].empty();
@@ -159,7 +160,7 @@ void CSeriesConverter::AddIssuedWithLinks() {
     const size_t mark = gbk::Find(part, "@");
     std::string text = " 0@12001 @a";
     text.append(part.substr(0, mark));
-    std::string responsibility = rt.GetSubfield(part, "@f", 1, 0);
+    std::string responsibility = rt.GetSubfield(part, "@f", SubfieldStop::kAnyMark, 0);
     responsibility = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
     for (size_t t = 0; t < kNameTags.size(); ++t) {
       const std::string_view tag = kNameTags[t];
@@ -175,7 +176,7 @@ void CSeriesConverter::AddIssuedWithLinks() {
     }
     links.push_back(std::move(text));
   }
-  rt.InsertFields("423", links, 0);
+  rt.InsertFields("423", links, FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

@@ -61,7 +61,7 @@ void CSeriesConverter::AddUniformTitles() {
     std::string_view value = FirstItem(state_, group, tag);
     if (value != kEnd) InsertSubfieldInto(rt, text, mark, value);
   }
-  rt.InsertField("500", text, 0);
+  rt.InsertField("500", text, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddOriginalTitle() {
@@ -72,7 +72,7 @@ void CSeriesConverter::AddOriginalTitle() {
     std::string text = "1 ";
     std::string_view title = FirstItem(state_, group, "VTD=");
     if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
-    rt.InsertField("500", text + "@mJapanese", 0);
+    rt.InsertField("500", text + "@mJapanese", FieldPlace::kLastOfTag);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
   }
 }
@@ -82,10 +82,11 @@ void CSeriesConverter::AddParallelTitle() {
   const std::string_view title = FirstField(state_.outputRecord, "200");
   // A title whose bytes hold no "@d" has no parallel title.
   if (title.find("@d") == std::string_view::npos) return;
-  for (const std::string& parallel : rt.GetSubfields(title, "@d", 1)) {
+  for (const std::string& parallel : rt.GetSubfields(title, "@d", SubfieldStop::kAnyMark)) {
     if (parallel.empty()) break;
     // The parsed $d begins with "= ".
-    rt.InsertField("510", "  @a" + parallel.substr(std::min<size_t>(2, parallel.size())), 0);
+    rt.InsertField("510", "  @a" + parallel.substr(std::min<size_t>(2, parallel.size())),
+                   FieldPlace::kLastOfTag);
   }
 }
 
@@ -135,12 +136,13 @@ void CSeriesConverter::AddOtherTitles() {
       // A mark whose bytes are not in the parse has no subfield there.
       if (t.find(mark) == std::string_view::npos) continue;
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
-      const std::vector<std::string> values = rt.GetSubfields(t, mark, 1);
-      const std::vector<std::string> readings = rt.GetSubfields(t, readingMark, 1);
+      const std::vector<std::string> values = rt.GetSubfields(t, mark, SubfieldStop::kAnyMark);
+      const std::vector<std::string> readings =
+          rt.GetSubfields(t, readingMark, SubfieldStop::kAnyMark);
       for (size_t n = 0; n < values.size() && !values[n].empty(); ++n) {
         std::string text = "1 @a" + values[n];
         if (n < readings.size() && !readings[n].empty()) text.append("@A").append(readings[n]);
-        rt.InsertField("517", text, 0);
+        rt.InsertField("517", text, FieldPlace::kLastOfTag);
       }
     }
   }
@@ -154,7 +156,7 @@ void CSeriesConverter::AddOtherTitles() {
           2);
     const std::string_view reading = FirstItem(state_, group, "CWR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
-    rt.InsertField("517", text, 0);
+    rt.InsertField("517", text, FieldPlace::kLastOfTag);
   }
 }
 
@@ -166,8 +168,8 @@ void CSeriesConverter::AddCataloguerTitles() {
   const std::string_view title = FirstItem(state_, group, "VTD=");
   if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
   const std::string_view kind = FirstItem(state_, group, "VTK=");
-  if (kind == "RM") rt.InsertField("540", text, 0);
-  if (kind == "TL") rt.InsertField("541", text, 0);
+  if (kind == "RM") rt.InsertField("540", text, FieldPlace::kLastOfTag);
+  if (kind == "TL") rt.InsertField("541", text, FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert
