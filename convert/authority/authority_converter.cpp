@@ -155,7 +155,7 @@ std::string_view CAuthorityConverter::ScriptOf(std::string_view heading) const {
 
 void CAuthorityConverter::Add(std::string_view tag, std::string_view field) {
   CRecordText rt(state_);
-  rt.InsertField(tag, field, 0);
+  rt.InsertField(tag, field, FieldPlace::kLastOfTag);
 }
 
 // --- label and coded fields ---

@@ -75,7 +75,7 @@ void CAuthorityConverter::AddCorporateNameHeading() {
   field.append("@a").append(ItemOf(Group("HDNG"), "HDNGD="));
   std::string_view numbering = ItemOf(Group("PTBL"), "PTBNO=");
   field = rt.SplitAtPunctuation(field, numbering, "@b", "", "", ",", 2);
-  std::string part = rt.GetPunctuationPart(numbering, ".", 0);
+  std::string part = rt.GetPunctuationPart(numbering, ".", MarkSide::kAfter);
   if (part != kEnd) {
     field = rt.SplitAtPunctuation(field, part, "@c", "", "@c", "||", 2);
     field = rt.SplitAtPunctuation(field, part, "", "@d", "", ";", 2);
@@ -105,7 +105,7 @@ void CAuthorityConverter::AddSeriesTitleHeading() {
   std::string_view numbering = ItemOf(series, "PTBNO=");
   if (numbering != kEnd) {
     field = rt.SplitAtPunctuation(field, numbering, "@h", "", "", ".", 2);
-    std::string part = rt.GetPunctuationPart(numbering, ".", 0);
+    std::string part = rt.GetPunctuationPart(numbering, ".", MarkSide::kAfter);
     if (part != kEnd) field = rt.SplitAtPunctuation(field, part, "@i", "", "@i", "||", 2);
   }
   field.append("@mjpn");

@@ -53,7 +53,7 @@ void CAuthorityConverter::AddSeriesNumberField() {
   std::string field;
   std::string_view numbering = ItemOf(Group("PTBL"), "PTBNO=");
   if (numbering != kEnd) {
-    std::string part = rt.GetPunctuationPart(numbering, ";", 0);
+    std::string part = rt.GetPunctuationPart(numbering, ";", MarkSide::kAfter);
     if (part != kEnd) field = "  @a" + part;
   }
   std::string_view publication = Group("PUB");

@@ -23,7 +23,7 @@ std::string_view ItemOr(const ConversionState& state, std::string_view tag,
 void CBookConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (id != kEnd) rt.InsertField("001", std::string("03(NII)").append(id), 0);
+  if (id != kEnd) rt.InsertField("001", std::string("03(NII)").append(id), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddIsbnFields() {
@@ -53,14 +53,15 @@ void CBookConverter::AddIsbnFields() {
         text.append(price);
       numbered = true;
     }
-    if (numbered) rt.InsertField("010", text, 0);
+    if (numbered) rt.InsertField("010", text, FieldPlace::kLastOfTag);
   }
 }
 
 void CBookConverter::AddCallNumber() {
   CRecordText rt(state_);
   std::string_view callNumber = ItemView(state_, state_.workRecord, "CALN=");
-  if (callNumber != kEnd) rt.InsertField("099", std::string("  @a").append(callNumber), 0);
+  if (callNumber != kEnd)
+    rt.InsertField("099", std::string("  @a").append(callNumber), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddGeneralProcessingData() {
@@ -78,7 +79,7 @@ void CBookConverter::AddGeneralProcessingData() {
   text += "km ";
   text += "y0jpny50      ";
   text += ItemOr(state_, "TILL=", "da");
-  rt.InsertField("100", text, 0);
+  rt.InsertField("100", text, FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddTextualCodedData() {
@@ -90,7 +91,7 @@ void CBookConverter::AddTextualCodedData() {
   text += physical ? "y   z   " : "        ";
   text += ItemView(state_, record, "TYPE=") == "m" ? " " : "0";
   text += "00yy";
-  rt.InsertField("105", text, 0);
+  rt.InsertField("105", text, FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

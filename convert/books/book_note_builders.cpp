@@ -52,7 +52,7 @@ void CBookConverter::AddContentsNote() {
   if (EndsWith(text, ".")) text.pop_back();
   // Indicators alone carry nothing.
   if (text.size() <= kIndicators.size()) return;
-  rt.InsertField("327", text, 0);
+  rt.InsertField("327", text, FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddSeriesLink() {
@@ -67,7 +67,8 @@ void CBookConverter::AddSeriesLink() {
     withoutParallel = rt.DeleteSubfield(built, "@d", 0);
     series = withoutParallel;
   }
-  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))), 0);
+  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
+                 FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

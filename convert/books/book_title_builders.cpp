@@ -17,7 +17,7 @@ void CBookConverter::AddOriginalTitle() {
     std::string title = ReadItem(rt, group, "VTD=");
     if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
     if (ReadItem(rt, group, "VTK=") != "OR") continue;
-    rt.InsertField("500", text + "@mJapanese", 0);
+    rt.InsertField("500", text + "@mJapanese", FieldPlace::kLastOfTag);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
   }
 }

@@ -80,7 +80,7 @@ void CSeriesConverter::AddGeneralProcessingData() {
     AppendFitted(data, last, 2);
   else
     data += "da";
-  rt.InsertField("100", data, 0);
+  rt.InsertField("100", data, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddLanguageField() {
@@ -94,21 +94,22 @@ void CSeriesConverter::AddLanguageField() {
     InsertSubfieldInto(rt, field, "@a", "jpn");
   }
   if (Present(original)) InsertSubfieldInto(rt, field, "@c", original);
-  rt.InsertField("101", field, 0);
+  rt.InsertField("101", field, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddCountryField() {
   CRecordText rt(state_);
   std::string_view country = ItemView(state_, state_.workRecord, "CNTRY=");
   if (Present(country))
-    rt.InsertField("102", std::string("  @a").append(rt.LookupCountryCode(country)), 0);
+    rt.InsertField("102", std::string("  @a").append(rt.LookupCountryCode(country)),
+                   FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddFormOfItem() {
   CRecordText rt(state_);
   std::string_view form = ItemView(state_, state_.workRecord, "GMD=");
   char code = CodeFor(form, {{"b", 'f'}, {"d", 'h'}}, 'r');
-  rt.InsertField("106", std::string("  @a") + code, 0);
+  rt.InsertField("106", std::string("  @a") + code, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddSerialCodedData() {
@@ -131,7 +132,7 @@ void CSeriesConverter::AddSerialCodedData() {
               ? CodeFor(regularity, {{"r", 'a'}, {"n", 'b'}, {"x", 'y'}, {"u", 'u'}}, 'u')
               : 'y';
   data += "    0yd0";
-  rt.InsertField("110", data, 0);
+  rt.InsertField("110", data, FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

@@ -31,13 +31,14 @@ void CSeriesConverter::AdjustLeaderForSeries() {
 void CSeriesConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (Present(id)) rt.InsertField("001", std::string("13(NII)").append(id), 0);
+  if (Present(id)) rt.InsertField("001", std::string("13(NII)").append(id), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddVersionIdentifier() {
   CRecordText rt(state_);
   char buffer[kConversionTimeBuffer];
-  rt.InsertField("005", FormatConversionTime(state_, "%Y%m%d%H%M%S.5", buffer), 0);
+  rt.InsertField("005", FormatConversionTime(state_, "%Y%m%d%H%M%S.5", buffer),
+                 FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddIsbnFields() {
@@ -55,7 +56,8 @@ void CSeriesConverter::AddIsbnFields() {
     }
     if (Present(volume)) field.append("@b").append(volume);
     if (Present(price)) field.append("@d").append(price);
-    if (Present(isbn) || Present(cancelled) || Present(price)) rt.InsertField("010", field, 0);
+    if (Present(isbn) || Present(cancelled) || Present(price))
+      rt.InsertField("010", field, FieldPlace::kLastOfTag);
   }
 }
 
@@ -71,7 +73,7 @@ void CSeriesConverter::AddIssnField() {
     AppendWarning(state_, kIssnWarning);
   }
   if (Present(price)) field.append("@d").append(price);
-  if (field != "  ") rt.InsertField("011", field, 0);
+  if (field != "  ") rt.InsertField("011", field, FieldPlace::kLastOfTag);
 }
 
 namespace {
@@ -90,9 +92,9 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
     rt.InsertField(tag,
                    Joined("  @a", gbk::TrimmedView(rt.LookupCountryCode(country)), "@b",
                           gbk::TrimmedView(number)),
-                   0);
+                   FieldPlace::kLastOfTag);
   else
-    rt.InsertField(tag, Joined("  @b", gbk::TrimmedView(number), "@aJP"), 0);
+    rt.InsertField(tag, Joined("  @b", gbk::TrimmedView(number), "@aJP"), FieldPlace::kLastOfTag);
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ void CSeriesConverter::AddGovernmentPublicationNumber() {
 void CSeriesConverter::AddSystemControlNumber() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (Present(id)) rt.InsertField("035", std::string("  @a(NII)").append(id), 0);
+  if (Present(id))
+    rt.InsertField("035", std::string("  @a(NII)").append(id), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddOriginatingSource() {
@@ -119,7 +122,7 @@ void CSeriesConverter::AddOriginatingSource() {
     field.append(renewed);
   else
     field.append(FormatConversionTime(state_, "%Y%m%d"));
-  rt.InsertField("801", field, 0);
+  rt.InsertField("801", field, FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

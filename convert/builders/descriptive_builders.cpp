@@ -45,28 +45,30 @@ void CSeriesConverter::AddTitleField() {
   std::string_view group = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
   if (!Present(group)) {
     // The record always has a 200, here with no indicators and no data.
-    rt.InsertField("200", "", 0);
+    rt.InsertField("200", "", FieldPlace::kLastOfTag);
     return;
   }
   const std::string_view field = ParsedTitleField(group);
   // The reading of other title information stays out of 200 (517 keeps it).
   // A field whose bytes hold no "@E" has none to lose.
   if (field.find("@E") != std::string_view::npos)
-    rt.InsertField("200", rt.DeleteSubfield(field, "@E", 0), 0);
+    rt.InsertField("200", rt.DeleteSubfield(field, "@E", 0), FieldPlace::kLastOfTag);
   else
-    rt.InsertField("200", field, 0);
+    rt.InsertField("200", field, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddEditionField() {
   CRecordText rt(state_);
   std::string_view edition = ItemView(state_, state_.workRecord, "ED=");
-  if (Present(edition)) rt.InsertField("205", std::string("  @a").append(edition), 0);
+  if (Present(edition))
+    rt.InsertField("205", std::string("  @a").append(edition), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddNumberingField() {
   CRecordText rt(state_);
   std::string_view numbering = ItemView(state_, state_.workRecord, "VLYR=");
-  if (Present(numbering)) rt.InsertField("207", std::string(" 0@a").append(numbering), 0);
+  if (Present(numbering))
+    rt.InsertField("207", std::string(" 0@a").append(numbering), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddPublicationField() {
@@ -83,7 +85,7 @@ void CSeriesConverter::AddPublicationField() {
     // The groups are joined by "; " behind the last value of the one before.
     accumulated.append(accumulated.empty() ? "  " : "; ").append(part);
   }
-  rt.InsertField("210", accumulated, 0);
+  rt.InsertField("210", accumulated, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddPhysicalDescription() {
@@ -95,7 +97,7 @@ void CSeriesConverter::AddPhysicalDescription() {
     ItemViews(group, kTags, values);
     std::string field = "  ";
     WithItems(rt, field, values, kMarks);
-    rt.InsertField("215", field, 0);
+    rt.InsertField("215", field, FieldPlace::kLastOfTag);
   }
 }
 
@@ -120,12 +122,12 @@ void CSeriesConverter::AddSeriesField() {
       const std::string_view number = steps.View();
       // A numbering with a ";" part behind its first: the whole text is the
       // part number ($h) with its volume in $v; otherwise it is the volume.
-      bool hasVolumePart = !rt.GetSubfield(number, "@v", 1, 0).empty();
+      bool hasVolumePart = !rt.GetSubfield(number, "@v", SubfieldStop::kAnyMark, 0).empty();
       InsertSubfieldInto(rt, field, hasVolumePart ? "@h" : "@v", number);
     }
     // A group without title or numbering: indicators alone carry nothing.
     if (field.size() <= 2) continue;
-    rt.InsertField("225", field, 0);
+    rt.InsertField("225", field, FieldPlace::kLastOfTag);
   }
 }
 

@@ -501,7 +501,7 @@ void CSeriesConverter::AddPersonalNameEntries() {
     const std::string_view reading = items.reading;
     if (reading != kEnd)
       fieldText = rt.InsertSubfield(fieldText, "@A", rt.ReplacePunctuation(reading, ",", " "), 2);
-    rt.InsertField(running.count <= 1 ? "701" : "702", fieldText, 0);
+    rt.InsertField(running.count <= 1 ? "701" : "702", fieldText, FieldPlace::kLastOfTag);
     AppendAddedNameWarning(state_.conversionWarnings, nameForm);
   }
 }
@@ -525,7 +525,7 @@ void CSeriesConverter::AddCorporateNameEntries() {
     const std::string_view reading = items.reading;
     if (reading != kEnd) InsertSubfieldInto(rt, fieldText, "@A", reading);
     roles.Apply(rt, items, simplified, fieldText, running);
-    rt.InsertField(running.count <= 1 ? "711" : "712", fieldText, 0);
+    rt.InsertField(running.count <= 1 ? "711" : "712", fieldText, FieldPlace::kLastOfTag);
     AppendAddedNameWarning(state_.conversionWarnings, nameForm);
   }
 }

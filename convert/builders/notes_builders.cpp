@@ -36,7 +36,7 @@ bool HasDoubleByte(std::string_view text) {
 
 // The first $a of a name field with its commas removed.
 std::string NameOf(const CRecordText& rt, std::string_view field) {
-  return gbk::ReplaceAll(rt.GetSubfield(field, "@a", 1, 0), ",", "");
+  return gbk::ReplaceAll(rt.GetSubfield(field, "@a", SubfieldStop::kAnyMark, 0), ",", "");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ std::string NameOf(const CRecordText& rt, std::string_view field) {
 void CSeriesConverter::AddGeneralNotes() {
   CRecordText rt(state_);
   for (std::string_view note : Items(state_, "NOTE=")) {
-    rt.InsertField("300", std::string("  @a").append(note), 0);
+    rt.InsertField("300", std::string("  @a").append(note), FieldPlace::kLastOfTag);
   }
 }
 
@@ -69,7 +69,7 @@ void CSeriesConverter::AddContentsNote() {
   if (text.ends_with(" ;")) text.resize(text.size() - 2);
   if (text.ends_with(".")) text.pop_back();
   if (text.size() <= 2) return;
-  rt.InsertField("327", text, 0);
+  rt.InsertField("327", text, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddSerialLinks() {
@@ -87,7 +87,7 @@ void CSeriesConverter::AddSerialLinks() {
       title.ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
       text.append("@12001 @a").append(title.View());
     }
-    rt.InsertField(tag, text, 0);
+    rt.InsertField(tag, text, FieldPlace::kLastOfTag);
   }
 }
 
@@ -95,7 +95,8 @@ void CSeriesConverter::AddSeriesLink() {
   CRecordText rt(state_);
   const std::string_view series = FirstField(state_.outputRecord, "225");
   if (series.empty()) return;
-  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))), 0);
+  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
+                 FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddIssuedWithLinks() {
@@ -113,7 +114,8 @@ void CSeriesConverter::AddIssuedWithLinks() {
   if (!holds("@a", 2) && !holds("@c", 1)) return;
   // The titles and parts are read in place: the record does not change
   // until the links go in at the end.
-  SubfieldReader titles(title, "@a", 1), parts(title, "@c", 0);
+  SubfieldReader titles(title, "@a", SubfieldStop::kAnyMark),
+      parts(title, "@c", SubfieldStop::kSameMark);
   std::string_view titleValue, part;
   // A title of one work makes no link, and then the name fields are not read.
   const bool furtherTitles =
@@ -188,7 +190,7 @@ void CSeriesConverter::AddIssuedWithLinks() {
       // The statement of responsibility without its brackets; read in
       // place where it holds none.
       std::string_view responsibility;
-      SubfieldReader(part, "@f", 1).Next(responsibility);
+      SubfieldReader(part, "@f", SubfieldStop::kAnyMark).Next(responsibility);
       std::string unbracketed;
       if (responsibility.find_first_of("[]") != std::string_view::npos) {
         unbracketed = gbk::ReplaceAll(gbk::ReplaceAll(responsibility, "[", ""), "]", "");
@@ -211,7 +213,7 @@ void CSeriesConverter::AddIssuedWithLinks() {
     }
     links.push_back(text);
   }
-  rt.InsertFields("423", links, 0);
+  rt.InsertFields("423", links, FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

@@ -64,7 +64,7 @@ class FieldBatch {
   }
   void InsertAll() {
     texts_.resize(used_);
-    rt_.InsertFields(tag_, texts_, 0);
+    rt_.InsertFields(tag_, texts_, FieldPlace::kLastOfTag);
     used_ = 0;
   }
 
@@ -89,7 +89,7 @@ void CSeriesConverter::AddUniformTitles() {
     std::string_view value = FirstItem(state_, group, tag);
     if (value != kEnd) InsertSubfieldInto(rt, text, mark, value);
   }
-  rt.InsertField("500", text, 0);
+  rt.InsertField("500", text, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddOriginalTitle() {
@@ -100,7 +100,7 @@ void CSeriesConverter::AddOriginalTitle() {
     std::string text = "1 ";
     std::string_view title = FirstItem(state_, group, "VTD=");
     if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
-    rt.InsertField("500", text + "@mJapanese", 0);
+    rt.InsertField("500", text + "@mJapanese", FieldPlace::kLastOfTag);
     state_.conversionWarnings.append(kOriginalTitleWarning).push_back(kESC);
   }
 }
@@ -110,10 +110,11 @@ void CSeriesConverter::AddParallelTitle() {
   const std::string_view title = FirstField(state_.outputRecord, "200");
   // A title whose bytes hold no "@d" has no parallel title.
   if (title.find("@d") == std::string_view::npos) return;
-  for (const std::string& parallel : rt.GetSubfields(title, "@d", 1)) {
+  for (const std::string& parallel : rt.GetSubfields(title, "@d", SubfieldStop::kAnyMark)) {
     if (parallel.empty()) break;
     // The parsed $d begins with "= ".
-    rt.InsertField("510", "  @a" + parallel.substr(std::min<size_t>(2, parallel.size())), 0);
+    rt.InsertField("510", "  @a" + parallel.substr(std::min<size_t>(2, parallel.size())),
+                   FieldPlace::kLastOfTag);
   }
 }
 
@@ -166,7 +167,8 @@ void CSeriesConverter::AddOtherTitles() {
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
       // The n-th value goes with the n-th reading; the parse is not the
       // record, so the views hold while the fields go in.
-      SubfieldReader values(t, mark, 1), readings(t, readingMark, 1);
+      SubfieldReader values(t, mark, SubfieldStop::kAnyMark),
+          readings(t, readingMark, SubfieldStop::kAnyMark);
       std::string_view value, reading;
       // A reading mark whose bytes are not in the parse reads nothing.
       bool readingsLeft = t.find(readingMark) != std::string_view::npos;
@@ -189,7 +191,7 @@ void CSeriesConverter::AddOtherTitles() {
           2);
     const std::string_view reading = FirstItem(state_, group, "CWR=");
     if (reading != kEnd) text = WithReading(rt, text, reading);
-    rt.InsertField("517", text, 0);
+    rt.InsertField("517", text, FieldPlace::kLastOfTag);
   }
 }
 
@@ -201,8 +203,8 @@ void CSeriesConverter::AddCataloguerTitles() {
   const std::string_view title = FirstItem(state_, group, "VTD=");
   if (title != kEnd) InsertSubfieldInto(rt, text, "@a", title);
   const std::string_view kind = FirstItem(state_, group, "VTK=");
-  if (kind == "RM") rt.InsertField("540", text, 0);
-  if (kind == "TL") rt.InsertField("541", text, 0);
+  if (kind == "RM") rt.InsertField("540", text, FieldPlace::kLastOfTag);
+  if (kind == "TL") rt.InsertField("541", text, FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

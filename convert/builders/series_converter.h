@@ -15,8 +15,8 @@
 //   read;
 // - InsertSubfield is called with start 2 (behind the indicators), except
 //   inside ParseTitleStatement, whose texts have no indicators;
-// - fields go in with InsertField(tag, text, 0), so fields of one tag stand in
-//   the order they were made;
+// - fields go in with InsertField(tag, text, FieldPlace::kLastOfTag), so
+//   fields of one tag stand in the order they were made;
 // - a builder that reads a field made earlier uses GetField(OutputRecord, ...).
 // builder_support.h has forms of these reads that answer the same as views
 // into the texts (FirstItem, ItemView, FirstGroup, FirstField) and

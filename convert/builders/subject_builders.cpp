@@ -44,7 +44,7 @@ void CSeriesConverter::AddSubjectFields() {
     const std::string field = subjects->ConvertSubjectHeading(kind, heading, reading, system);
     if (field.size() < 3) continue;
     const std::string_view whole = field;
-    rt.InsertField(whole.substr(0, 3), whole.substr(3), 0);
+    rt.InsertField(whole.substr(0, 3), whole.substr(3), FieldPlace::kLastOfTag);
   }
 }
 
@@ -104,7 +104,7 @@ void CSeriesConverter::AddClcNumber() {
     if (Present(number)) InsertSubfieldInto(rt, text, "@a", number);
     const std::string_view version = FirstItem(state_, group, "CLNV=");
     if (Present(version)) InsertSubfieldInto(rt, text, "@v", version);
-    rt.InsertField("690", text, 0);
+    rt.InsertField("690", text, FieldPlace::kLastOfTag);
   }
 }
 

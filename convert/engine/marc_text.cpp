@@ -78,10 +78,10 @@ std::vector<std::string> MarcText::GetFields(std::string_view record,
 }
 
 std::vector<std::string> MarcText::GetSubfields(std::string_view field, std::string_view mark,
-                                                int toNextMark) const {
+                                                SubfieldStop stop) const {
   std::vector<std::string> values;
   if (mark.empty()) return values;
-  const std::string_view ends = toNextMark == 1 ? std::string_view("@") : mark;
+  const std::string_view ends = stop == SubfieldStop::kAnyMark ? std::string_view("@") : mark;
   for (size_t p = gbk::Find(field, mark, gbk::AlignToBoundary(field, kIndicators));
        p != gbk::npos; p = gbk::Find(field, mark, p + mark.size())) {
     size_t begin = p + mark.size();
@@ -92,11 +92,12 @@ std::vector<std::string> MarcText::GetSubfields(std::string_view field, std::str
 }
 
 std::string MarcText::GetSubfield(std::string_view field, std::string_view mark,
-                                  int toNextMark, int n) const {
+                                  SubfieldStop stop, int n) const {
   size_t p = NthMark(field, mark, n);
   if (p == gbk::npos) return {};
   size_t begin = p + mark.size();
-  size_t end = gbk::Find(field, toNextMark == 1 ? std::string_view("@") : mark, begin);
+  size_t end =
+      gbk::Find(field, stop == SubfieldStop::kAnyMark ? std::string_view("@") : mark, begin);
   return std::string(field.substr(begin, end == gbk::npos ? gbk::npos : end - begin));
 }
 
@@ -113,7 +114,7 @@ namespace {
 
 // Whether a field with this tag stays in front of a new field (a lower tag,
 // or the same tag unless the new one goes before its tag's fields).
-bool StaysInFront(std::string_view record, size_t rs, std::string_view tag, int before) {
+bool StaysInFront(std::string_view record, size_t rs, std::string_view tag, FieldPlace place) {
   // The tags are three bytes: compared in place, as unsigned bytes, the
   // shorter one in front when one holds the other.
   const unsigned char* const mine = reinterpret_cast<const unsigned char*>(record.data()) + rs + 1;
@@ -125,23 +126,23 @@ bool StaysInFront(std::string_view record, size_t rs, std::string_view tag, int 
     if (mine[i] != theirs) return mine[i] < theirs;
   }
   if (mineSize != theirSize) return mineSize < theirSize;
-  return before != 1;
+  return place != FieldPlace::kFirstOfTag;
 }
 
 // True when at is the place for the new field in the tag-ordered record:
 // a field's RS (or the end), behind a field that stays in front (or the
 // leader) and in front of one that does not.
-bool IsPlaceFor(std::string_view record, size_t at, std::string_view tag, int before) {
+bool IsPlaceFor(std::string_view record, size_t at, std::string_view tag, FieldPlace place) {
   if (at < kLeaderLength || at > record.size()) return false;
   if (at < record.size() &&
-      (record[at] != kRS || at + 3 >= record.size() || StaysInFront(record, at, tag, before)))
+      (record[at] != kRS || at + 3 >= record.size() || StaysInFront(record, at, tag, place)))
     return false;
   if (at == kLeaderLength) return true;
   const void* rs = memrchr(record.data(), kRS, at);
   if (!rs) return false;
   const size_t previous = static_cast<size_t>(static_cast<const char*>(rs) - record.data());
   if (previous < kLeaderLength) return false;
-  return previous + 3 < record.size() && StaysInFront(record, previous, tag, before);
+  return previous + 3 < record.size() && StaysInFront(record, previous, tag, place);
 }
 
 // True when view lies inside text's bytes.
@@ -155,7 +156,7 @@ constexpr size_t kRecordReserve = 2048;
 
 }  // namespace
 
-void MarcText::InsertField(std::string_view tag, std::string_view field, int before) {
+void MarcText::InsertField(std::string_view tag, std::string_view field, FieldPlace place) {
   std::string& record = state_.outputRecord;
   const size_t length = 1 + tag.size() + field.size();
   // The fields stand in tag order: the new one goes in front of the first
@@ -165,7 +166,7 @@ void MarcText::InsertField(std::string_view tag, std::string_view field, int bef
   // the builders mostly add. RS never is a trail byte, so the walk may go
   // from RS to RS by a byte search.
   size_t at = state_.fieldInsertHint;
-  if (!IsPlaceFor(record, at, tag, before)) {
+  if (!IsPlaceFor(record, at, tag, place)) {
     at = record.size();
     for (size_t end = record.size(); end > kLeaderLength;) {
       const void* rs = memrchr(record.data() + kLeaderLength, kRS, end - kLeaderLength);
@@ -173,7 +174,7 @@ void MarcText::InsertField(std::string_view tag, std::string_view field, int bef
       const size_t i = static_cast<size_t>(static_cast<const char*>(rs) - record.data());
       end = i;
       if (i + 3 >= record.size()) continue;
-      if (StaysInFront(record, i, tag, before)) break;
+      if (StaysInFront(record, i, tag, place)) break;
       at = i;
     }
   }
@@ -196,9 +197,9 @@ void MarcText::InsertField(std::string_view tag, std::string_view field, int bef
 }
 
 void MarcText::InsertFields(std::string_view tag, const std::vector<std::string>& fields,
-                            int before) {
+                            FieldPlace place) {
   if (fields.empty()) return;
-  InsertField(tag, fields.front(), before);
+  InsertField(tag, fields.front(), place);
   // Whether the place behind a field just put in holds depends on that
   // field's tag and on the field behind the place, which stay the same for
   // each next field: when it holds behind the first, the rest go in there
@@ -206,14 +207,14 @@ void MarcText::InsertFields(std::string_view tag, const std::vector<std::string>
   // change what stands in front of the place, so then each goes in on its own.
   std::string& record = state_.outputRecord;
   const size_t at = state_.fieldInsertHint;
-  bool block = IsPlaceFor(record, at, tag, before);
+  bool block = IsPlaceFor(record, at, tag, place);
   size_t length = 0;
   for (size_t i = 1; block && i < fields.size(); ++i) {
     block = fields[i].find(kRS) == std::string::npos;
     length += 1 + tag.size() + fields[i].size();
   }
   if (!block) {
-    for (size_t i = 1; i < fields.size(); ++i) InsertField(tag, fields[i], before);
+    for (size_t i = 1; i < fields.size(); ++i) InsertField(tag, fields[i], place);
     return;
   }
   // The gap is opened in the record and the fields are copied straight into

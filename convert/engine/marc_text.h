@@ -14,6 +14,14 @@
 
 namespace convert {
 
+// Where a subfield's value ends: at the next "@" of any subfield, or only at
+// the next occurrence of its own mark.
+enum class SubfieldStop { kSameMark, kAnyMark };
+
+// Where a field goes among the fields of its tag: behind them (the fields of
+// one tag then stand in the order they were made) or in front of them.
+enum class FieldPlace { kLastOfTag, kFirstOfTag };
+
 // field with the subfield mark + value put in at its place from start on;
 // it reads no conversion state.
 std::string InsertSubfield(std::string_view field, std::string_view mark, std::string_view value,
@@ -24,20 +32,22 @@ class MarcText {
   explicit MarcText(ConversionState& state) : state_(state) {}
 
   std::string GetField(std::string_view record, std::string_view tag, int n) const;
-  std::string GetSubfield(std::string_view field, std::string_view mark, int toNextMark,
+  std::string GetSubfield(std::string_view field, std::string_view mark, SubfieldStop stop,
                           int n) const;
   // In one walk: GetField for every field of the tag, GetSubfield for every
   // occurrence of the mark (beyond the last, both answer the empty text).
   std::vector<std::string> GetFields(std::string_view record, std::string_view tag) const;
   std::vector<std::string> GetSubfields(std::string_view field, std::string_view mark,
-                                        int toNextMark) const;
+                                        SubfieldStop stop) const;
   std::string DeleteSubfield(std::string_view field, std::string_view mark, int n) const;
-  void InsertField(std::string_view tag, std::string_view field, int before);
+  void InsertField(std::string_view tag, std::string_view field, FieldPlace place);
   // InsertField for each field in turn; fields of one tag that go in one
   // behind the other are put in with one move of the record's tail.
-  void InsertFields(std::string_view tag, const std::vector<std::string>& fields, int before);
-  // InsertField(tag, field, 0) for each pending field in the order added,
-  // with one pass over the record whatever their tags (pending_fields.cpp).
+  void InsertFields(std::string_view tag, const std::vector<std::string>& fields,
+                    FieldPlace place);
+  // InsertField(tag, field, FieldPlace::kLastOfTag) for each pending field
+  // in the order added, with one pass over the record whatever their tags
+  // (pending_fields.cpp).
   void InsertFields(const PendingFields& fields);
   std::string InsertSubfield(std::string_view field, std::string_view mark,
                              std::string_view value, size_t start) const {

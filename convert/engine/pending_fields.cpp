@@ -77,7 +77,8 @@ void MarcText::InsertFields(const PendingFields& fields) {
   // A few fields go in one by one: cheaper than a pass over the record.
   if (fields.size() <= kInsertedOneByOne || !InsertableTogether(fields) ||
       !OrderedFieldStarts(record, starts)) {
-    for (size_t i = 0; i < fields.size(); ++i) InsertField(fields.Tag(i), fields.Field(i), 0);
+    for (size_t i = 0; i < fields.size(); ++i)
+      InsertField(fields.Tag(i), fields.Field(i), FieldPlace::kLastOfTag);
     return;
   }
   // In a record in tag order InsertField has one place for a field: behind

@@ -77,12 +77,12 @@ const PunctuationGroup* PunctuationText::FindGroup(std::string_view key) const {
 }
 
 std::string PunctuationText::GetPunctuationPart(std::string_view text, std::string_view key,
-                                                int before) const {
+                                                MarkSide side) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return std::string(kEnd);
   Occurrence hit = FirstVariant(*group, text);
   if (hit.at == gbk::npos) return std::string(kEnd);
-  if (before == 1) return std::string(text.substr(0, hit.at));
+  if (side == MarkSide::kBefore) return std::string(text.substr(0, hit.at));
   return std::string(text.substr(hit.at + hit.length));
 }
 

@@ -11,11 +11,17 @@
 
 namespace convert {
 
+// Which part of a text a mark cuts it into.
+enum class MarkSide { kAfter, kBefore };
+
 class PunctuationText {
  public:
   explicit PunctuationText(ConversionState& state) : state_(state) {}
 
-  std::string GetPunctuationPart(std::string_view text, std::string_view key, int before) const;
+  // The part of text before or behind the first mark of the group keyed
+  // key; kEnd when no mark of it stands there.
+  std::string GetPunctuationPart(std::string_view text, std::string_view key,
+                                 MarkSide side) const;
   // Whether a mark of the group keyed key may stand in text: false only when
   // the bytes of none of its variants occur, so that ReplacePunctuation
   // answers text as it is and no search of the group finds anything.

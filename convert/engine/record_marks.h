@@ -4,11 +4,13 @@
 
 #include <string_view>
 
+#include "platform/text/gbk_chars.h"
+
 namespace convert {
 
 inline constexpr std::string_view kEnd = "_END_";
-inline constexpr char kRS = 0x1E;
-inline constexpr char kFS = 0x1C;
-inline constexpr char kESC = 0x1B;
+using text::kESC;
+using text::kFS;
+using text::kRS;
 
 }  // namespace convert

@@ -6,16 +6,17 @@
 #include <string_view>
 
 #include "convert/engine/gbk_search.h"
+#include "convert/engine/marc_text.h"
 #include "platform/text/gbk_chars.h"
 
 namespace convert {
 
 class SubfieldReader {
  public:
-  // toNextMark == 1: each value ends at the next "@"; otherwise at the next
+  // kAnyMark: each value ends at the next "@"; kSameMark: at the next
   // occurrence of mark. The search begins behind the two indicators.
-  SubfieldReader(std::string_view field, std::string_view mark, int toNextMark)
-      : field_(field), mark_(mark), toNextMark_(toNextMark) {
+  SubfieldReader(std::string_view field, std::string_view mark, SubfieldStop stop)
+      : field_(field), mark_(mark), anyMark_(stop == SubfieldStop::kAnyMark) {
     // A mark of "@" and a one-byte code that is no "@": the field is walked
     // character by character once, and each "@" that begins a character
     // both ends a value and may open the next. The values between the marks
@@ -40,7 +41,7 @@ class SubfieldReader {
       const size_t begin = at_ + 2;
       // The code is one character, so the value begins at a character.
       size_t end = NextAt(begin);
-      if (toNextMark_ != 1) {
+      if (!anyMark_) {
         while (end != gbk::npos && (end + 1 >= field_.size() || field_[end + 1] != mark_[1]))
           end = NextAt(end + 1);
       }
@@ -50,10 +51,10 @@ class SubfieldReader {
     }
     if (at_ == gbk::npos) return false;
     const size_t begin = at_ + mark_.size();
-    const size_t end = gbk::Find(field_, toNextMark_ == 1 ? std::string_view("@") : mark_, begin);
+    const size_t end = gbk::Find(field_, anyMark_ ? std::string_view("@") : mark_, begin);
     value = field_.substr(begin, end == gbk::npos ? gbk::npos : end - begin);
     // A value that runs to the next mark ends where the next one opens.
-    at_ = toNextMark_ == 1 ? gbk::Find(field_, mark_, begin) : end;
+    at_ = anyMark_ ? gbk::Find(field_, mark_, begin) : end;
     return true;
   }
 
@@ -69,7 +70,7 @@ class SubfieldReader {
 
   std::string_view field_;
   std::string_view mark_;
-  int toNextMark_;
+  bool anyMark_;
   bool byAt_ = false;
   size_t at_;
 };

@@ -9,6 +9,7 @@
 #include "engine_test_util.h"
 
 using namespace engine_test;
+using convert::SubfieldStop;
 
 namespace {
 
@@ -42,7 +43,7 @@ void ReadEverything(convert::CRecordText& rt, const std::string& text) {
     rt.GetBetween(text, "<", ">", n);
     rt.GetStringField(text, "=", n);
     rt.GetField(text, "200", n);
-    rt.GetSubfield(text, "@a", 1, n);
+    rt.GetSubfield(text, "@a", SubfieldStop::kAnyMark, n);
   }
 }
 

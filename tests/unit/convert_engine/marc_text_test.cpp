@@ -8,6 +8,8 @@
 #include "tests/support/gbk_print.h"
 
 using namespace engine_test;
+using convert::FieldPlace;
+using convert::SubfieldStop;
 
 namespace {
 
@@ -20,12 +22,12 @@ std::string Field(const std::string& tag, const std::string& text) {
 TEST(InsertFieldTest, KeepsTagOrder) {
   Toolkit t;
   t.state.outputRecord = kLeader + Field("001", "x") + Field("100", "  @a1") + Field("300", "  @an");
-  t.rt.InsertField("200", "1 @aA", 0);
+  t.rt.InsertField("200", "1 @aA", FieldPlace::kLastOfTag);
   EXPECT_GBK_EQ(kLeader + Field("001", "x") + Field("100", "  @a1") + Field("200", "1 @aA") +
                     Field("300", "  @an"),
                 t.state.outputRecord);
-  t.rt.InsertField("200", "1 @aB", 0);
-  t.rt.InsertField("200", "1 @aC", 1);
+  t.rt.InsertField("200", "1 @aB", FieldPlace::kLastOfTag);
+  t.rt.InsertField("200", "1 @aC", FieldPlace::kFirstOfTag);
   EXPECT_GBK_EQ(kLeader + Field("001", "x") + Field("100", "  @a1") + Field("200", "1 @aC") +
                     Field("200", "1 @aA") + Field("200", "1 @aB") + Field("300", "  @an"),
                 t.state.outputRecord);
@@ -34,9 +36,9 @@ TEST(InsertFieldTest, KeepsTagOrder) {
 TEST(InsertFieldTest, LeaderOnlyAppendsAndHighTagsGoLast) {
   Toolkit t;
   t.state.outputRecord = kLeader;
-  t.rt.InsertField("801", " 0@aJP", 0);
-  t.rt.InsertField("005", "20240101", 0);
-  t.rt.InsertField("920", "", 0);
+  t.rt.InsertField("801", " 0@aJP", FieldPlace::kLastOfTag);
+  t.rt.InsertField("005", "20240101", FieldPlace::kLastOfTag);
+  t.rt.InsertField("920", "", FieldPlace::kLastOfTag);
   EXPECT_GBK_EQ(kLeader + Field("005", "20240101") + Field("801", " 0@aJP") + Field("920", ""),
                 t.state.outputRecord);
 }
@@ -44,11 +46,12 @@ TEST(InsertFieldTest, LeaderOnlyAppendsAndHighTagsGoLast) {
 // The place of a new field as the walk from the front finds it: in front of
 // the first field of a greater tag (or of the same tag, when before is 1).
 std::string InsertedFromTheFront(std::string record, const std::string& tag,
-                                 const std::string& text, int before) {
+                                 const std::string& text, FieldPlace before) {
   for (size_t i = kLeader.size(); i + 3 < record.size(); ++i) {
     if (record[i] != RS) continue;
     int order = record.compare(i + 1, 3, tag);
-    if (order > 0 || (order == 0 && before == 1)) return record.insert(i, Field(tag, text));
+    if (order > 0 || (order == 0 && before == FieldPlace::kFirstOfTag))
+      return record.insert(i, Field(tag, text));
   }
   return record + Field(tag, text);
 }
@@ -66,7 +69,8 @@ TEST(InsertFieldTest, AgreesWithTheWalkFromTheFront) {
     for (int i = 0; i < 40; ++i) {
       x = x * 1664525u + 1013904223u;
       const std::string tag = tags[(x >> 16) % (sizeof tags / sizeof *tags)];
-      const int before = (x >> 8) % 5 == 0 ? 1 : 0;
+      const FieldPlace before =
+          (x >> 8) % 5 == 0 ? FieldPlace::kFirstOfTag : FieldPlace::kLastOfTag;
       const std::string text = " 0@a" + std::to_string(i);
       expected = InsertedFromTheFront(expected, tag, text, before);
       t.rt.InsertField(tag, text, before);
@@ -88,7 +92,8 @@ TEST(InsertFieldTest, FieldsAtOnceAgreeWithOneByOne) {
     for (int i = 0; i < 12; ++i) {
       x = x * 1664525u + 1013904223u;
       const std::string tag = tags[(x >> 16) % (sizeof tags / sizeof *tags)];
-      const int before = (x >> 8) % 4 == 0 ? 1 : 0;
+      const FieldPlace before =
+          (x >> 8) % 4 == 0 ? FieldPlace::kFirstOfTag : FieldPlace::kLastOfTag;
       std::vector<std::string> fields;
       for (uint32_t n = (x >> 4) % 4; n > 0; --n)
         fields.push_back(" 0@a" + std::to_string(i) + "." + std::to_string(n));
@@ -99,8 +104,8 @@ TEST(InsertFieldTest, FieldsAtOnceAgreeWithOneByOne) {
           << "round " << round << ", step " << i;
       ASSERT_EQ(single.state.fieldInsertHint, once.state.fieldInsertHint) << "round " << round;
       // A following field of another tag lands the same way from the hint.
-      once.rt.InsertField("300", "  @ax", 0);
-      single.rt.InsertField("300", "  @ax", 0);
+      once.rt.InsertField("300", "  @ax", FieldPlace::kLastOfTag);
+      single.rt.InsertField("300", "  @ax", FieldPlace::kLastOfTag);
       ASSERT_EQ(single.state.outputRecord, once.state.outputRecord) << "round " << round;
     }
   }
@@ -133,11 +138,11 @@ TEST(InsertFieldTest, PendingFieldsAgreeWithOneByOne) {
       made.emplace_back(tag, text);
     }
     once.rt.InsertFields(pending);
-    for (const auto& [tag, text] : made) single.rt.InsertField(tag, text, 0);
+    for (const auto& [tag, text] : made) single.rt.InsertField(tag, text, FieldPlace::kLastOfTag);
     ASSERT_EQ(single.state.outputRecord, once.state.outputRecord) << "round " << round;
     ASSERT_EQ(single.state.fieldInsertHint, once.state.fieldInsertHint) << "round " << round;
-    once.rt.InsertField("300", "  @ax", 0);
-    single.rt.InsertField("300", "  @ax", 0);
+    once.rt.InsertField("300", "  @ax", FieldPlace::kLastOfTag);
+    single.rt.InsertField("300", "  @ax", FieldPlace::kLastOfTag);
     ASSERT_EQ(single.state.outputRecord, once.state.outputRecord) << "round " << round;
   }
 }
@@ -155,29 +160,29 @@ TEST(GetFieldTest, NthFieldOrEmpty) {
 TEST(GetSubfieldTest, ToNextMarkOrSameMark) {
   Toolkit t;
   const std::string f = "  @aX@bY@aZ";
-  EXPECT_EQ("X", t.rt.GetSubfield(f, "@a", 1, 0));
-  EXPECT_EQ("X@bY", t.rt.GetSubfield(f, "@a", 0, 0));
-  EXPECT_EQ("Z", t.rt.GetSubfield(f, "@a", 1, 1));
-  EXPECT_EQ("", t.rt.GetSubfield(f, "@c", 1, 0));
-  EXPECT_EQ("", t.rt.GetSubfield(f, "@a", 1, 2));
+  EXPECT_EQ("X", t.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 0));
+  EXPECT_EQ("X@bY", t.rt.GetSubfield(f, "@a", SubfieldStop::kSameMark, 0));
+  EXPECT_EQ("Z", t.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 1));
+  EXPECT_EQ("", t.rt.GetSubfield(f, "@c", SubfieldStop::kAnyMark, 0));
+  EXPECT_EQ("", t.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 2));
 }
 
 // Every occurrence counts, also one right behind a short value.
 TEST(GetSubfieldTest, CloseRepeatsAreFound) {
   Toolkit t;
   const std::string f = "  @aX@aY@a@aW";
-  EXPECT_EQ("X", t.rt.GetSubfield(f, "@a", 1, 0));
-  EXPECT_EQ("Y", t.rt.GetSubfield(f, "@a", 1, 1));
-  EXPECT_EQ("", t.rt.GetSubfield(f, "@a", 1, 2));
-  EXPECT_EQ("W", t.rt.GetSubfield(f, "@a", 1, 3));
+  EXPECT_EQ("X", t.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 0));
+  EXPECT_EQ("Y", t.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 1));
+  EXPECT_EQ("", t.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 2));
+  EXPECT_EQ("W", t.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 3));
   EXPECT_EQ("  @aX@a@aW", t.rt.DeleteSubfield(f, "@a", 1));
   EXPECT_EQ("  @aX@aY@aW", t.rt.DeleteSubfield(f, "@a", 2));
 }
 
 TEST(GetSubfieldTest, IndicatorsAreNotSearched) {
   Toolkit t;
-  EXPECT_EQ("", t.rt.GetSubfield("@a", "@a", 1, 0));
-  EXPECT_EQ("B", t.rt.GetSubfield("@a@aB", "@a", 1, 0));
+  EXPECT_EQ("", t.rt.GetSubfield("@a", "@a", SubfieldStop::kAnyMark, 0));
+  EXPECT_EQ("B", t.rt.GetSubfield("@a@aB", "@a", SubfieldStop::kAnyMark, 0));
 }
 
 TEST(DeleteSubfieldTest, Table) {
@@ -228,10 +233,10 @@ TEST(InsertSubfieldTest, TrailByteAtIsNoMark) {
   // A "@" trail would rank "2" (a digit) above "b" and take the place.
   EXPECT_GBK_EQ("  @a幼稚園2010@bX", t.rt.InsertSubfield(f, "@b", "X", 2));
   const std::string full = "  @a幼稚園2010@Aヨウチエン 2010";
-  EXPECT_GBK_EQ("幼稚園2010", t.rt.GetSubfield(full, "@a", 1, 0));
-  EXPECT_GBK_EQ("ヨウチエン 2010", t.rt.GetSubfield(full, "@A", 1, 0));
+  EXPECT_GBK_EQ("幼稚園2010", t.rt.GetSubfield(full, "@a", SubfieldStop::kAnyMark, 0));
+  EXPECT_GBK_EQ("ヨウチエン 2010", t.rt.GetSubfield(full, "@A", SubfieldStop::kAnyMark, 0));
   EXPECT_GBK_EQ("  @Aヨウチエン 2010", t.rt.DeleteSubfield(full, "@a", 0));
-  EXPECT_EQ("", t.rt.GetSubfield(full, "@2", 1, 0));
+  EXPECT_EQ("", t.rt.GetSubfield(full, "@2", SubfieldStop::kAnyMark, 0));
 }
 
 TEST(InsertSubfieldTest, StartZeroForTextsWithoutIndicators) {
@@ -268,7 +273,7 @@ TEST(OneWalkReadersTest, AgreeWithTheIndexedOnes) {
                                 "1 @a\x81\x81@cz\x81\x81\x81@cw@c\x81"};
   for (const std::string& field : fields) {
     for (const char* mark : {"@a", "@c", "@A", "@", "@@"}) {
-      for (int toNext : {0, 1}) {
+      for (SubfieldStop toNext : {SubfieldStop::kSameMark, SubfieldStop::kAnyMark}) {
         const std::vector<std::string> all = t.rt.GetSubfields(field, mark, toNext);
         for (size_t n = 0; n <= all.size(); ++n) {
           EXPECT_EQ(n < all.size() ? all[n] : "",
@@ -278,7 +283,8 @@ TEST(OneWalkReadersTest, AgreeWithTheIndexedOnes) {
         convert::SubfieldReader reader(field, mark, toNext);
         std::vector<std::string> read;
         for (std::string_view value; reader.Next(value);) read.emplace_back(value);
-        EXPECT_EQ(all, read) << testing_support::Readable(field) << " " << mark << " " << toNext;
+        EXPECT_EQ(all, read) << testing_support::Readable(field) << " " << mark << " "
+                             << (toNext == SubfieldStop::kAnyMark ? "any" : "same");
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "tests/support/gbk_print.h"
 
 using namespace engine_test;
+using convert::MarkSide;
 
 namespace {
 
@@ -36,29 +37,29 @@ TEST(PunctuationGroupsTest, TableOrderAndCounts) {
 
 struct PartCase {
   std::string text, key;
-  int before;
+  MarkSide before;
   std::string expected;
 };
 
 TEST(GetPunctuationPartTest, Table) {
   Toolkit t;
   const PartCase cases[] = {
-      {"本題 : 副題", ":", 1, "本題"},
-      {"本題 : 副題", ":", 0, "副題"},
-      {"本題：副題", ":", 1, "本題"},
-      {"本題", ":", 1, "_END_"},
-      {"a~b", "~", 1, "_END_"},
-      {"; 後", ";", 1, ""},
+      {"本題 : 副題", ":", MarkSide::kBefore, "本題"},
+      {"本題 : 副題", ":", MarkSide::kAfter, "副題"},
+      {"本題：副題", ":", MarkSide::kBefore, "本題"},
+      {"本題", ":", MarkSide::kBefore, "_END_"},
+      {"a~b", "~", MarkSide::kBefore, "_END_"},
+      {"; 後", ";", MarkSide::kBefore, ""},
       // The first variant of the table decides, not the nearest mark.
-      {"a;b ; c", ";", 1, "a;b"},
-      {"a;b ; c", ";", 0, "c"},
+      {"a;b ; c", ";", MarkSide::kBefore, "a;b"},
+      {"a;b ; c", ";", MarkSide::kAfter, "c"},
       // GBK hazards: full-width bytes across two characters are no mark.
-      {"学校会計", ";", 1, "_END_"},
-      {"食品の危害分析", ":", 0, "_END_"},
-      {"児童--発達", "--", 1, "児童"},
-      {"児童--発達", "--", 0, "発達"},
-      {"魚--料理", "--", 0, "料理"},
-      {"魚--料理", "~", 0, "_END_"},
+      {"学校会計", ";", MarkSide::kBefore, "_END_"},
+      {"食品の危害分析", ":", MarkSide::kAfter, "_END_"},
+      {"児童--発達", "--", MarkSide::kBefore, "児童"},
+      {"児童--発達", "--", MarkSide::kAfter, "発達"},
+      {"魚--料理", "--", MarkSide::kAfter, "料理"},
+      {"魚--料理", "~", MarkSide::kAfter, "_END_"},
   };
   for (const auto& c : cases)
     EXPECT_GBK_EQ(c.expected, t.rt.GetPunctuationPart(c.text, c.key, c.before)) << c.text;
@@ -67,7 +68,7 @@ TEST(GetPunctuationPartTest, Table) {
 TEST(GetPunctuationPartTest, UnbuiltTableFindsNoGroup) {
   convert::ConversionState empty;
   convert::CRecordText rt(empty);
-  EXPECT_EQ("_END_", rt.GetPunctuationPart("a : b", ":", 1));
+  EXPECT_EQ("_END_", rt.GetPunctuationPart("a : b", ":", MarkSide::kBefore));
 }
 
 TEST(ReplacePunctuationTest, Table) {

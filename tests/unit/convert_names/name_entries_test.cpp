@@ -5,6 +5,7 @@
 #include "tests/support/gbk_print.h"
 
 using namespace names_test;
+using convert::SubfieldStop;
 
 namespace {
 
@@ -81,8 +82,10 @@ TEST(PersonalNameEntriesTest, TagsByRoleChanges) {
     // Fields of one tag stand in production order.
     std::vector<std::string> expected701, expected702, got701, got702;
     for (const auto& [name, tag] : k.expected) (tag == "701" ? expected701 : expected702).push_back(name);
-    for (const std::string& f : Fields(c.state, "701")) got701.push_back(c.rt.GetSubfield(f, "@a", 1, 0));
-    for (const std::string& f : Fields(c.state, "702")) got702.push_back(c.rt.GetSubfield(f, "@a", 1, 0));
+    for (const std::string& f : Fields(c.state, "701"))
+      got701.push_back(c.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 0));
+    for (const std::string& f : Fields(c.state, "702"))
+      got702.push_back(c.rt.GetSubfield(f, "@a", SubfieldStop::kAnyMark, 0));
     EXPECT_EQ(expected701, got701) << k.what;
     EXPECT_EQ(expected702, got702) << k.what;
   }

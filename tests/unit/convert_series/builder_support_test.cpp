@@ -10,6 +10,7 @@
 #include "tests/support/gbk_print.h"
 
 using namespace series_test;
+using convert::MarkSide;
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(BuilderSupportTest, PunctuationCheckNeverSparesAReplacement) {
     for (const char* text : texts) {
       if (rt.MayHoldPunctuation(text, key)) continue;
       EXPECT_GBK_EQ(text, rt.ReplacePunctuation(text, key, "@x")) << key << " in " << text;
-      EXPECT_EQ(std::string(convert::kEnd), rt.GetPunctuationPart(text, key, 1))
+      EXPECT_EQ(std::string(convert::kEnd), rt.GetPunctuationPart(text, key, MarkSide::kBefore))
           << key << " in " << text;
     }
   }
