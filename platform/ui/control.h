@@ -86,6 +86,7 @@ struct ToolButton {
   int image = -1;      // index into the toolbar's image strip
   bool enabled = true;
   bool separator = false;
+  std::string tip;     // shown while the pointer rests on the button
 };
 
 struct Tip {

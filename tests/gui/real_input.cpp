@@ -194,6 +194,31 @@ std::optional<wxPoint> RowOnScreen(wxListBox* list, int row) {
   return list ? CellOnScreen(GTK_TREE_VIEW(list->m_treeview), row) : std::nullopt;
 }
 
+namespace {
+// The first label inside a widget, depth first.
+GtkLabel* FirstLabel(GtkWidget* widget) {
+  if (GTK_IS_LABEL(widget)) return GTK_LABEL(widget);
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkLabel* found = nullptr;
+  for (GList* c = children; c && !found; c = c->next) found = FirstLabel(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return found;
+}
+}  // namespace
+
+wxString ShownTooltip() {
+  wxString text;
+  GList* tops = gtk_window_list_toplevels();
+  for (GList* t = tops; t && text.empty(); t = t->next) {
+    GtkWidget* top = GTK_WIDGET(t->data);
+    if (g_strcmp0(G_OBJECT_TYPE_NAME(top), "GtkTooltipWindow") != 0 || !gtk_widget_get_mapped(top)) continue;
+    if (GtkLabel* label = FirstLabel(top)) text = wxString::FromUTF8(gtk_label_get_text(label));
+  }
+  g_list_free(tops);
+  return text;
+}
+
 wxString ShownText(wxWindow* widget) {
   if (auto* edit = dynamic_cast<wxTextCtrl*>(widget)) return edit->GetValue();
   return widget ? widget->GetLabel() : wxString();

@@ -51,6 +51,9 @@ std::optional<wxPoint> RowOnScreen(wxListBox* list, int row);
 
 // The text a widget shows: an edit's value, else its label.
 wxString ShownText(wxWindow* widget);
+// The text of the toolkit's own tooltip while one is on the screen, else
+// empty.
+wxString ShownTooltip();
 // Steps that type into an edit as a user does: the window picked, the edit
 // clicked, the text typed once it has the focus; done when it shows it.
 Driver& TypeInto(Driver& drive, int controlId, const wxString& text);

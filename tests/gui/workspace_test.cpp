@@ -210,6 +210,54 @@ TEST(GuiWorkspace, TheNoticeThenTheWorkspaceWithItsMarkedUpTips) {
   EXPECT_TRUE(tipGone);
 }
 
+// The button of the toolbar for a command id: the toolbar's children are
+// its buttons in the model's order, separators left out.
+wxWindow* ToolButtonWidget(DialogWindow& w, int button) {
+  auto children = w.WidgetOf(IDC_TOOLBAR)->GetChildren();
+  auto child = children.begin();
+  for (const ui::ToolButton& b : w.dialog().Item(IDC_TOOLBAR).buttons()) {
+    if (b.separator) continue;
+    if (child == children.end()) return nullptr;
+    if (b.id == button) return *child;
+    ++child;
+  }
+  return nullptr;
+}
+
+TEST(GuiWorkspace, TheToolbarButtonUnderThePointerTipsItsCommand) {
+  REQUIRE_DISPLAY();
+  Installation inst;
+  inst.Prepare(false);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(inst.EnterFolder());
+
+  // From one button straight to the next, so each tip must follow the pointer.
+  const std::pair<int, wxString> hovered[] = {
+      {32009, U8(u8"退出系统")}, {32008, U8(u8"使用说明")}, {32000, U8(u8"检索记录（NII）")}};
+  std::vector<wxString> shown;
+  CMainDialog dialog(DecideStart(*fs::CurrentDirectory(), {}));
+  Driver drive;
+  LogIn(drive).Until(WorkspaceReady).Until(Settled());
+  for (const auto& h : hovered) {
+    drive.Then([button = h.first](DialogWindow& w) {
+          wxWindow* widget = ToolButtonWidget(w, button);
+          ASSERT_NE(nullptr, widget) << button;
+          EXPECT_TRUE(gui_test::MoveTo(gui_test::CentreOnScreen(widget)));
+        })
+        // A tip on the screen other than the last one read.
+        .Until([&shown](DialogWindow&) {
+          wxString now = gui_test::ShownTooltip();
+          return !now.empty() && (shown.empty() || now != shown.back());
+        })
+        .Then([&shown](DialogWindow&) { shown.push_back(gui_test::ShownTooltip()); });
+  }
+  drive.Then([](DialogWindow& w) { w.frame()->Close(); }).Start();
+  dialog.DoModal();
+  EXPECT_TRUE(drive.finished());
+  ASSERT_EQ(std::size(hovered), shown.size());
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(hovered[i].second, shown[i]) << hovered[i].first;
+}
+
 TEST(GuiWorkspace, TheSearchDialogFromTheMenuThenTheLoadedRecord) {
   REQUIRE_DISPLAY();
   Installation inst;

@@ -45,7 +45,8 @@ void CMainDialog::AddControls() {
   ui::Control& toolbar = Add(Kind::Toolbar, IDC_TOOLBAR, ui::Rect{});
   std::vector<ui::ToolButton> buttons;
   int image = 0;
-  for (const ButtonEntry& b : ToolButtons()) buttons.push_back(ui::ToolButton{b.id, b.caption, image++});
+  for (const ButtonEntry& b : ToolButtons())
+    buttons.push_back(ui::ToolButton{.id = b.id, .text = b.caption, .image = image++, .tip = b.tip});
   toolbar.SetButtons(std::move(buttons));
   toolbar.SetImage("Control/Toolbar.png");
   toolbar.Hide();

@@ -103,7 +103,7 @@ const std::vector<ButtonEntry>& ToolButtons() {
     std::vector<ButtonEntry> out;
     for (const MenuPopup& popup : WorkspaceMenu())
       for (const CommandEntry& e : popup.entries)
-        if (e.button != kNoButton) out.push_back(ButtonEntry{e.button, e.buttonCaption});
+        if (e.button != kNoButton) out.push_back(ButtonEntry{e.button, e.buttonCaption, e.caption});
     std::sort(out.begin(), out.end(), [](const ButtonEntry& a, const ButtonEntry& b) { return a.id < b.id; });
     return out;
   }();

@@ -80,6 +80,7 @@ int CommandOfButton(int button);
 struct ButtonEntry {
   int id;
   const char* caption;
+  const char* tip;   // the command's menu caption
 };
 // The ten tool buttons in order (32000-32009).
 const std::vector<ButtonEntry>& ToolButtons();

@@ -215,7 +215,9 @@ bool SameButtons(const Control& c, wxWindow* widget) {
   auto child = children.begin();
   for (const ToolButton& b : c.buttons()) {
     if (b.separator) continue;
-    if (child == children.end() || (*child)->GetLabel() != ToWx(b.text)) return false;
+    if (child == children.end() || (*child)->GetLabel() != ToWx(b.text) ||
+        (*child)->GetToolTipText() != ToWx(b.tip))
+      return false;
     ++child;
   }
   return child == children.end();
@@ -254,6 +256,7 @@ void SetToolbar(DialogWindow& w, Control& c, wxWindow* widget, bool rebuild) {
       if (c && w.accepting() && c->ButtonEnabled(command)) w.UserEvent(Event{command, Notify::Command});
     });
     button->SetFont(font);
+    if (!b.tip.empty()) button->SetToolTip(ToWx(b.tip));
     button->Enable(b.enabled);
     sizer->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
   }

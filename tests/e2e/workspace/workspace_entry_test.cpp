@@ -266,6 +266,25 @@ TEST_F(WorkspaceEntryTest, AFailedMessageCheckUndoesTheEntryAndTheNextLoginBuild
   EXPECT_EQ(toolbar, toolbar2);
 }
 
+TEST_F(WorkspaceEntryTest, EachToolButtonTipsTheMenuCaptionOfItsCommand) {
+  using Tips = std::vector<std::pair<int, std::string>>;
+  const Tips expected = {
+      {32000, "检索记录（NII）"}, {32001, "原始编目"}, {32002, "联合编目"}, {32003, "提交馆藏（NII）"},
+      {32004, "保存书目"},        {32005, "保存规范"}, {32006, "阅读留言"}, {32007, "发送留言"},
+      {32008, "使用说明"},        {32009, "退出系统"},
+  };
+  SeedAccount();
+  StartServers();
+  Tips tips;
+  RunMain(Login()
+              .Do([&](ui::Dialog& d) {
+                for (const ui::ToolButton& b : d.Item(IDC_TOOLBAR).buttons())
+                  if (!b.separator) tips.emplace_back(b.id, b.tip);
+              })
+              .Close());
+  EXPECT_EQ(expected, tips);
+}
+
 TEST_F(WorkspaceEntryTest, TheExitCommandAndItsToolButtonEndTheProgram) {
   SeedAccount();
   StartServers();
