@@ -104,30 +104,15 @@ bool CharacterTables::IsDateOnly(std::string_view text) const {
   return rest.empty();
 }
 
-std::string CharacterTables::CleanName(std::string_view text) const {
-  std::string name = gbk::ReplaceAll(gbk::TrimmedView(text), "·", "");
-  if (name.starts_with("[")) {
-    size_t close = gbk::Find(name, "]");
-    if (close != gbk::npos && close + 1 == name.size()) name = name.substr(1, close - 1);
-  }
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBrackets = {{
-      {"[", "]"}, {"(", ")"}, {"（", "）"}, {"〔", "〕"}}};
-  for (const auto& [open, close] : kBrackets) {
-    if (!name.starts_with(open)) continue;
-    size_t at = gbk::Find(name, close);
-    if (at != gbk::npos) name.erase(0, at + close.size());
-  }
-  return NormalizeBlanks(name);
-}
+namespace {
 
-std::string CharacterTables::NormalizeBlanks(std::string_view text) const {
-  // Each run of blanks becomes one blank. A blank is one byte and never a
-  // trail byte, so the text may be walked byte by byte; the bytes are
-  // written straight into the result, which never grows.
-  std::string name(text.size(), ' ');
+// NormalizeBlanks in place: each run of blanks becomes one blank. A blank is
+// one byte and never a trail byte, so the text may be walked byte by byte;
+// the kept bytes never overtake the bytes still to be read.
+void NormalizeBlanksIn(std::string& name) {
   char* const first = name.data();
   char* kept = first;
-  for (const char c : text) {
+  for (const char c : name) {
     if (c == ' ' && kept != first && kept[-1] == ' ') continue;
     *kept++ = c;
   }
@@ -143,6 +128,31 @@ std::string CharacterTables::NormalizeBlanks(std::string_view text) const {
     first[out++] = first[i];
   }
   name.resize(out);
+}
+
+}  // namespace
+
+std::string CharacterTables::CleanName(std::string_view text) const {
+  std::string name(gbk::TrimmedView(text));
+  gbk::EraseAll(name, "·");
+  if (name.starts_with("[")) {
+    size_t close = gbk::Find(name, "]");
+    if (close != gbk::npos && close + 1 == name.size()) name = name.substr(1, close - 1);
+  }
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBrackets = {{
+      {"[", "]"}, {"(", ")"}, {"（", "）"}, {"〔", "〕"}}};
+  for (const auto& [open, close] : kBrackets) {
+    if (!name.starts_with(open)) continue;
+    size_t at = gbk::Find(name, close);
+    if (at != gbk::npos) name.erase(0, at + close.size());
+  }
+  NormalizeBlanksIn(name);
+  return name;
+}
+
+std::string CharacterTables::NormalizeBlanks(std::string_view text) const {
+  std::string name(text);
+  NormalizeBlanksIn(name);
   return name;
 }
 
