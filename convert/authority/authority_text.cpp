@@ -48,15 +48,32 @@ std::string GetFieldAt(std::string_view record, int n) {
   return fields[static_cast<size_t>(n)];
 }
 
-std::string RemoveSubfields(std::string_view field, std::string_view mark) {
-  std::string out(field);
-  if (mark.empty()) return out;
-  for (size_t at = gbk::Find(out, mark); at != gbk::npos; at = gbk::Find(out, mark)) {
-    // The subfield ends at the next "@" from two bytes behind its mark.
-    size_t from = gbk::AlignToBoundary(out, at + 2);
-    size_t end = gbk::Find(out, "@", from);
-    out.erase(at, (end == gbk::npos ? out.size() : end) - at);
+namespace {
+
+// RemoveSubfields(field, mark) appended to out.
+void AppendWithoutSubfields(std::string& out, std::string_view field, std::string_view mark) {
+  if (mark.empty()) {
+    out.append(field);
+    return;
   }
+  // One walk: the text in front of each subfield is copied, the subfield
+  // skipped. A subfield ends at the next "@" from two bytes behind its mark,
+  // which begins a character, so the search goes on from there.
+  size_t kept = 0;
+  for (size_t at = gbk::Find(field, mark, 0); at != gbk::npos; at = gbk::Find(field, mark, kept)) {
+    out.append(field.substr(kept, at - kept));
+    const size_t end = gbk::Find(field, "@", gbk::AlignToBoundary(field, at + 2));
+    kept = end == gbk::npos ? field.size() : end;
+  }
+  out.append(field.substr(kept));
+}
+
+}  // namespace
+
+std::string RemoveSubfields(std::string_view field, std::string_view mark) {
+  std::string out;
+  out.reserve(field.size());
+  AppendWithoutSubfields(out, field, mark);
   return out;
 }
 
@@ -69,7 +86,6 @@ std::string RemoveDuplicateFields(std::string_view record) {
   // subfields only shortens a field, so made never outgrows the record and
   // the views into it stay valid.
   std::string made;
-  made.reserve(record.size());
   std::vector<std::string_view> keptKeys;
   keptKeys.reserve(32);
   std::unordered_set<std::string_view> keptIndex;
@@ -84,8 +100,9 @@ std::string RemoveDuplicateFields(std::string_view record) {
     std::string_view key = field;
     // A plain search rules out most fields; a hit must begin a character.
     if (field.find("@7") != std::string_view::npos && gbk::Find(field, "@7") != gbk::npos) {
+      if (made.empty()) made.reserve(record.size());
       const size_t at = made.size();
-      made.append(RemoveSubfields(field, "@7"));
+      AppendWithoutSubfields(made, field, "@7");
       key = std::string_view(made).substr(at);
     }
     bool repeated = false;
