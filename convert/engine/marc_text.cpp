@@ -233,9 +233,7 @@ void MarcText::InsertFields(std::string_view tag, const std::vector<std::string>
   state_.fieldInsertHint = at + length;
 }
 
-std::string InsertSubfield(std::string_view field, std::string_view mark, std::string_view value,
-                           size_t start) {
-  const std::string_view trimmed = gbk::TrimmedView(value);
+size_t SubfieldPlace(std::string_view field, std::string_view mark, size_t start) {
   size_t at = field.size();
   const int rank = mark.size() >= 2 ? SortValue(static_cast<unsigned char>(mark[1])) : kUnranked;
   if (rank != kUnranked && mark.size() == 2) {
@@ -258,12 +256,27 @@ std::string InsertSubfield(std::string_view field, std::string_view mark, std::s
       }
     }
   }
+  return at;
+}
+
+std::string InsertSubfield(std::string_view field, std::string_view mark, std::string_view value,
+                           size_t start) {
+  const std::string_view trimmed = gbk::TrimmedView(value);
+  const size_t at = SubfieldPlace(field, mark, start);
   // Built once at its final size.
   std::string out;
   out.reserve(field.size() + mark.size() + trimmed.size());
   out.append(field.data(), at).append(mark).append(trimmed);
   out.append(field.data() + at, field.size() - at);
   return out;
+}
+
+void InsertSubfieldIn(std::string& field, std::string_view mark, std::string_view value,
+                      size_t start) {
+  const std::string_view trimmed = gbk::TrimmedView(value);
+  const size_t at = SubfieldPlace(field, mark, start);
+  field.insert(at, trimmed);
+  field.insert(at, mark);
 }
 
 std::string MarcText::MoveUppercaseSubfields(std::string_view field) const {

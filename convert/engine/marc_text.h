@@ -26,6 +26,12 @@ enum class FieldPlace { kLastOfTag, kFirstOfTag };
 // it reads no conversion state.
 std::string InsertSubfield(std::string_view field, std::string_view mark, std::string_view value,
                            size_t start);
+// Where InsertSubfield(field, mark, value, start) puts the subfield.
+size_t SubfieldPlace(std::string_view field, std::string_view mark, size_t start);
+// field = InsertSubfield(field, mark, value, start), in place: field must
+// not hold value's bytes.
+void InsertSubfieldIn(std::string& field, std::string_view mark, std::string_view value,
+                      size_t start);
 
 class MarcText {
  public:

@@ -145,12 +145,14 @@ std::string PunctuationText::SplitAtPunctuation(std::string_view field, std::str
   const Occurrence hit = group ? FirstVariant(*group, value) : Occurrence{};
   const std::string_view before = hit.at == gbk::npos ? kEnd : value.substr(0, hit.at);
   if (before != kEnd) {
-    std::string out(field);
-    if (!markBefore.empty()) out = InsertSubfield(out, markBefore, before, start);
-    if (!markAfter.empty()) {
-      const std::string_view after = value.substr(hit.at + hit.length);
-      if (after != kEnd) out = InsertSubfield(out, markAfter, after, start);
-    }
+    // Both subfields go into one text made at its final size.
+    const std::string_view after = value.substr(hit.at + hit.length);
+    std::string out;
+    out.reserve(field.size() + markBefore.size() + before.size() + markAfter.size() +
+                after.size());
+    out.assign(field);
+    if (!markBefore.empty()) InsertSubfieldIn(out, markBefore, before, start);
+    if (!markAfter.empty() && after != kEnd) InsertSubfieldIn(out, markAfter, after, start);
     return out;
   }
   if (!markWhole.empty()) {

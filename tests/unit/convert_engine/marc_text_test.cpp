@@ -221,8 +221,12 @@ TEST(InsertSubfieldTest, CodeOrder) {
       // A subfield without a code of its own is passed over.
       {"  @aX@", "@b", "B", "  @aX@@bB"},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(c.expected, t.rt.InsertSubfield(c.field, c.mark, c.value, 2)) << c.field << c.mark;
+    std::string inPlace = c.field;
+    convert::InsertSubfieldIn(inPlace, c.mark, c.value, 2);
+    EXPECT_EQ(c.expected, inPlace) << c.field << c.mark;
+  }
 }
 
 // The "@" that is the trail byte of 園 (88 40) is no subfield mark.
@@ -232,6 +236,9 @@ TEST(InsertSubfieldTest, TrailByteAtIsNoMark) {
   EXPECT_GBK_EQ("  @a幼稚園2010@Aヨウチエン 2010", t.rt.InsertSubfield(f, "@A", "ヨウチエン 2010", 2));
   // A "@" trail would rank "2" (a digit) above "b" and take the place.
   EXPECT_GBK_EQ("  @a幼稚園2010@bX", t.rt.InsertSubfield(f, "@b", "X", 2));
+  std::string inPlace = f;
+  convert::InsertSubfieldIn(inPlace, "@b", "X", 2);
+  EXPECT_GBK_EQ("  @a幼稚園2010@bX", inPlace);
   const std::string full = "  @a幼稚園2010@Aヨウチエン 2010";
   EXPECT_GBK_EQ("幼稚園2010", t.rt.GetSubfield(full, "@a", SubfieldStop::kAnyMark, 0));
   EXPECT_GBK_EQ("ヨウチエン 2010", t.rt.GetSubfield(full, "@A", SubfieldStop::kAnyMark, 0));
