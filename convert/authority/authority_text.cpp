@@ -91,6 +91,10 @@ std::string RemoveDuplicateFields(std::string_view record) {
   std::unordered_set<std::string_view> keptIndex;
   // The walk goes by RS bytes (never a trail byte), so a field that happens
   // to be empty does not end it early.
+  // The next "@" "7" of the record at or behind the field read: one walk
+  // over the record rules out the fields without one (neither byte is RS,
+  // so no hit spans two fields).
+  size_t script = record.find("@7", kLabelLength);
   for (size_t open = record.find(kRS, kLabelLength); open != std::string_view::npos;) {
     const size_t next = record.find(kRS, open + 1);
     const size_t begin = open + 1;
@@ -98,8 +102,10 @@ std::string RemoveDuplicateFields(std::string_view record) {
         record.substr(begin, (next == std::string_view::npos ? record.size() : next) - begin);
     open = next;
     std::string_view key = field;
-    // A plain search rules out most fields; a hit must begin a character.
-    if (field.find("@7") != std::string_view::npos && gbk::Find(field, "@7") != gbk::npos) {
+    if (script != std::string_view::npos && script < begin) script = record.find("@7", begin);
+    const bool scriptByte = script != std::string_view::npos && script + 2 <= begin + field.size();
+    // The plain search rules out most fields; a hit must begin a character.
+    if (scriptByte && gbk::Find(field, "@7") != gbk::npos) {
       if (made.empty()) made.reserve(record.size());
       const size_t at = made.size();
       AppendWithoutSubfields(made, field, "@7");
