@@ -145,11 +145,13 @@ std::string PunctuationText::SplitAtPunctuation(std::string_view field, std::str
   const Occurrence hit = group ? FirstVariant(*group, value) : Occurrence{};
   const std::string_view before = hit.at == gbk::npos ? kEnd : value.substr(0, hit.at);
   if (before != kEnd) {
-    // Both subfields go into one text made at its final size.
+    // Both subfields go into one text made at its final size, with room
+    // for a short subfield more (the dates a name's callers append).
+    constexpr size_t kRoomBehind = 16;
     const std::string_view after = value.substr(hit.at + hit.length);
     std::string out;
     out.reserve(field.size() + markBefore.size() + before.size() + markAfter.size() +
-                after.size());
+                after.size() + kRoomBehind);
     out.assign(field);
     if (!markBefore.empty()) InsertSubfieldIn(out, markBefore, before, start);
     if (!markAfter.empty() && after != kEnd) InsertSubfieldIn(out, markAfter, after, start);
