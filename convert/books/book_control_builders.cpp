@@ -28,8 +28,12 @@ void CBookConverter::AddRecordIdentifier() {
 
 void CBookConverter::AddIsbnFields() {
   CRecordText rt(state_);
+  // One text for every group's field, with room for a usual one: the
+  // subfields are appended without the text growing step by step.
+  std::string text;
+  text.reserve(64);
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    std::string text = "  ";
+    text.assign("  ");
     bool numbered = false;
     static constexpr std::string_view kTags[] = {"ISBN=", "XISBN=", "VOL=", "PRICE="};
     std::string_view values[std::size(kTags)];
