@@ -36,7 +36,7 @@ struct DemoInstallation {
                           "20260101" + s + "20991231" + s + "(1)书库/(2)阅览室" + s + "演示用户" + s +
                           "演示大学图书馆" + s + "演示大学" + s + "北京" + s + "010" + s + "demo@example.org" + s +
                           "0000001"}));
-    if (withNotice) ASSERT_TRUE(Seed({"notice", "0000001", "欢迎使用演示系统。\n今晚系统维护。"}));
+    if (withNotice) { ASSERT_TRUE(Seed({"notice", "0000001", "欢迎使用演示系统。\n今晚系统维护。"})); }
     ASSERT_TRUE(Seed({"message", "0000001", "0000002", "请查收。"}));
     ASSERT_TRUE(Seed({"stamp", "File", "20260101000000"}));
     ASSERT_TRUE(Seed({"stamp", "User", "20260101000000"}));

@@ -15,6 +15,7 @@
 #include "standins/project-server/launch.h"
 #include "tests/gui/gui_env.h"
 #include "tests/gui/text_fit.h"
+#include "tests/gui/user_files.h"
 #include "tests/support/temp_app_dir.h"
 
 namespace {
@@ -73,15 +74,7 @@ const Opened kDialogs[] = {
 // The local user files the account, message and address-book dialogs list.
 void AddUser(const testing_support::TempAppDir& app, const std::string& vekid, const std::string& name,
              const std::string& unit) {
-  std::vector<std::string> f(common::kRowFieldCount);
-  f[common::kRowUserFlags] = "CPYYYYYYYYYYN";
-  f[common::kRowDisplayName] = name;
-  f[common::kRowUnitFullName] = unit;
-  f[common::kRowAddress] = "北京";
-  f[common::kRowTelephone] = "010-" + vekid;
-  f[common::kRowEmail] = vekid + "@example.org";
-  f[common::kRowVekid] = vekid;
-  app.Write("User/User" + vekid + ".txt", common::EncodeTwoLetter(common::JoinPieces(f, common::kColumnSep)) + "\n");
+  gui_test::WriteUserFile(app, vekid, name, unit);
 }
 
 struct Case {

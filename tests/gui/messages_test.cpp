@@ -19,7 +19,9 @@
 #include "platform/ui/ui.h"
 #include "standins/project-server/launch.h"
 #include "tests/gui/gui_env.h"
+#include "tests/gui/plugin_call.h"
 #include "tests/gui/real_input.h"
+#include "tests/gui/user_files.h"
 #include "tests/support/temp_app_dir.h"
 
 namespace {
@@ -36,27 +38,14 @@ class GuiMessages : public testing::Test {
     AddUser("0000003", "李二", "乙馆", 'S');
   }
   void AddUser(const std::string& vekid, const std::string& name, const std::string& unit, char type) {
-    std::vector<std::string> f(common::kRowFieldCount);
-    f[common::kRowUserFlags] = std::string(1, type) + "PYYYYYYYYYYN";
-    f[common::kRowDisplayName] = name;
-    f[common::kRowUnitFullName] = unit;
-    f[common::kRowAddress] = "北京";
-    f[common::kRowTelephone] = "010-" + vekid;
-    f[common::kRowEmail] = vekid + "@example.org";
-    f[common::kRowVekid] = vekid;
-    app.Write("User/User" + vekid + ".txt", common::EncodeTwoLetter(common::JoinPieces(f, common::kColumnSep)) + "\n");
+    gui_test::WriteUserFile(app, vekid, name, unit, type);
   }
   // Runs the plug-in with the driver's steps; its answer.
   std::string Show(const std::string& name, const std::string& argument, Driver& drive) {
     drive.Start();
-    auto library = plugin::Library::Load(app.path(), name);
-    EXPECT_TRUE(library);
-    if (!library) return {};
-    plugin::CallResult r = library->CallDialog(argument);
-    library.reset();
-    EXPECT_EQ(plugin::Status::Ok, r.status) << r.detail;
+    std::string answer = gui_test::RunPlugin(app, name, argument);
     EXPECT_TRUE(drive.finished());
-    return r.answer;
+    return answer;
   }
   // The window is on the screen (mapped by the X server) and drawn.
   static bool OnScreen(DialogWindow& w) {

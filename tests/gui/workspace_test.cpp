@@ -5,7 +5,6 @@
 // while the tooltip switch is ticked; what is checked is what the GTK
 // widgets show. Screenshots go to the build folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/dataview.h>
@@ -17,14 +16,10 @@
 
 #include "editors/TavrinKeyGBK/search_ids.h"
 #include "platform/fs/fs.h"
-#include "platform/secret/secret.h"
 #include "platform/ui/ui.h"
-#include "platform/ui/wx/install.h"
-#include "standins/nii-server/launch.h"
-#include "standins/project-server/launch.h"
+#include "tests/gui/demo_installation.h"
 #include "tests/gui/gui_env.h"
 #include "tests/gui/real_input.h"
-#include "tests/support/temp_app_dir.h"
 #include "workstation/app/main_dialog.h"
 #include "workstation/core/main_ids.h"
 
@@ -35,60 +30,7 @@ using gui_test::U8;
 using ui::wxb::DialogWindow;
 using namespace workstation;
 
-struct Installation {
-  testing_support::TempAppDir app{true};
-  std::unique_ptr<standin::ServerProcess> project, nii;
-  std::string saved;   // the current directory before EnterFolder
-
-  bool Seed(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--data", app.File("server-data"), "--raw"});
-    return standin::RunProgram(standin::ProjectServerSeedProgram(), args) == 0;
-  }
-  void Prepare(bool withNotice = true) {
-    secret::KeyPair keys = secret::NewSigningKeyPair();
-    app.Write("server-data/sign.key", keys.secretKeyHex + "\n");
-    const std::string s = "〓";
-    ASSERT_TRUE(Seed({"user", "demo",
-                      "demo123" + s + "FA000001" + s + "niidemo" + s + "niipass" + s + "SPYYYYYYYYYYYN" + s +
-                          "20260101" + s + "20991231" + s + "(1)书库/(2)阅览室" + s + "演示用户" + s +
-                          "演示大学图书馆" + s + "演示大学" + s + "北京" + s + "010" + s + "demo@example.org" + s +
-                          "0000001"}));
-    if (withNotice) { ASSERT_TRUE(Seed({"notice", "0000001", "欢迎使用演示系统。\n今晚系统维护。"})); }
-    ASSERT_TRUE(Seed({"message", "0000001", "0000002", "请查收。"}));
-    ASSERT_TRUE(Seed({"stamp", "File", "20260101000000"}));
-    ASSERT_TRUE(Seed({"stamp", "User", "20260101000000"}));
-    app.Write("Vers/Update-File.txt", "20260101000000\n");
-    app.Write("Vers/Update-User.txt", "20260101000000\n");
-    std::string error;
-    project = standin::ServerProcess::Start(standin::ProjectServerProgram(),
-                                            {"--data", app.File("server-data"), "--port", "0"}, &error);
-    ASSERT_TRUE(project) << error;
-    nii = niistandin::StartNiiServer(
-        {"--catalogue", niistandin::FixtureCatalogue(), "--port", "0", "--user", "niidemo:niipass"}, &error);
-    ASSERT_TRUE(nii) << error;
-    std::string niiPort = std::to_string(nii->port());
-    app.Write("Tavrin.sys", "Vek_Name\t/tavrin/server.php\nVek_Host\t127.0.0.1\nVek_Port\t" +
-                                std::to_string(project->port()) + "\nVek_Page\tindex\nNiiwName\t/catp\nNiiwHost\t"
-                                "127.0.0.1\nNiiwPort\t" + niiPort + "\nNiitName\t/catp\nNiitHost\t127.0.0.1\n"
-                                "NiitPort\t" + niiPort + "\nVek_Sign\t" + keys.publicKeyHex + "\n");
-  }
-  // The folder made the current directory (the program takes its folder
-  // from it) and the backend's folder for pictures, until the end.
-  bool EnterFolder() {
-    char cwd[4096];
-    saved = getcwd(cwd, sizeof cwd) ? cwd : "/";
-    ui::wx_backend::SetApplicationFolder(app.path());
-    return chdir(app.path().c_str()) == 0;
-  }
-  ~Installation() {
-    if (!saved.empty()) {
-      EXPECT_EQ(0, chdir(saved.c_str()));
-      ui::wx_backend::SetApplicationFolder(testing_support::BuiltAppDir());
-    }
-    if (project) project->Stop();
-    if (nii) nii->Stop();
-  }
-};
+using Installation = gui_test::DemoInstallation;
 
 bool Shown(DialogWindow& w, int id) {
   wxWindow* widget = w.WidgetOf(id);
