@@ -167,6 +167,9 @@ class CSeriesConverter {
   std::vector<AuthorGroupItems> authorGroups_;
   std::string authorGroupsRecord_;
   const char* authorGroupsData_ = nullptr;
+  // The buffers ParseTitleStatement replaces marks in, kept from parse to
+  // parse so that their room is made once.
+  mutable std::string scratch_[2];
   bool titleGroupParsed_ = false;
   std::string titleGroup_;
   std::string titleGroupParse_;

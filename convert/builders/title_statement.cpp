@@ -19,6 +19,41 @@ bool HasUppercaseMark(std::string_view text) {
   return false;
 }
 
+// A piece of a statement under replacements of its marks: a view of the
+// piece until a replacement changes it, then the replaced text in one of two
+// buffers that the pieces share (a piece is used up before the next is
+// made). Its marks are found in one pass, and again only after a change.
+class MarkedText {
+ public:
+  MarkedText(const CRecordText& rt, std::string_view text, std::string (&buffers)[2])
+      : rt_(rt), text_(text), buffers_(buffers) {}
+  MarkedText(const MarkedText&) = delete;
+  MarkedText& operator=(const MarkedText&) = delete;
+
+  // ReplacePunctuation(text, key, replacement).
+  void Replace(std::string_view key, std::string_view replacement) {
+    if (marksStale_) {
+      marks_ = rt_.FindPunctuationMarks(text_);
+      marksStale_ = false;
+    }
+    std::string& out = buffers_[owned_ == 0 ? 1 : 0];
+    out.clear();
+    if (!rt_.AppendReplacedPunctuation(out, text_, marks_, key, replacement)) return;
+    owned_ = owned_ == 0 ? 1 : 0;
+    text_ = out;
+    marksStale_ = true;
+  }
+  std::string_view View() const { return text_; }
+
+ private:
+  const CRecordText& rt_;
+  std::string_view text_;
+  std::string (&buffers_)[2];
+  int owned_ = -1;  // the buffer text_ views, -1 for none
+  bool marksStale_ = true;
+  PunctuationMarks marks_;
+};
+
 }  // namespace
 
 std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
@@ -28,15 +63,16 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   result.reserve(statement.size() + reading.size() + 16);
   // A mark that the whole statement cannot hold stands in none of its pieces
   // (the replacements write none of the other groups' marks): asked once.
-  const bool equals = rt.MayHoldPunctuation(statement, "=");
-  const bool semicolons = rt.MayHoldPunctuation(statement, ";");
-  const bool colons = rt.MayHoldPunctuation(statement, ":");
+  const PunctuationMarks statementMarks = rt.FindPunctuationMarks(statement);
+  const bool equals = rt.MayHoldPunctuation(statementMarks, statement, "=");
+  const bool semicolons = rt.MayHoldPunctuation(statementMarks, statement, ";");
+  const bool colons = rt.MayHoldPunctuation(statementMarks, statement, ":");
   // Each " . " piece of the statement is one work: its title part before the
   // first "/", its statement of responsibility between the first and second.
   // "/" is below every trail byte, so a plain search finds it.
   ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
-    PunctuatedText title(rt, piece.substr(0, slash));
+    MarkedText title(rt, piece.substr(0, slash), scratch_);
     if (equals) title.Replace("=", "@d= ");
     if (semicolons) title.Replace(";", "@a");
     if (colons) title.Replace(":", "@e");
@@ -51,7 +87,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     if (!whole.empty()) part.append(r == 0 ? "@a" : "@c").append(whole);
     const size_t end = piece.find('/', slash + 1);
     const size_t length = end == std::string_view::npos ? end : end - slash - 1;
-    PunctuatedText responsibility(rt, piece.substr(slash + 1, length));
+    MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_);
     if (semicolons) responsibility.Replace(";", "@g");
     // "f" sorts behind every code the title part makes; the part opens
     // with its own subfield, so looking behind byte 2 finds the same place.
@@ -60,10 +96,11 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     result.append(part);
   });
   // The reading: not cut at "/", no "=" treatment.
-  const bool readingSemicolons = rt.MayHoldPunctuation(reading, ";");
-  const bool readingColons = rt.MayHoldPunctuation(reading, ":");
+  const PunctuationMarks readingMarks = rt.FindPunctuationMarks(reading);
+  const bool readingSemicolons = rt.MayHoldPunctuation(readingMarks, reading, ";");
+  const bool readingColons = rt.MayHoldPunctuation(readingMarks, reading, ":");
   ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
-    PunctuatedText piece(rt, readingPiece);
+    MarkedText piece(rt, readingPiece, scratch_);
     if (readingSemicolons) piece.Replace(";", "@A");
     if (readingColons) piece.Replace(":", "@E");
     result.append(p == 0 ? "@A" : "@C").append(gbk::TrimmedView(piece.View()));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
@@ -26,6 +27,10 @@ class VariantFilter {
  public:
   VariantFilter(const PunctuationGroup& group, std::string_view text)
       : group_(group), text_(text) {}
+  // With every core's presence already known (bit c of present for core c).
+  VariantFilter(const PunctuationGroup& group, std::string_view text, uint32_t coreBits,
+                uint32_t present)
+      : group_(group), text_(text), known_(coreBits), present_(present) {}
   // Whether any variant may stand in the text: each core is searched.
   bool AnyMayOccur() {
     for (size_t v = 0; v < group_.variants.size(); ++v) {
@@ -53,6 +58,96 @@ class VariantFilter {
   uint32_t known_ = 0, present_ = 0;
 };
 
+// ReplacePunctuation of the group in text appended to out, with filter over
+// text: below, with the operations.
+void AppendReplaced(std::string& out, std::string_view text, const PunctuationGroup& group,
+                    VariantFilter& filter, std::string_view replacement);
+
+// Where each core of the standard groups begins: for each byte, the cores
+// whose first byte it is. A text's cores are then found in one pass over
+// its bytes, which costs less than a search call for each core on the short
+// texts of a record.
+class CoreStarts {
+ public:
+  struct Core {
+    uint8_t group, bit, length;
+    const char* bytes;
+  };
+  static constexpr size_t kPerByte = 8;
+
+  explicit CoreStarts(std::span<const PunctuationGroup> groups) : groups_(groups) {
+    usable_ = groups.size() <= PunctuationMarks::kMaxGroups;
+    for (size_t g = 0; usable_ && g < groups.size(); ++g) {
+      const PunctuationGroup& group = groups[g];
+      if (group.variants.size() > 32 || group.cores.size() != group.variants.size()) {
+        usable_ = false;
+        break;
+      }
+      // The keys are a byte or two, their first byte one of a few.
+      uint8_t& keyFirst = keyFirst_[static_cast<uint8_t>(group.key.empty() ? 0 : group.key[0])];
+      if (keyFirst == 0) keyFirst = static_cast<uint8_t>(g + 1);
+      for (size_t v = 0; v < group.variants.size(); ++v) {
+        const std::string_view core = group.variants[v];
+        if (group.cores[v] != v) continue;
+        const uint8_t first = core.empty() ? 0 : static_cast<uint8_t>(core[0]);
+        if (core.empty() || core.size() > 255 || counts_[first] == kPerByte) {
+          usable_ = false;
+          break;
+        }
+        cores_[first][counts_[first]++] = {static_cast<uint8_t>(g), static_cast<uint8_t>(v),
+                                           static_cast<uint8_t>(core.size()), core.data()};
+        coreBits_[g] |= uint32_t{1} << v;
+      }
+    }
+  }
+  // Whether these are the starts of groups (the same table).
+  bool For(std::span<const PunctuationGroup> groups) const {
+    return usable_ && groups.data() == groups_.data() && groups.size() == groups_.size();
+  }
+  uint32_t CoreBits(size_t group) const { return coreBits_[group]; }
+  // The first group keyed key, looked up by the key's first byte; null
+  // when there is none.
+  const PunctuationGroup* Group(std::string_view key) const {
+    const size_t first = keyFirst_[static_cast<uint8_t>(key.empty() ? 0 : key[0])];
+    for (size_t g = first == 0 ? groups_.size() : first - 1; g < groups_.size(); ++g) {
+      if (groups_[g].key == key) return &groups_[g];
+    }
+    return nullptr;
+  }
+
+  PunctuationMarks Find(std::string_view text) const {
+    PunctuationMarks marks;
+    marks.scanned = true;
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i) {
+      const uint8_t byte = static_cast<uint8_t>(text[i]);
+      const size_t count = counts_[byte];
+      for (size_t k = 0; k < count; ++k) {
+        const Core& core = cores_[byte][k];
+        if (core.length > size - i) continue;
+        size_t j = 1;
+        while (j < core.length && text[i + j] == core.bytes[j]) ++j;
+        if (j == core.length) marks.cores[core.group] |= uint32_t{1} << core.bit;
+      }
+    }
+    return marks;
+  }
+
+ private:
+  std::span<const PunctuationGroup> groups_;
+  bool usable_ = false;
+  std::array<uint8_t, 256> counts_{};
+  std::array<std::array<Core, kPerByte>, 256> cores_{};
+  // 1 + the first group whose key begins with the byte, 0 for none.
+  std::array<uint8_t, 256> keyFirst_{};
+  std::array<uint32_t, PunctuationMarks::kMaxGroups> coreBits_{};
+};
+
+const CoreStarts& StandardCoreStarts() {
+  static const CoreStarts starts(StandardPunctuationGroups());
+  return starts;
+}
+
 // The first variant in table order that occurs at all decides, wherever it
 // stands; its first occurrence from `from`.
 Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, size_t from = 0) {
@@ -68,6 +163,8 @@ Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, si
 }  // namespace
 
 const PunctuationGroup* PunctuationText::FindGroup(std::string_view key) const {
+  const CoreStarts& starts = StandardCoreStarts();
+  if (starts.For(state_.punctuationGroups)) return starts.Group(key);
   // The keys are a byte or two: the first byte is compared in place.
   for (const PunctuationGroup& g : state_.punctuationGroups) {
     if (g.key.size() == key.size() && (key.empty() || g.key[0] == key[0]) && g.key == key)
@@ -91,19 +188,61 @@ bool PunctuationText::MayHoldPunctuation(std::string_view text, std::string_view
   return group && VariantFilter(*group, text).AnyMayOccur();
 }
 
+PunctuationMarks PunctuationText::FindPunctuationMarks(std::string_view text) const {
+  const CoreStarts& starts = StandardCoreStarts();
+  return starts.For(state_.punctuationGroups) ? starts.Find(text) : PunctuationMarks{};
+}
+
+bool PunctuationText::MayHoldPunctuation(const PunctuationMarks& marks, std::string_view text,
+                                         std::string_view key) const {
+  const PunctuationGroup* group = FindGroup(key);
+  if (!group) return false;
+  if (!marks.scanned) return VariantFilter(*group, text).AnyMayOccur();
+  return marks.cores[static_cast<size_t>(group - state_.punctuationGroups.data())] != 0;
+}
+
 std::string PunctuationText::ReplacePunctuation(std::string_view text, std::string_view key,
                                                 std::string_view replacement) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return std::string(text);
   VariantFilter filter(*group, text);
   if (!filter.AnyMayOccur()) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 2 * replacement.size());
+  AppendReplaced(out, text, *group, filter, replacement);
+  return out;
+}
+
+bool PunctuationText::AppendReplacedPunctuation(std::string& out, std::string_view text,
+                                                const PunctuationMarks& marks,
+                                                std::string_view key,
+                                                std::string_view replacement) const {
+  const PunctuationGroup* group = FindGroup(key);
+  if (!group) return false;
+  if (!marks.scanned) {
+    VariantFilter filter(*group, text);
+    if (!filter.AnyMayOccur()) return false;
+    AppendReplaced(out, text, *group, filter, replacement);
+    return true;
+  }
+  const size_t g = static_cast<size_t>(group - state_.punctuationGroups.data());
+  if (marks.cores[g] == 0) return false;
+  VariantFilter filter(*group, text, StandardCoreStarts().CoreBits(g), marks.cores[g]);
+  AppendReplaced(out, text, *group, filter, replacement);
+  return true;
+}
+
+namespace {
+
+void AppendReplaced(std::string& out, std::string_view text, const PunctuationGroup& group,
+                    VariantFilter& filter, std::string_view replacement) {
   // The search goes on behind each inserted replacement, so a replacement
   // that holds the mark ("@d= " for "=") is not replaced again: what is
   // searched is always the rest of the original text, where each variant's
   // next occurrence is kept and only ever moves on (one pass per variant).
   // kUnsearched (past any place in a text) marks a variant not searched yet.
   constexpr size_t kUnsearched = gbk::npos - 1;
-  const size_t count = group->variants.size();
+  const size_t count = group.variants.size();
   std::array<size_t, 32> nextSmall;
   std::vector<size_t> nextLarge;
   size_t* next = nextSmall.data();
@@ -112,27 +251,26 @@ std::string PunctuationText::ReplacePunctuation(std::string_view text, std::stri
     next = nextLarge.data();
   }
   std::fill(next, next + count, kUnsearched);
-  std::string out;
-  out.reserve(text.size() + 2 * replacement.size());
   size_t position = 0;
   for (;;) {
     size_t chosen = count;
     for (size_t v = 0; v < count; ++v) {
       if (next[v] == kUnsearched || (next[v] != gbk::npos && next[v] < position)) {
-        next[v] = filter.MayOccur(v) ? gbk::Find(text, group->variants[v], position) : gbk::npos;
+        next[v] = filter.MayOccur(v) ? gbk::Find(text, group.variants[v], position) : gbk::npos;
       }
       if (next[v] != gbk::npos) {
         chosen = v;
         break;
       }
     }
-    if (chosen == group->variants.size()) break;
+    if (chosen == group.variants.size()) break;
     out.append(text.substr(position, next[chosen] - position)).append(replacement);
-    position = next[chosen] + group->variants[chosen].size();
+    position = next[chosen] + group.variants[chosen].size();
   }
   out.append(text.substr(std::min(position, text.size())));
-  return out;
 }
+
+}  // namespace
 
 std::string PunctuationText::SplitAtPunctuation(std::string_view field, std::string_view value,
                                                 std::string_view markBefore,
