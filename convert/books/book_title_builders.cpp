@@ -67,8 +67,9 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
   // statement without "/" has none and goes as it is.
   if (statement.find('/') == std::string_view::npos)
     return CSeriesConverter::ParseTitleStatement(statement, reading);
-  std::string adjusted;
-  adjusted.reserve(statement.size() + 8);
+  // Kept from parse to parse, so that its room is made once.
+  std::string& adjusted = adjustedStatement_;
+  adjusted.clear();
   ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     if (r > 0) adjusted.append(" . ");
     const size_t slash = piece.find('/');

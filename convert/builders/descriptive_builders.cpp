@@ -28,8 +28,8 @@ const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     titleGroupParse_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
-    titleField_ = Joined("1 ", titleGroupParse_);
-    titleGroup_ = group;
+    titleField_.assign("1 ").append(titleGroupParse_);
+    titleGroup_.assign(group);
     titleGroupParsed_ = true;
   }
   return titleGroupParse_;

@@ -250,8 +250,7 @@ void CSeriesConverter::CollectResponsibilities() {
     std::string_view authors = ItemOf(group, "CWA=");
     if (authors == kEnd) continue;
     // US never stands in a record value, nor as a GBK trail byte.
-    const std::string joined = rt.ReplacePunctuation(authors, ";", "\x1F");
-    std::string_view rest = joined;
+    std::string_view rest = rt.ReplacedPunctuationView(authors, ";", "\x1F", scratch_[0]);
     for (bool last = false; !last;) {
       const size_t at = rest.find('\x1F');
       last = at == std::string_view::npos;
@@ -500,7 +499,8 @@ void CSeriesConverter::AddPersonalNameEntries() {
     roles.Apply(rt, items, simplified, fieldText, running);
     const std::string_view reading = items.reading;
     if (reading != kEnd)
-      fieldText = rt.InsertSubfield(fieldText, "@A", rt.ReplacePunctuation(reading, ",", " "), 2);
+      InsertSubfieldInto(rt, fieldText, "@A",
+                         rt.ReplacedPunctuationView(reading, ",", " ", scratch_[0]));
     rt.InsertField(running.count <= 1 ? "701" : "702", fieldText, FieldPlace::kLastOfTag);
     AppendAddedNameWarning(state_.conversionWarnings, nameForm);
   }

@@ -167,8 +167,8 @@ class CSeriesConverter {
   std::vector<AuthorGroupItems> authorGroups_;
   std::string authorGroupsRecord_;
   const char* authorGroupsData_ = nullptr;
-  // The buffers ParseTitleStatement replaces marks in, kept from parse to
-  // parse so that their room is made once.
+  // The buffers ParseTitleStatement and the name builders replace marks in,
+  // kept from text to text so that their room is made once.
   mutable std::string scratch_[2];
   bool titleGroupParsed_ = false;
   std::string titleGroup_;

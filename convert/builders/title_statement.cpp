@@ -83,17 +83,24 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
       if (!whole.empty()) result.append(r == 0 ? "@a" : "@c").append(whole);
       return;
     }
-    std::string part;
-    if (!whole.empty()) part.append(r == 0 ? "@a" : "@c").append(whole);
+    // The work's part is made at the end of result.
+    const size_t partBegin = result.size();
+    if (!whole.empty()) result.append(r == 0 ? "@a" : "@c").append(whole);
     const size_t end = piece.find('/', slash + 1);
     const size_t length = end == std::string_view::npos ? end : end - slash - 1;
     MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_);
     if (semicolons) responsibility.Replace(";", "@g");
     // "f" sorts behind every code the title part makes; the part opens
     // with its own subfield, so looking behind byte 2 finds the same place.
-    if (const std::string_view named = gbk::TrimmedView(responsibility.View()); !named.empty())
-      InsertSubfieldInto(rt, part, "@f", named);
-    result.append(part);
+    const std::string_view named = gbk::TrimmedView(responsibility.View());
+    if (named.empty()) return;
+    if (SubfieldGoesLast(std::string_view(result).substr(partBegin), "@f")) {
+      result.append("@f").append(named);
+      return;
+    }
+    std::string part = result.substr(partBegin);
+    InsertSubfieldInto(rt, part, "@f", named);
+    result.replace(partBegin, std::string::npos, part);
   });
   // The reading: not cut at "/", no "=" treatment.
   const PunctuationMarks readingMarks = rt.FindPunctuationMarks(reading);

@@ -110,7 +110,12 @@ class CoreStarts {
   const PunctuationGroup* Group(std::string_view key) const {
     const size_t first = keyFirst_[static_cast<uint8_t>(key.empty() ? 0 : key[0])];
     for (size_t g = first == 0 ? groups_.size() : first - 1; g < groups_.size(); ++g) {
-      if (groups_[g].key == key) return &groups_[g];
+      // Compared byte by byte: a library compare is a call for a byte or two.
+      const std::string_view k = groups_[g].key;
+      if (k.size() != key.size()) continue;
+      size_t i = 0;
+      while (i < k.size() && k[i] == key[i]) ++i;
+      if (i == k.size()) return &groups_[g];
     }
     return nullptr;
   }
@@ -230,6 +235,16 @@ bool PunctuationText::AppendReplacedPunctuation(std::string& out, std::string_vi
   VariantFilter filter(*group, text, StandardCoreStarts().CoreBits(g), marks.cores[g]);
   AppendReplaced(out, text, *group, filter, replacement);
   return true;
+}
+
+std::string_view PunctuationText::ReplacedPunctuationView(std::string_view text,
+                                                          std::string_view key,
+                                                          std::string_view replacement,
+                                                          std::string& buffer) const {
+  buffer.clear();
+  return AppendReplacedPunctuation(buffer, text, FindPunctuationMarks(text), key, replacement)
+             ? std::string_view(buffer)
+             : text;
 }
 
 namespace {

@@ -54,6 +54,12 @@ class PunctuationText {
   bool AppendReplacedPunctuation(std::string& out, std::string_view text,
                                  const PunctuationMarks& marks, std::string_view key,
                                  std::string_view replacement) const;
+  // ReplacePunctuation(text, key, replacement) as a view: text itself where
+  // no mark of the group stands in it, else the replaced text, made in
+  // buffer.
+  std::string_view ReplacedPunctuationView(std::string_view text, std::string_view key,
+                                           std::string_view replacement,
+                                           std::string& buffer) const;
   std::string SplitAtPunctuation(std::string_view field, std::string_view value,
                                  std::string_view markBefore, std::string_view markAfter,
                                  std::string_view markWhole, std::string_view key,
