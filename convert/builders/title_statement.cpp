@@ -2,6 +2,7 @@
 // title-area subfields. The texts here have no indicators, so subfields go
 // in from byte 0.
 #include "convert/builders/series_converter.h"
+#include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/record_text.h"
 
@@ -70,7 +71,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // Each " . " piece of the statement is one work: its title part before the
   // first "/", its statement of responsibility between the first and second.
   // "/" is below every trail byte, so a plain search finds it.
-  ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
+  ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
     MarkedText title(rt, piece.substr(0, slash), scratch_);
     if (equals) title.Replace("=", "@d= ");
@@ -106,7 +107,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   const PunctuationMarks readingMarks = rt.FindPunctuationMarks(reading);
   const bool readingSemicolons = rt.MayHoldPunctuation(readingMarks, reading, ";");
   const bool readingColons = rt.MayHoldPunctuation(readingMarks, reading, ":");
-  ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
+  ForEachTitlePiece(reading, [&](std::string_view readingPiece, size_t p) {
     MarkedText piece(rt, readingPiece, scratch_);
     if (readingSemicolons) piece.Replace(";", "@A");
     if (readingColons) piece.Replace(":", "@E");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -258,6 +259,40 @@ void AppendReplaced(std::string& out, std::string_view text, const PunctuationGr
   // kUnsearched (past any place in a text) marks a variant not searched yet.
   constexpr size_t kUnsearched = gbk::npos - 1;
   const size_t count = group.variants.size();
+  if (count <= 32) {
+    // Only the variants whose core stands in the text can occur: they are
+    // kept as bits, in table order, and one found nowhere from the place
+    // reached leaves them, as it occurs nowhere further on either.
+    uint32_t candidates = 0;
+    for (size_t v = 0; v < count; ++v) {
+      if (filter.MayOccur(v)) candidates |= uint32_t{1} << v;
+    }
+    uint32_t searched = 0;
+    std::array<size_t, 32> next;
+    size_t position = 0;
+    for (;;) {
+      size_t chosen = count;
+      for (uint32_t rest = candidates; rest != 0; rest &= rest - 1) {
+        const size_t v = static_cast<size_t>(std::countr_zero(rest));
+        const uint32_t bit = uint32_t{1} << v;
+        if (!(searched & bit) || next[v] < position) {
+          searched |= bit;
+          next[v] = gbk::Find(text, group.variants[v], position);
+          if (next[v] == gbk::npos) {
+            candidates &= ~bit;
+            continue;
+          }
+        }
+        chosen = v;
+        break;
+      }
+      if (chosen == count) break;
+      out.append(text.substr(position, next[chosen] - position)).append(replacement);
+      position = next[chosen] + group.variants[chosen].size();
+    }
+    out.append(text.substr(std::min(position, text.size())));
+    return;
+  }
   std::array<size_t, 32> nextSmall;
   std::vector<size_t> nextLarge;
   size_t* next = nextSmall.data();
