@@ -61,8 +61,10 @@ class VariantFilter {
 
 // ReplacePunctuation of the group in text appended to out, with filter over
 // text: below, with the operations.
+// marks, when not null, are the marks of text, and g the group's place.
 void AppendReplaced(std::string& out, std::string_view text, const PunctuationGroup& group,
-                    VariantFilter& filter, std::string_view replacement);
+                    VariantFilter& filter, std::string_view replacement,
+                    const PunctuationMarks* marks = nullptr, size_t g = 0);
 
 // Where each core of the standard groups begins: for each byte, the cores
 // whose first byte it is. A text's cores are then found in one pass over
@@ -71,7 +73,7 @@ void AppendReplaced(std::string& out, std::string_view text, const PunctuationGr
 class CoreStarts {
  public:
   struct Core {
-    uint8_t group, bit, length;
+    uint8_t group, bit, length, slot;
     const char* bytes;
   };
   static constexpr size_t kPerByte = 8;
@@ -91,13 +93,28 @@ class CoreStarts {
         const std::string_view core = group.variants[v];
         if (group.cores[v] != v) continue;
         const uint8_t first = core.empty() ? 0 : static_cast<uint8_t>(core[0]);
-        if (core.empty() || core.size() > 255 || counts_[first] == kPerByte) {
+        if (core.empty() || core.size() > 255 || counts_[first] == kPerByte ||
+            slots_ == PunctuationMarks::kMaxCores) {
           usable_ = false;
           break;
         }
+        slotOf_[g][v] = static_cast<uint8_t>(slots_);
         cores_[first][counts_[first]++] = {static_cast<uint8_t>(g), static_cast<uint8_t>(v),
-                                           static_cast<uint8_t>(core.size()), core.data()};
+                                           static_cast<uint8_t>(core.size()),
+                                           static_cast<uint8_t>(slots_++), core.data()};
         coreBits_[g] |= uint32_t{1} << v;
+      }
+      // Where each variant holds its core, and whether it holds it twice.
+      for (size_t v = 0; usable_ && v < group.variants.size(); ++v) {
+        const std::string_view variant = group.variants[v];
+        const std::string_view core = group.variants[group.cores[v]];
+        const size_t at = variant.find(core);
+        if (at == std::string_view::npos || at > 255) {
+          usable_ = false;
+          break;
+        }
+        coreOffset_[g][v] = static_cast<uint8_t>(at);
+        if (variant.find(core, at + 1) != std::string_view::npos) coreTwice_[g] |= uint32_t{1} << v;
       }
     }
   }
@@ -106,6 +123,23 @@ class CoreStarts {
     return usable_ && groups.data() == groups_.data() && groups.size() == groups_.size();
   }
   uint32_t CoreBits(size_t group) const { return coreBits_[group]; }
+  // Where variant v of group g stands, if anywhere at or behind from (a
+  // character boundary), marks being those of text and the variant's core
+  // standing in text just once: only where it holds that occurrence.
+  // gbk::Find's answer without a search.
+  size_t FindAtSingleCore(std::string_view text, const PunctuationMarks& marks, size_t g,
+                          size_t v, std::string_view variant, size_t from) const {
+    if (coreTwice_[g] & (uint32_t{1} << v)) return gbk::npos;
+    const size_t core = groups_[g].cores[v];
+    const size_t coreAt = marks.firstAt[slotOf_[g][core]];
+    const size_t offset = coreOffset_[g][v];
+    if (coreAt < offset) return gbk::npos;
+    const size_t at = coreAt - offset;
+    if (at < from || variant.size() > text.size() - at ||
+        text.compare(at, variant.size(), variant) != 0)
+      return gbk::npos;
+    return gbk::StartsCharacter(text, from, at) ? at : gbk::npos;
+  }
   // The first group keyed key, looked up by the key's first byte; null
   // when there is none.
   const PunctuationGroup* Group(std::string_view key) const {
@@ -133,7 +167,16 @@ class CoreStarts {
         if (core.length > size - i) continue;
         size_t j = 1;
         while (j < core.length && text[i + j] == core.bytes[j]) ++j;
-        if (j == core.length) marks.cores[core.group] |= uint32_t{1} << core.bit;
+        if (j < core.length) continue;
+        const uint32_t bit = uint32_t{1} << core.bit;
+        // A place beyond what firstAt holds counts as a second occurrence.
+        if ((marks.cores[core.group] & bit) || i > UINT32_MAX) {
+          marks.cores[core.group] |= bit;
+          marks.multiple[core.group] |= bit;
+        } else {
+          marks.cores[core.group] |= bit;
+          marks.firstAt[core.slot] = static_cast<uint32_t>(i);
+        }
       }
     }
     return marks;
@@ -147,6 +190,10 @@ class CoreStarts {
   // 1 + the first group whose key begins with the byte, 0 for none.
   std::array<uint8_t, 256> keyFirst_{};
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreBits_{};
+  size_t slots_ = 0;
+  std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> slotOf_{};
+  std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> coreOffset_{};
+  std::array<uint32_t, PunctuationMarks::kMaxGroups> coreTwice_{};
 };
 
 const CoreStarts& StandardCoreStarts() {
@@ -234,7 +281,7 @@ bool PunctuationText::AppendReplacedPunctuation(std::string& out, std::string_vi
   const size_t g = static_cast<size_t>(group - state_.punctuationGroups.data());
   if (marks.cores[g] == 0) return false;
   VariantFilter filter(*group, text, StandardCoreStarts().CoreBits(g), marks.cores[g]);
-  AppendReplaced(out, text, *group, filter, replacement);
+  AppendReplaced(out, text, *group, filter, replacement, &marks, g);
   return true;
 }
 
@@ -251,7 +298,8 @@ std::string_view PunctuationText::ReplacedPunctuationView(std::string_view text,
 namespace {
 
 void AppendReplaced(std::string& out, std::string_view text, const PunctuationGroup& group,
-                    VariantFilter& filter, std::string_view replacement) {
+                    VariantFilter& filter, std::string_view replacement,
+                    const PunctuationMarks* marks, size_t g) {
   // The search goes on behind each inserted replacement, so a replacement
   // that holds the mark ("@d= " for "=") is not replaced again: what is
   // searched is always the rest of the original text, where each variant's
@@ -277,7 +325,11 @@ void AppendReplaced(std::string& out, std::string_view text, const PunctuationGr
         const uint32_t bit = uint32_t{1} << v;
         if (!(searched & bit) || next[v] < position) {
           searched |= bit;
-          next[v] = gbk::Find(text, group.variants[v], position);
+          // A variant whose core stands once can only stand there.
+          const bool single = marks && !(marks->multiple[g] & (uint32_t{1} << group.cores[v]));
+          next[v] = single ? StandardCoreStarts().FindAtSingleCore(text, *marks, g, v,
+                                                                   group.variants[v], position)
+                           : gbk::Find(text, group.variants[v], position);
           if (next[v] == gbk::npos) {
             candidates &= ~bit;
             continue;

@@ -23,10 +23,15 @@ enum class MarkSide { kAfter, kBefore };
 // MayHoldPunctuation of the text. Worked out for groups with their cores
 // (the standard ones); otherwise scanned is false and each question
 // searches the text.
+// multiple[g] has the bits of the cores that occur more than once; firstAt
+// holds where each core first occurs, by the cores' order in the table.
 struct PunctuationMarks {
   static constexpr size_t kMaxGroups = 8;
+  static constexpr size_t kMaxCores = 32;
   bool scanned = false;
   std::array<uint32_t, kMaxGroups> cores{};
+  std::array<uint32_t, kMaxGroups> multiple{};
+  std::array<uint32_t, kMaxCores> firstAt;  // read only for the cores found
 };
 
 class PunctuationText {
