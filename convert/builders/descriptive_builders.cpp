@@ -23,13 +23,21 @@ void WithItems(const CRecordText& rt, std::string& field,
 }  // namespace
 
 const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
-  if (!titleGroupParsed_ || group != titleGroup_) {
+  // Inside a conversion the group is a view into the fixed work record, so
+  // the same group is the same place.
+  const bool same = titleGroupParsed_ && (recordFixed_ ? group.data() == titleGroupAt_.data() &&
+                                                             group.size() == titleGroupAt_.size()
+                                                       : group == titleGroup_);
+  if (!same) {
     static constexpr std::string_view kTags[] = {"TRD=", "TRR="};
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     titleGroupParse_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
     titleField_.assign("1 ").append(titleGroupParse_);
-    titleGroup_.assign(group);
+    if (recordFixed_)
+      titleGroupAt_ = group;
+    else
+      titleGroup_.assign(group);
     titleGroupParsed_ = true;
   }
   return titleGroupParse_;

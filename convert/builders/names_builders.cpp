@@ -165,13 +165,14 @@ void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_vi
 
 const std::vector<AuthorGroupItems>& CSeriesConverter::AuthorGroups() {
   const std::string& record = state_.workRecord;
-  if (authorGroupsRead_ && authorGroupsData_ == record.data() && authorGroupsRecord_ == record)
+  if (authorGroupsRead_ &&
+      (recordFixed_ || (authorGroupsData_ == record.data() && authorGroupsRecord_ == record)))
     return authorGroups_;
   authorGroups_.clear();
   authorGroups_.reserve(4);  // records mostly name a few
   for (std::string_view group : Groups(state_, "<AL>", "</AL>"))
     authorGroups_.push_back(ReadAuthorItems(group));
-  authorGroupsRecord_.assign(record);
+  if (!recordFixed_) authorGroupsRecord_.assign(record);
   authorGroupsData_ = record.data();
   authorGroupsRead_ = true;
   return authorGroups_;

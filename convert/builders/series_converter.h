@@ -171,9 +171,14 @@ class CSeriesConverter {
   // kept from text to text so that their room is made once.
   mutable std::string scratch_[2];
   bool titleGroupParsed_ = false;
-  std::string titleGroup_;
+  std::string titleGroup_;       // the group parsed, outside a conversion
+  std::string_view titleGroupAt_;  // the group parsed, inside one
   std::string titleGroupParse_;
   std::string titleField_;
+  // Set while ConvertRecord runs the builders, which leave the work record
+  // as it is: what is read from it once then serves every builder of the
+  // conversion without a copy of the record to tell whether it changed.
+  bool recordFixed_ = false;
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";

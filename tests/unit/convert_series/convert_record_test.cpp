@@ -187,4 +187,24 @@ TEST(ConvertRecordTest, ASecondRecordGetsItsOwnTitleFields) {
   EXPECT_EQ((std::vector<std::string>{"1 @aY"}), FieldsOf(state.outputRecord, "517"));
 }
 
+// The same for the author groups: a second record with its groups
+// elsewhere gets the name fields of its own headings.
+TEST(ConvertRecordTest, ASecondRecordGetsItsOwnNameFields) {
+  const std::string first =
+      Record({"<TR>", "TRD=T / Smith, John", "</TR>", "<AL>", "AHDNG=Smith, John", "</AL>"});
+  const std::string second = Record({"ED=2nd ed.", "<AL>", "AHDNG=Jones, Anne", "</AL>", "<TR>",
+                                     "TRD=A longer title / Jones, Anne", "</TR>"});
+  convert::ScopedConversionClock clock(FixedTime());
+  convert::ConversionState state;
+  convert::BuildVariantTable(state);
+  CSeriesConverter converter(state, "/app");
+  state.workRecord = first;
+  converter.ConvertRecord();
+  EXPECT_EQ((std::vector<std::string>{" 1@aSmith,@bJohn"}), FieldsOf(state.outputRecord, "701"));
+  state.workRecord = second;
+  converter.ConvertRecord();
+  EXPECT_EQ(Convert(second), Fields(state.outputRecord));
+  EXPECT_EQ((std::vector<std::string>{" 1@aJones,@bAnne"}), FieldsOf(state.outputRecord, "701"));
+}
+
 }  // namespace
