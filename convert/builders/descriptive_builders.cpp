@@ -22,7 +22,7 @@ void WithItems(const CRecordText& rt, std::string& field,
 
 }  // namespace
 
-const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
+std::string_view CSeriesConverter::ParsedTitleField(std::string_view group) {
   // Inside a conversion the group is a view into the fixed work record, so
   // the same group is the same place.
   const bool same = titleGroupParsed_ && (recordFixed_ ? group.data() == titleGroupAt_.data() &&
@@ -32,19 +32,14 @@ const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
     static constexpr std::string_view kTags[] = {"TRD=", "TRR="};
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
-    titleGroupParse_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
-    titleField_.assign("1 ").append(titleGroupParse_);
+    titleField_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
+    titleField_.insert(0, "1 ");
     if (recordFixed_)
       titleGroupAt_ = group;
     else
       titleGroup_.assign(group);
     titleGroupParsed_ = true;
   }
-  return titleGroupParse_;
-}
-
-std::string_view CSeriesConverter::ParsedTitleField(std::string_view group) {
-  ParsedTitleGroup(group);
   return titleField_;
 }
 
