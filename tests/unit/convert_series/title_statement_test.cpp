@@ -47,4 +47,37 @@ TEST(ParseTitleStatementTest, TrailByteAtIsNoMark) {
   EXPECT_GBK_EQ("@a園@Aエン", run.converter.ParseTitleStatement("園", "エン"));
 }
 
+// One work with one reading and no replaced mark: the reading goes behind
+// the title exactly where the general move puts it, also where a lone lead
+// byte ends the title and takes the "@" behind it as its trail byte, or a
+// text holds an "@" of its own.
+TEST(ParseTitleStatementTest, OneReadingMovesAsTheGeneralMoveMovesIt) {
+  struct Parts {
+    const char* what;
+    std::string title, responsibility, reading;
+  };
+  const Parts cases[] = {
+      {"title, responsibility, reading", "T", "X", "R"},
+      {"no responsibility", "T", "", "R"},
+      {"a lone lead byte ends the title", "T\x81", "X", "R"},
+      {"a lone lead byte ends the responsibility", "T", "X\x81", "R"},
+      {"an @ in the title", "T@b", "X", "R"},
+      {"an @ in the responsibility", "T", "X@b", "R"},
+      {"an @ in the reading", "T", "X", "R@c"},
+      {"two-byte characters", "日本", "山田", "ニホン"},
+  };
+  for (const Parts& c : cases) {
+    SeriesRun run("");
+    const convert::CRecordText rt(run.state);
+    const std::string statement =
+        c.responsibility.empty() ? c.title : c.title + " / " + c.responsibility;
+    std::string unmoved = "@a" + c.title;
+    if (!c.responsibility.empty()) unmoved += "@f" + c.responsibility;
+    unmoved += "@A" + c.reading;
+    EXPECT_GBK_EQ(rt.MoveUppercaseSubfields(unmoved),
+                  run.converter.ParseTitleStatement(statement, c.reading))
+        << c.what;
+  }
+}
+
 }  // namespace
