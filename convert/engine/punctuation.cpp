@@ -196,10 +196,13 @@ class CoreStarts {
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreTwice_{};
 };
 
-const CoreStarts& StandardCoreStarts() {
-  static const CoreStarts starts(StandardPunctuationGroups());
-  return starts;
-}
+// Made when the library is loaded, from constant data: the searches read it
+// without the guard of a function's static, which costs as much as a short
+// lookup. Read before it is made, it is all zero and so unusable: the
+// searches then take the general way.
+const CoreStarts kStandardCoreStarts(StandardPunctuationGroups());
+
+const CoreStarts& StandardCoreStarts() { return kStandardCoreStarts; }
 
 // The first variant in table order that occurs at all decides, wherever it
 // stands; its first occurrence from `from`.
