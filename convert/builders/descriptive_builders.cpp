@@ -116,12 +116,20 @@ void CSeriesConverter::AddSeriesField() {
     const std::string_view numberItem = values[2];
     if (Present(numberItem)) {
       // Each step is taken only where its mark's bytes stand in the number:
-      // elsewhere it would leave the number as it is.
-      const std::string cut = rt.MayHoldPunctuation(numberItem, "||")
-                                  ? rt.CutAtPunctuation(numberItem, "||")
-                                  : std::string(numberItem);
-      PunctuatedText steps(rt, cut);
-      steps.Replace(";", "@v").ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
+      // elsewhere it would leave the number as it is. The marks of the
+      // number are found in one pass and serve both mark steps unless the
+      // cut changed it.
+      const PunctuationMarks marks = rt.FindPunctuationMarks(numberItem);
+      const bool cutting = rt.MayHoldPunctuation(marks, numberItem, "||");
+      const std::string cut = cutting ? rt.CutAtPunctuation(numberItem, "||") : std::string();
+      std::string replaced;
+      std::string_view volumes = numberItem;
+      if (cutting)
+        volumes = rt.ReplacedPunctuationView(cut, ";", "@v", replaced);
+      else if (rt.AppendReplacedPunctuation(replaced, numberItem, marks, ";", "@v"))
+        volumes = replaced;
+      PunctuatedText steps(rt, volumes);
+      steps.ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
       const std::string_view number = steps.View();
       // A numbering with a ";" part behind its first: the whole text is the
       // part number ($h) with its volume in $v; otherwise it is the volume.
