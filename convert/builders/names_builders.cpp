@@ -159,6 +159,8 @@ void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_vi
     if (std::any_of(responsibleNames_.begin(), responsibleNames_.end(),
                     [&piece](const ResponsibleName& n) { return n.name == piece; }))
       continue;
+    // Records mostly name a few people: room for them at the first.
+    if (responsibleNames_.capacity() == 0) responsibleNames_.reserve(8);
     responsibleNames_.push_back({std::move(piece), "", std::string(sourceLetter)});
   }
 }
@@ -169,9 +171,10 @@ const std::vector<AuthorGroupItems>& CSeriesConverter::AuthorGroups() {
       (recordFixed_ || (authorGroupsData_ == record.data() && authorGroupsRecord_ == record)))
     return authorGroups_;
   authorGroups_.clear();
-  authorGroups_.reserve(4);  // records mostly name a few
-  for (std::string_view group : Groups(state_, "<AL>", "</AL>"))
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
+    if (authorGroups_.capacity() == 0) authorGroups_.reserve(4);  // records mostly name a few
     authorGroups_.push_back(ReadAuthorItems(group));
+  }
   if (!recordFixed_) authorGroupsRecord_.assign(record);
   authorGroupsData_ = record.data();
   authorGroupsRead_ = true;
@@ -204,6 +207,7 @@ const CSeriesConverter::HeadingForms& CSeriesConverter::FormsOf(std::string_view
   CRecordText rt(state_);
   HeadingForms forms{std::string(heading), built, NormalizeNameForm(heading), {}};
   forms.simplified = rt.SimplifyCharacters(forms.nameForm);
+  if (headingForms_.capacity() == 0) headingForms_.reserve(8);  // as for the names
   headingForms_.push_back(std::move(forms));
   if (headingForms_.size() == kHeadingFormsScanned + 1) {
     for (size_t i = 0; i < headingForms_.size(); ++i)
@@ -220,9 +224,6 @@ void CSeriesConverter::CollectResponsibilities() {
   responsibleNames_.clear();
   headingForms_.clear();  // a new record's headings
   headingFormsIndex_.clear();
-  // Records mostly name a few people: one allocation each for the lists.
-  responsibleNames_.reserve(8);
-  headingForms_.reserve(8);
 
   // The subfields "mark" of a field, each to the next "@", as GetSubfields
   // (field, mark, 1) finds them, read in place up to the first empty one.
