@@ -1,4 +1,5 @@
 // The monograph's control and coded fields: 001, 010, 099, 100 and 105.
+#include "convert/builders/joined_view.h"
 #include "convert/books/book_converter.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -23,7 +24,7 @@ std::string_view ItemOr(const ConversionState& state, std::string_view tag,
 void CBookConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (id != kEnd) rt.InsertField("001", std::string("03(NII)").append(id), FieldPlace::kLastOfTag);
+  if (id != kEnd) rt.InsertField("001", JoinedView("03(NII)", id), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddIsbnFields() {
@@ -65,7 +66,7 @@ void CBookConverter::AddCallNumber() {
   CRecordText rt(state_);
   std::string_view callNumber = ItemView(state_, state_.workRecord, "CALN=");
   if (callNumber != kEnd)
-    rt.InsertField("099", std::string("  @a").append(callNumber), FieldPlace::kLastOfTag);
+    rt.InsertField("099", JoinedView("  @a", callNumber), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddGeneralProcessingData() {

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/conversion_clock.h"
@@ -101,7 +102,7 @@ void CSeriesConverter::AddCountryField() {
   CRecordText rt(state_);
   std::string_view country = ItemView(state_, state_.workRecord, "CNTRY=");
   if (Present(country))
-    rt.InsertField("102", std::string("  @a").append(rt.LookupCountryCode(country)),
+    rt.InsertField("102", JoinedView("  @a", rt.LookupCountryCode(country)),
                    FieldPlace::kLastOfTag);
 }
 

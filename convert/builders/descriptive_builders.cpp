@@ -1,4 +1,5 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
@@ -64,14 +65,14 @@ void CSeriesConverter::AddEditionField() {
   CRecordText rt(state_);
   std::string_view edition = ItemView(state_, state_.workRecord, "ED=");
   if (Present(edition))
-    rt.InsertField("205", std::string("  @a").append(edition), FieldPlace::kLastOfTag);
+    rt.InsertField("205", JoinedView("  @a", edition), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddNumberingField() {
   CRecordText rt(state_);
   std::string_view numbering = ItemView(state_, state_.workRecord, "VLYR=");
   if (Present(numbering))
-    rt.InsertField("207", std::string(" 0@a").append(numbering), FieldPlace::kLastOfTag);
+    rt.InsertField("207", JoinedView(" 0@a", numbering), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddPublicationField() {
