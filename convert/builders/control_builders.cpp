@@ -91,11 +91,12 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
   // behind the indicators; without a country it follows $b.
   if (Present(country))
     rt.InsertField(tag,
-                   Joined("  @a", gbk::TrimmedView(rt.LookupCountryCode(country)), "@b",
-                          gbk::TrimmedView(number)),
+                   JoinedView("  @a", gbk::TrimmedView(rt.LookupCountryCode(country)), "@b",
+                              gbk::TrimmedView(number)),
                    FieldPlace::kLastOfTag);
   else
-    rt.InsertField(tag, Joined("  @b", gbk::TrimmedView(number), "@aJP"), FieldPlace::kLastOfTag);
+    rt.InsertField(tag, JoinedView("  @b", gbk::TrimmedView(number), "@aJP"),
+                   FieldPlace::kLastOfTag);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Two texts one behind the other as one view, for a field text that goes in
-// as it is made.
+// Texts one behind the other as one view, for a field text that goes in as
+// it is made.
 #pragma once
 
 #include <cstring>
@@ -8,20 +8,26 @@
 
 namespace convert {
 
-// front + back, viewed: a short text (most field texts of one item are) is
-// made in the object itself rather than on the heap. Lives as long as the
-// object, so it serves as the argument of one call.
+// The texts one behind the other, viewed: a short text (most field texts
+// are) is made in the object itself rather than on the heap. Lives as long
+// as the object, so it serves as the argument of one call.
 class JoinedView {
  public:
-  JoinedView(std::string_view front, std::string_view back) {
-    const size_t size = front.size() + back.size();
+  template <typename... Texts>
+  explicit JoinedView(const Texts&... texts) {
+    const size_t size = (std::string_view(texts).size() + ...);
     char* out = stack_;
     if (size > sizeof stack_) {
       heap_.resize(size);
       out = heap_.data();
     }
-    if (!front.empty()) std::memcpy(out, front.data(), front.size());
-    if (!back.empty()) std::memcpy(out + front.size(), back.data(), back.size());
+    size_t at = 0;
+    auto append = [&out, &at](std::string_view text) {
+      if (text.empty()) return;
+      std::memcpy(out + at, text.data(), text.size());
+      at += text.size();
+    };
+    (append(texts), ...);
     view_ = std::string_view(out, size);
   }
   JoinedView(const JoinedView&) = delete;

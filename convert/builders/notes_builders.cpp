@@ -96,7 +96,8 @@ void CSeriesConverter::AddSeriesLink() {
   CRecordText rt(state_);
   const std::string_view series = FirstField(state_.outputRecord, "225");
   if (series.empty()) return;
-  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
+  rt.InsertField("410",
+                 JoinedView(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
                  FieldPlace::kLastOfTag);
 }
 
