@@ -71,8 +71,8 @@ void CBookConverter::AddCallNumber() {
 
 void CBookConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
-  std::string text = "  @a";
-  text.reserve(48);
+  InlineText text;
+  text += "  @a";
   const std::string_view entered = ItemView(state_, state_.workRecord, "CRTDT=");
   if (entered != kEnd)
     text += entered;
@@ -90,13 +90,11 @@ void CBookConverter::AddGeneralProcessingData() {
 void CBookConverter::AddTextualCodedData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
-  std::string text = "  @a";
-  text.reserve(20);
   const bool physical = FirstGroup(state_, record, "<PHYS>", "</PHYS>") != kEnd;
-  text += physical ? "y   z   " : "        ";
-  text += ItemView(state_, record, "TYPE=") == "m" ? " " : "0";
-  text += "00yy";
-  rt.InsertField("105", text, FieldPlace::kLastOfTag);
+  rt.InsertField("105",
+                 JoinedView("  @a", physical ? "y   z   " : "        ",
+                            ItemView(state_, record, "TYPE=") == "m" ? " " : "0", "00yy"),
+                 FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

@@ -110,7 +110,7 @@ void CSeriesConverter::AddFormOfItem() {
   CRecordText rt(state_);
   std::string_view form = ItemView(state_, state_.workRecord, "GMD=");
   char code = CodeFor(form, {{"b", 'f'}, {"d", 'h'}}, 'r');
-  rt.InsertField("106", std::string("  @a") + code, FieldPlace::kLastOfTag);
+  rt.InsertField("106", JoinedView("  @a", std::string_view(&code, 1)), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddSerialCodedData() {

@@ -41,4 +41,37 @@ class JoinedView {
   std::string_view view_;
 };
 
+// A field text made by appending, in the object itself while it is short
+// (most are), on the heap beyond that.
+class InlineText {
+ public:
+  InlineText() = default;
+  InlineText(const InlineText&) = delete;
+  InlineText& operator=(const InlineText&) = delete;
+
+  InlineText& operator+=(std::string_view text) {
+    if (!spilled_ && size_ + text.size() <= sizeof stack_) {
+      if (!text.empty()) std::memcpy(stack_ + size_, text.data(), text.size());
+      size_ += text.size();
+      return *this;
+    }
+    if (!spilled_) {
+      heap_.reserve(2 * (size_ + text.size()));
+      heap_.assign(stack_, size_);
+      spilled_ = true;
+    }
+    heap_.append(text);
+    return *this;
+  }
+  operator std::string_view() const {
+    return spilled_ ? std::string_view(heap_) : std::string_view(stack_, size_);
+  }
+
+ private:
+  char stack_[128];
+  size_t size_ = 0;
+  bool spilled_ = false;
+  std::string heap_;
+};
+
 }  // namespace convert
