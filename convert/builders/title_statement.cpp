@@ -28,8 +28,9 @@ bool HasUppercaseMark(std::string_view text) {
 // made). Its marks are found in one pass, and again only after a change.
 class MarkedText {
  public:
+  // replaced, when given, is set once a replacement changes the text.
   MarkedText(const CRecordText& rt, std::string_view text, std::string (&buffers)[2],
-             bool& replaced)
+             bool* replaced = nullptr)
       : rt_(rt), text_(text), buffers_(buffers), replaced_(replaced) {}
   MarkedText(const MarkedText&) = delete;
   MarkedText& operator=(const MarkedText&) = delete;
@@ -43,7 +44,7 @@ class MarkedText {
     std::string& out = buffers_[owned_ == 0 ? 1 : 0];
     out.clear();
     if (!rt_.AppendReplacedPunctuation(out, text_, marks_, key, replacement)) return;
-    replaced_ = true;
+    if (replaced_) *replaced_ = true;
     owned_ = owned_ == 0 ? 1 : 0;
     text_ = out;
     marksStale_ = true;
@@ -54,31 +55,32 @@ class MarkedText {
   const CRecordText& rt_;
   std::string_view text_;
   std::string (&buffers_)[2];
-  bool& replaced_;  // set once a replacement changes a text
+  bool* replaced_;
   int owned_ = -1;  // the buffer text_ views, -1 for none
   bool marksStale_ = true;
   PunctuationMarks marks_;
 };
 
-// MoveUppercaseSubfields(parse) in place, for the usual parse of one work
-// and one reading: "@a" title, "@f" responsibility (responsibilityAt, npos
-// for none), "@A" reading (readingAt), and no other "@" byte (the caller
-// knows). The reading then moves right behind the title, which it does in
-// MoveUppercaseSubfields when the walk over the title's characters ends at
-// the next mark and a search for "@A" from there finds the reading's.
+// MoveUppercaseSubfields(parse) in place, for a parse whose one reading
+// subfield "@A" (at readingAt) is its last and its only upper-case mark, and
+// whose "@" bytes are all marks that the parse put in (the caller knows),
+// the first of them "@a". The reading then moves right behind that first
+// subfield, as MoveUppercaseSubfields moves it when the walk over the
+// subfield's characters ends at the next mark and a search for "@A" from
+// there finds the reading's; no later subfield finds a reading of its own.
 // False, with the parse as it was, for any other parse.
-bool MoveSingleReading(std::string& parse, size_t responsibilityAt, size_t readingAt) {
-  constexpr size_t npos = std::string::npos;
-  const size_t titleEnd = responsibilityAt == npos ? readingAt : responsibilityAt;
-  if (titleEnd == npos || titleEnd <= 2 || parse.compare(0, 2, "@a") != 0) return false;
+bool MoveSingleReading(std::string& parse, size_t readingAt) {
+  if (readingAt == std::string::npos || readingAt <= 2 || parse.compare(0, 2, "@a") != 0)
+    return false;
   if (readingAt + 2 >= parse.size()) return false;  // an empty reading
+  const size_t firstEnd = parse.find('@', 2);  // at most readingAt
   size_t at = 2;
-  while (at < titleEnd) at += gbk::CharLen(parse, at);
-  if (at != titleEnd) return false;
-  // Without a responsibility the reading stands behind the title already.
-  if (responsibilityAt == npos) return true;
-  if (gbk::Find(parse, "@A", responsibilityAt) != readingAt) return false;
-  std::rotate(parse.begin() + static_cast<std::ptrdiff_t>(responsibilityAt),
+  while (at < firstEnd) at += gbk::CharLen(parse, at);
+  if (at != firstEnd) return false;
+  // Right behind the first subfield already.
+  if (firstEnd == readingAt) return true;
+  if (gbk::Find(parse, "@A", firstEnd) != readingAt) return false;
+  std::rotate(parse.begin() + static_cast<std::ptrdiff_t>(firstEnd),
               parse.begin() + static_cast<std::ptrdiff_t>(readingAt), parse.end());
   return true;
 }
@@ -99,15 +101,13 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // Each " . " piece of the statement is one work: its title part before the
   // first "/", its statement of responsibility between the first and second.
   // "/" is below every trail byte, so a plain search finds it.
-  // Where the one work's "@f" and the one reading's "@A" were appended
-  // (npos when not so), for MoveSingleReading.
-  size_t works = 0, readings = 0;
-  bool replaced = false;
-  size_t responsibilityAt = std::string::npos, readingAt = std::string::npos;
+  // How many readings there are, where the last one's "@A" was appended and
+  // whether a reading's marks were replaced, for MoveSingleReading.
+  size_t readings = 0, readingAt = std::string::npos;
+  bool readingReplaced = false;
   ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
-    ++works;
     const size_t slash = piece.find('/');
-    MarkedText title(rt, piece.substr(0, slash), scratch_, replaced);
+    MarkedText title(rt, piece.substr(0, slash), scratch_);
     if (equals) title.Replace("=", "@d= ");
     if (semicolons) title.Replace(";", "@a");
     if (colons) title.Replace(":", "@e");
@@ -123,14 +123,13 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     if (!whole.empty()) result.append(r == 0 ? "@a" : "@c").append(whole);
     const size_t end = piece.find('/', slash + 1);
     const size_t length = end == std::string_view::npos ? end : end - slash - 1;
-    MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_, replaced);
+    MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_);
     if (semicolons) responsibility.Replace(";", "@g");
     // "f" sorts behind every code the title part makes; the part opens
     // with its own subfield, so looking behind byte 2 finds the same place.
     const std::string_view named = gbk::TrimmedView(responsibility.View());
     if (named.empty()) return;
     if (SubfieldGoesLast(std::string_view(result).substr(partBegin), "@f")) {
-      responsibilityAt = result.size();
       result.append("@f").append(named);
       return;
     }
@@ -143,7 +142,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   const bool readingSemicolons = rt.MayHoldPunctuation(readingMarks, reading, ";");
   const bool readingColons = rt.MayHoldPunctuation(readingMarks, reading, ":");
   ForEachTitlePiece(reading, [&](std::string_view readingPiece, size_t p) {
-    MarkedText piece(rt, readingPiece, scratch_, replaced);
+    MarkedText piece(rt, readingPiece, scratch_, &readingReplaced);
     if (readingSemicolons) piece.Replace(";", "@A");
     if (readingColons) piece.Replace(":", "@E");
     ++readings;
@@ -152,11 +151,11 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   });
   // Each reading moves right behind the subfield it reads.
   if (!HasUppercaseMark(result)) return result;
-  // Without a replacement and without "@" in the texts, the marks of the
-  // parse are the ones put in between the texts.
-  if (works == 1 && readings == 1 && !replaced && statement.find('@') == std::string_view::npos &&
-      reading.find('@') == std::string_view::npos &&
-      MoveSingleReading(result, responsibilityAt, readingAt))
+  // Without "@" in the texts and without a replaced mark in the reading, the
+  // "@" bytes of the parse are the marks put in, its one upper-case mark the
+  // reading's.
+  if (readings == 1 && !readingReplaced && statement.find('@') == std::string_view::npos &&
+      reading.find('@') == std::string_view::npos && MoveSingleReading(result, readingAt))
     return result;
   return rt.MoveUppercaseSubfields(result);
 }
