@@ -71,6 +71,7 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
   // Kept from parse to parse, so that its room is made once.
   std::string& adjusted = adjustedStatement_;
   adjusted.clear();
+  adjusted.reserve(statement.size() + 8);
   ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
     if (r > 0) adjusted.append(" . ");
     const size_t slash = piece.find('/');
