@@ -5,6 +5,52 @@
 
 namespace convert::gbk {
 
+size_t FindBytes(std::string_view text, std::string_view pattern, size_t from) {
+  const size_t n = pattern.size();
+  if (n == 0) return from <= text.size() ? from : npos;
+  if (from >= text.size() || n > text.size() - from) return npos;
+  if (n == 1) return FindByte(text, pattern[0], from);
+  const char* const base = text.data();
+  const size_t size = text.size();
+  const size_t last = size - n;  // the last place a hit can begin
+  const char first = pattern[0], second = pattern[1];
+  // The bytes behind the first two, compared in place: patterns are a few
+  // bytes, a loop costs less than a call.
+  auto restMatches = [&](size_t at) {
+    size_t k = 2;
+    while (k < n && base[at + k] == pattern[k]) ++k;
+    return k == n;
+  };
+  size_t i = from;
+#if defined(__SSE2__)
+  // A block proposes the places at..at+15, reading at..at+16; the last
+  // block is read so that it ends at the end of the text, the places in
+  // front of i and behind last masked off.
+  constexpr size_t kBlock = 16;
+  if (size > kBlock) {
+    const __m128i firsts = _mm_set1_epi8(first), seconds = _mm_set1_epi8(second);
+    for (;;) {
+      const size_t at = i + kBlock < size ? i : size - kBlock - 1;
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+      const __m128i behind = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + 1));
+      unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_and_si128(_mm_cmpeq_epi8(here, firsts), _mm_cmpeq_epi8(behind, seconds))));
+      bits &= ~0u << (i - at);
+      if (last - at < kBlock - 1) bits &= (2u << (last - at)) - 1;
+      for (; bits != 0; bits &= bits - 1) {
+        const size_t hit = at + static_cast<size_t>(__builtin_ctz(bits));
+        if (restMatches(hit)) return hit;
+      }
+      if (at + kBlock > last) return npos;
+      i = at + kBlock;
+    }
+  }
+#endif
+  for (; i <= last; ++i)
+    if (base[i] == first && base[i + 1] == second && restMatches(i)) return i;
+  return npos;
+}
+
 namespace {
 
 // text.find(pattern, from) for a pattern of one byte or more: the patterns
