@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/byte_blocks.h"
+
 namespace convert::gbk {
 
 size_t FindBytes(std::string_view text, std::string_view pattern, size_t from) {
   const size_t n = pattern.size();
-  if (n == 0) return from <= text.size() ? from : npos;
+  if (n < 2) return text.find(pattern, from);
   if (from >= text.size() || n > text.size() - from) return npos;
-  if (n == 1) return FindByte(text, pattern[0], from);
   const char* const base = text.data();
   const size_t size = text.size();
   const size_t last = size - n;  // the last place a hit can begin
@@ -22,20 +23,14 @@ size_t FindBytes(std::string_view text, std::string_view pattern, size_t from) {
     return k == n;
   };
   size_t i = from;
-#if defined(__SSE2__)
   // A block proposes the places at..at+15, reading at..at+16; the last
   // block is read so that it ends at the end of the text, the places in
   // front of i and behind last masked off.
-  constexpr size_t kBlock = 16;
+  constexpr size_t kBlock = text::kByteBlock;
   if (size > kBlock) {
-    const __m128i firsts = _mm_set1_epi8(first), seconds = _mm_set1_epi8(second);
     for (;;) {
       const size_t at = i + kBlock < size ? i : size - kBlock - 1;
-      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
-      const __m128i behind = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + 1));
-      unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(
-          _mm_and_si128(_mm_cmpeq_epi8(here, firsts), _mm_cmpeq_epi8(behind, seconds))));
-      bits &= ~0u << (i - at);
+      unsigned bits = text::PairsEqual(base + at, first, second) & (~0u << (i - at));
       if (last - at < kBlock - 1) bits &= (2u << (last - at)) - 1;
       for (; bits != 0; bits &= bits - 1) {
         const size_t hit = at + static_cast<size_t>(__builtin_ctz(bits));
@@ -45,7 +40,6 @@ size_t FindBytes(std::string_view text, std::string_view pattern, size_t from) {
       i = at + kBlock;
     }
   }
-#endif
   for (; i <= last; ++i)
     if (base[i] == first && base[i + 1] == second && restMatches(i)) return i;
   return npos;

@@ -7,60 +7,14 @@
 // "~" (魚 F4 7E) can all be trail bytes.
 #pragma once
 
-#include <cstring>
 #include <string>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "common/pieces.h"
 
 namespace convert::gbk {
 
 inline constexpr size_t npos = std::string_view::npos;
-
-// Where byte c first stands in [p, end), or end. The texts searched are
-// mostly a few dozen bytes, where a call to memchr costs more than the
-// search: they are walked here by 16-byte blocks, the last block read so
-// that it ends at end (over bytes already seen, which are masked off).
-inline const char* FindByteIn(const char* p, const char* end, char c) {
-#if defined(__SSE2__)
-  constexpr ptrdiff_t kBlock = 16, kLong = 256;
-  if (end - p > kLong) {
-    const void* hit = std::memchr(p, c, static_cast<size_t>(end - p));
-    return hit ? static_cast<const char*>(hit) : end;
-  }
-  if (end - p >= kBlock) {
-    const __m128i needle = _mm_set1_epi8(c);
-    for (; end - p >= kBlock; p += kBlock) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, needle)));
-      if (hits != 0) return p + __builtin_ctz(hits);
-    }
-    if (p == end) return end;
-    const char* const last = end - kBlock;
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(last));
-    const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, needle))) &
-                          (~0u << (p - last));
-    return hits != 0 ? last + __builtin_ctz(hits) : end;
-  }
-  while (p != end && *p != c) ++p;
-  return p;
-#else
-  const void* hit = p == end ? nullptr : std::memchr(p, c, static_cast<size_t>(end - p));
-  return hit ? static_cast<const char*>(hit) : end;
-#endif
-}
-
-// text.find(c, from) by FindByteIn.
-inline size_t FindByte(std::string_view text, char c, size_t from = 0) {
-  if (from >= text.size()) return npos;
-  const char* const end = text.data() + text.size();
-  const char* const hit = FindByteIn(text.data() + from, end, c);
-  return hit == end ? npos : static_cast<size_t>(hit - text.data());
-}
 
 // Length of the character that begins at text[i]: 2 or 1 (0 at the end).
 inline size_t CharLen(std::string_view text, size_t i) {

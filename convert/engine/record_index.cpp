@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "convert/engine/record_text.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 
@@ -25,19 +22,7 @@ inline unsigned Bucket(const char* tag) {
 
 // The index is gathered by blocks of 16 bytes: the items are a few dozen
 // bytes, so a search call for each RS would cost more than the walk.
-constexpr size_t kBlock = 16;
-
-// Bit i set where block[i] is an RS.
-inline unsigned RsBits(const char* block) {
-#if defined(__SSE2__)
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(kRS))));
-#else
-  unsigned bits = 0;
-  for (size_t i = 0; i < kBlock; ++i) bits |= unsigned{block[i] == kRS} << i;
-  return bits;
-#endif
-}
+constexpr size_t kBlock = text::kByteBlock;
 
 }  // namespace
 
@@ -58,12 +43,12 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   for (size_t p = 0; p < reach; p += kBlock) {
     unsigned bits;
     if (reach - p >= kBlock) {
-      bits = RsBits(base + p);
+      bits = text::BytesEqual(base + p, kRS);
     } else {
       // The last block, from a copy: the walk reads nothing past reach.
       char tail[kBlock] = {};
       std::memcpy(tail, base + p, reach - p);
-      bits = RsBits(tail);
+      bits = text::BytesEqual(tail, kRS);
     }
     if (bits == 0) continue;
     if (count + kBlock > room) {

@@ -55,7 +55,7 @@ TEST(GbkFindTest, AgreesWithTheWalkByCharacters) {
   }
 }
 
-// The byte searches answer what string_view::find answers, for texts of
+// The byte search answers what string_view::find answers, for texts of
 // every length over the first blocks, every starting place (past the end
 // too) and patterns that stand right in front of and behind the text: the
 // texts are views into a longer text, so a hit read past the end shows.
@@ -71,11 +71,6 @@ TEST(GbkFindBytesTest, AgreesWithThePlainFind) {
             ASSERT_EQ(text.find(pattern, from), gbk::FindBytes(text, pattern, from))
                 << testing_support::Readable(pattern) << " from " << from << " in "
                 << testing_support::Readable(text);
-            if (pattern.size() == 1) {
-              ASSERT_EQ(text.find(pattern[0], from), gbk::FindByte(text, pattern[0], from))
-                  << testing_support::Readable(pattern) << " from " << from << " in "
-                  << testing_support::Readable(text);
-            }
           }
         }
       }
