@@ -5,6 +5,7 @@
 #include "convert/engine/record_index.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/conversion_clock.h"
+#include "convert/engine/gbk_search.h"
 
 namespace convert {
 
@@ -30,6 +31,9 @@ void CAuthorityConverter::ConvertRecord() {
     }
   } remembering(*this);
   state_.conversionWarnings.clear();
+  kept_.count = 0;
+  kept_.made.clear();
+  kept_.anyField = kept_.checkAtEnd = kept_.placedByInsert = false;
   SetLeader();
   SetEntityTypeCode();
   AddSystemControlNumber();
@@ -56,7 +60,8 @@ void CAuthorityConverter::ConvertRecord() {
   AddOriginatingSource();
   AddSourceAndNoteFields();
   AddSeriesNumberField();
-  state_.outputRecord = authority::RemoveDuplicateFields(state_.outputRecord);
+  if (kept_.checkAtEnd)
+    state_.outputRecord = authority::RemoveDuplicateFields(state_.outputRecord);
 }
 
 // --- reading the work record ---
@@ -153,9 +158,91 @@ std::string_view CAuthorityConverter::ScriptOf(std::string_view heading) const {
   return rt.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin;
 }
 
-void CAuthorityConverter::Add(std::string_view tag, std::string_view field) {
+size_t CAuthorityConverter::OpenField(std::string_view tag) {
+  std::string& record = state_.outputRecord;
+  const size_t open = record.size();
+  record.push_back(kRS);
+  record.append(tag);
+  return open;
+}
+
+void CAuthorityConverter::CloseField(size_t open, std::string_view tag) {
+  std::string& record = state_.outputRecord;
+  if (remembering_ && KeepAtEnd(open, tag)) return;
+  // Put in by InsertField like any field: the text is cut off the end first.
+  const std::string field = record.substr(open + 1 + tag.size());
+  record.resize(open);
   CRecordText rt(state_);
   rt.InsertField(tag, field, FieldPlace::kLastOfTag);
+  if (remembering_) kept_.checkAtEnd = true;
+}
+
+namespace {
+
+// Three-byte tags compared in place, as unsigned bytes like InsertField does.
+bool SameTag(const char* a, const char* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
+bool SortsBehind(const char* a, const char* b) {
+  for (int i = 0; i < 3; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) > static_cast<unsigned char>(b[i]);
+  }
+  return false;
+}
+
+}  // namespace
+
+// True when the field written at open stays at the end, where InsertField
+// would put it: behind a last field whose tag does not sort behind its own.
+// A repeat of a kept field is taken off again.
+bool CAuthorityConverter::KeepAtEnd(size_t open, std::string_view tag) {
+  KeptFields& kept = kept_;
+  if (kept.placedByInsert || tag.size() != 3) {
+    kept.placedByInsert = true;
+    return false;
+  }
+  if (kept.anyField && SortsBehind(kept.lastTag, tag.data())) return false;
+  std::string& record = state_.outputRecord;
+  state_.fieldInsertHint = record.size();
+  if (!kept.checkAtEnd) {
+    KeptField mine{open + 1, record.size() - open - 1, 0, 0, false, false};
+    for (size_t i = 0; i < kept.count; ++i) {
+      KeptField& other = kept.fields[i];
+      if (!SameTag(record.data() + other.at, tag.data())) continue;
+      // Both keys are made before either is read: making one may move made.
+      KeyOf(other);
+      KeyOf(mine);
+      if (KeyOf(other) == KeyOf(mine)) {
+        record.resize(open);
+        state_.fieldInsertHint = open;
+        return true;
+      }
+    }
+    if (kept.count == kept.fields.size())
+      kept.checkAtEnd = true;
+    else
+      kept.fields[kept.count++] = mine;
+  }
+  tag.copy(kept.lastTag, 3);
+  kept.anyField = true;
+  return true;
+}
+
+std::string_view CAuthorityConverter::KeyOf(KeptField& field) {
+  const std::string& record = state_.outputRecord;
+  if (!field.keyKnown) {
+    field.keyKnown = true;
+    const std::string_view text = std::string_view(record).substr(field.at, field.size);
+    // Neither byte of "@7" is RS: a field without them has no script subfield.
+    if (text.find("@7") == std::string_view::npos || gbk::Find(text, "@7") == gbk::npos) {
+      field.keyAt = field.at;
+      field.keySize = field.size;
+    } else {
+      field.made = true;
+      field.keyAt = kept_.made.size();
+      authority::AppendWithoutSubfields(kept_.made, text, "@7");
+      field.keySize = kept_.made.size() - field.keyAt;
+    }
+  }
+  return std::string_view(field.made ? kept_.made : record).substr(field.keyAt, field.keySize);
 }
 
 // --- label and coded fields ---

@@ -84,7 +84,46 @@ class CAuthorityConverter {
   std::string_view CorporateIndicators() const;
   // The script code of a heading, for its "@7" subfield.
   std::string_view ScriptOf(std::string_view heading) const;
-  void Add(std::string_view tag, std::string_view field);
+  void Add(std::string_view tag, std::string_view field) { AddJoined(tag, field); }
+  // Add(tag, the texts one behind the other), written straight into the
+  // output record.
+  template <typename... Texts>
+  void AddJoined(std::string_view tag, const Texts&... texts) {
+    const size_t open = OpenField(tag);
+    (state_.outputRecord.append(texts), ...);
+    CloseField(open, tag);
+  }
+  // A field is written at the end of the output record behind an RS and its
+  // tag (OpenField answers where that RS stands); CloseField then puts it in
+  // its place. The texts written must not be pieces of the output record.
+  size_t OpenField(std::string_view tag);
+  void CloseField(size_t open, std::string_view tag);
+
+  // While ConvertRecord runs, the builders add their fields in tag order, so
+  // a field mostly stays where it was written; and one that repeats a kept
+  // field but for its "@7" subfields is taken off at once, as the check at
+  // the end would drop it. Only fields of one tag can repeat each other, so
+  // a key (the field without its "@7" subfields) is made only for a field
+  // whose tag a kept one has, and only when the field holds "@7" at all.
+  // Past a few kept fields, or once a field went in anywhere but the end,
+  // the check at the end does the work.
+  struct KeptField {
+    size_t at, size;       // the field (tag and text) in the output record
+    size_t keyAt, keySize; // its key, in made when made is set
+    bool keyKnown, made;
+  };
+  struct KeptFields {
+    std::array<KeptField, 16> fields;  // left unset up to count
+    size_t count = 0;
+    std::string made;
+    char lastTag[3] = {};  // of the record's last field, when it has one
+    bool anyField = false;
+    bool checkAtEnd = false;
+    bool placedByInsert = false;  // a tag of another length went in: always so from then on
+  };
+  bool KeepAtEnd(size_t open, std::string_view tag);
+  std::string_view KeyOf(KeptField& field);
+  KeptFields kept_;
 
   // What the builders read of the work record again and again (its TYPE=,
   // its first <HDNG> group ...), read once while ConvertRecord runs: then the
