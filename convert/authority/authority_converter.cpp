@@ -258,11 +258,12 @@ void CAuthorityConverter::SetEntityTypeCode() {
 }
 
 void CAuthorityConverter::AddSystemControlNumber() {
-  Add("035", std::string("  @a(NII)").append(Item("ID=")));
+  AddJoined("035", "  @a(NII)", Item("ID="));
 }
 
 void CAuthorityConverter::AddGeneralProcessingData() {
-  Add("100", "  @a" + FormatConversionTime(state_, "%Y%m%d") + "cmul|50      ||0");
+  char day[kConversionTimeBuffer];
+  AddJoined("100", "  @a", FormatConversionTime(state_, "%Y%m%d", day), "cmul|50      ||0");
 }
 
 void CAuthorityConverter::AddLanguageField() {

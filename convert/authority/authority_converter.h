@@ -31,6 +31,8 @@ class CAuthorityConverter {
   // "@a" + the name, cut into "@a", ",@b" parts at its commas, with its
   // dates (in parentheses or as its last part) behind ",@f".
   std::string FormatHeadingName(std::string_view name) const;
+  // The same appended to out.
+  void AppendHeadingName(std::string& out, std::string_view name) const;
 
   // Label and coded fields.
   void SetLeader();
@@ -52,6 +54,7 @@ class CAuthorityConverter {
   // See references and see-also references.
   void AddReadingReferences();         // 400
   void AddPersonalReferences();        // 400
+  void AddHeadingReference(std::string_view name);  // 400 " 1" + FormatHeadingName(name)
   void AddCorporateReadingReference(); // 410
   void AddCorporateReferences();       // 410
   void AddSeriesReadingReference();    // 430
