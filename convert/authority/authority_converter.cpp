@@ -30,6 +30,8 @@ void CAuthorityConverter::ConvertRecord() {
       converter.groups_.count = 0;
     }
   } remembering(*this);
+  type_ = Item("TYPE=");
+  databaseName_ = ReadDatabaseName();
   state_.conversionWarnings.clear();
   kept_.count = 0;
   kept_.made.clear();
@@ -70,6 +72,12 @@ std::string_view CAuthorityConverter::Remembered(
     Reads& reads, std::string_view key,
     std::string_view (CAuthorityConverter::*read)(std::string_view) const) const {
   if (!remembering_) return (this->*read)(key);
+  // The keys are literals, mostly the same bytes in the same place for one
+  // key: compared by place first, then by their bytes.
+  for (size_t i = 0; i < reads.count; ++i) {
+    if (reads.reads[i].key.data() == key.data() && reads.reads[i].key.size() == key.size())
+      return reads.reads[i].value;
+  }
   for (size_t i = 0; i < reads.count; ++i) {
     if (reads.reads[i].key == key) return reads.reads[i].value;
   }
@@ -132,9 +140,15 @@ GroupRange CAuthorityConverter::GroupsOf(std::string_view name) const {
   return Groups(state_, GroupMark(name, false, open), GroupMark(name, true, close));
 }
 
-std::string_view CAuthorityConverter::Type() const { return Item("TYPE="); }
+std::string_view CAuthorityConverter::Type() const {
+  return remembering_ ? type_ : Item("TYPE=");
+}
 
 std::string_view CAuthorityConverter::DatabaseName() const {
+  return remembering_ ? databaseName_ : ReadDatabaseName();
+}
+
+std::string_view CAuthorityConverter::ReadDatabaseName() const {
   // The record opens with its "_DBNAME_=" item, which has no RS in front of
   // it and so is never found as an item; it is read where it stands.
   static constexpr std::string_view kTag = "_DBNAME_=";

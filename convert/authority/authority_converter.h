@@ -146,6 +146,10 @@ class CAuthorityConverter {
   std::string_view LookUpItem(std::string_view tag) const;
   std::string_view LookUpGroup(std::string_view name) const;
   bool remembering_ = false;
+  // The record's TYPE= and database, read first while ConvertRecord runs:
+  // nearly every builder asks.
+  std::string_view type_, databaseName_;
+  std::string_view ReadDatabaseName() const;
   mutable Reads items_;
   mutable Reads groups_;
 
