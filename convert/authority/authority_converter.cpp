@@ -1,6 +1,8 @@
 // The driver, the label and the coded fields of the authority converter.
 #include "convert/authority/authority_converter.h"
 
+#include <cstring>
+
 #include "convert/authority/authority_text.h"
 #include "convert/engine/record_index.h"
 #include "convert/engine/builder_support.h"
@@ -33,7 +35,7 @@ void CAuthorityConverter::ConvertRecord() {
   type_ = Item("TYPE=");
   databaseName_ = ReadDatabaseName();
   state_.conversionWarnings.clear();
-  kept_.count = 0;
+  kept_.count = kept_.firstOfTag = 0;
   kept_.made.clear();
   kept_.anyField = kept_.checkAtEnd = kept_.placedByInsert = false;
   SetLeader();
@@ -218,13 +220,15 @@ bool CAuthorityConverter::KeepAtEnd(size_t open, std::string_view tag) {
   state_.fieldInsertHint = record.size();
   if (!kept.checkAtEnd) {
     KeptField mine{open + 1, record.size() - open - 1, 0, 0, false, false};
-    for (size_t i = 0; i < kept.count; ++i) {
+    // The kept fields stand in tag order: those of this tag are the last ones.
+    if (!kept.anyField || !SameTag(kept.lastTag, tag.data())) kept.firstOfTag = kept.count;
+    for (size_t i = kept.firstOfTag; i < kept.count; ++i) {
       KeptField& other = kept.fields[i];
-      if (!SameTag(record.data() + other.at, tag.data())) continue;
       // Both keys are made before either is read: making one may move made.
-      KeyOf(other);
-      KeyOf(mine);
-      if (KeyOf(other) == KeyOf(mine)) {
+      if (!other.keyKnown) MakeKey(other);
+      if (!mine.keyKnown) MakeKey(mine);
+      if (other.keySize == mine.keySize &&
+          std::memcmp(KeyData(other), KeyData(mine), mine.keySize) == 0) {
         record.resize(open);
         state_.fieldInsertHint = open;
         return true;
@@ -240,23 +244,24 @@ bool CAuthorityConverter::KeepAtEnd(size_t open, std::string_view tag) {
   return true;
 }
 
-std::string_view CAuthorityConverter::KeyOf(KeptField& field) {
+void CAuthorityConverter::MakeKey(KeptField& field) {
   const std::string& record = state_.outputRecord;
-  if (!field.keyKnown) {
-    field.keyKnown = true;
-    const std::string_view text = std::string_view(record).substr(field.at, field.size);
-    // Neither byte of "@7" is RS: a field without them has no script subfield.
-    if (text.find("@7") == std::string_view::npos || gbk::Find(text, "@7") == gbk::npos) {
-      field.keyAt = field.at;
-      field.keySize = field.size;
-    } else {
-      field.made = true;
-      field.keyAt = kept_.made.size();
-      authority::AppendWithoutSubfields(kept_.made, text, "@7");
-      field.keySize = kept_.made.size() - field.keyAt;
-    }
+  field.keyKnown = true;
+  const std::string_view text = std::string_view(record).substr(field.at, field.size);
+  // Neither byte of "@7" is RS: a field without them has no script subfield.
+  if (text.find("@7") == std::string_view::npos || gbk::Find(text, "@7") == gbk::npos) {
+    field.keyAt = field.at;
+    field.keySize = field.size;
+  } else {
+    field.made = true;
+    field.keyAt = kept_.made.size();
+    authority::AppendWithoutSubfields(kept_.made, text, "@7");
+    field.keySize = kept_.made.size() - field.keyAt;
   }
-  return std::string_view(field.made ? kept_.made : record).substr(field.keyAt, field.keySize);
+}
+
+const char* CAuthorityConverter::KeyData(const KeptField& field) const {
+  return (field.made ? kept_.made : state_.outputRecord).data() + field.keyAt;
 }
 
 // --- label and coded fields ---

@@ -118,6 +118,7 @@ class CAuthorityConverter {
   struct KeptFields {
     std::array<KeptField, 16> fields;  // left unset up to count
     size_t count = 0;
+    size_t firstOfTag = 0;  // the first kept field of the last field's tag
     std::string made;
     char lastTag[3] = {};  // of the record's last field, when it has one
     bool anyField = false;
@@ -125,7 +126,8 @@ class CAuthorityConverter {
     bool placedByInsert = false;  // a tag of another length went in: always so from then on
   };
   bool KeepAtEnd(size_t open, std::string_view tag);
-  std::string_view KeyOf(KeptField& field);
+  void MakeKey(KeptField& field);
+  const char* KeyData(const KeptField& field) const;
   KeptFields kept_;
 
   // What the builders read of the work record again and again (its TYPE=,
