@@ -33,6 +33,7 @@ void CAuthorityConverter::ConvertRecord() {
     }
   } remembering(*this);
   type_ = Item("TYPE=");
+  day_ = {};
   databaseName_ = ReadDatabaseName();
   state_.conversionWarnings.clear();
   kept_.count = kept_.firstOfTag = 0;
@@ -169,6 +170,11 @@ std::string_view CAuthorityConverter::CorporateIndicators() const {
   return {};
 }
 
+std::string_view CAuthorityConverter::Day() {
+  if (!remembering_ || day_.empty()) day_ = FormatConversionTime(state_, "%Y%m%d", dayBuffer_);
+  return day_;
+}
+
 std::string_view CAuthorityConverter::ScriptOf(std::string_view heading) const {
   CRecordText rt(state_);
   return rt.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin;
@@ -267,8 +273,9 @@ const char* CAuthorityConverter::KeyData(const KeptField& field) const {
 // --- label and coded fields ---
 
 void CAuthorityConverter::SetLeader() {
-  state_.outputRecord.assign(kAuthorityLabel);
+  // The room first, so that the label is not copied again when it is made.
   ReserveOutputRecord(state_);
+  state_.outputRecord.assign(kAuthorityLabel);
 }
 
 void CAuthorityConverter::SetEntityTypeCode() {
@@ -281,8 +288,7 @@ void CAuthorityConverter::AddSystemControlNumber() {
 }
 
 void CAuthorityConverter::AddGeneralProcessingData() {
-  char day[kConversionTimeBuffer];
-  AddJoined("100", "  @a", FormatConversionTime(state_, "%Y%m%d", day), "cmul|50      ||0");
+  AddJoined("100", "  @a", Day(), "cmul|50      ||0");
 }
 
 void CAuthorityConverter::AddLanguageField() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "convert/engine/conversion_clock.h"
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -152,6 +153,11 @@ class CAuthorityConverter {
   // nearly every builder asks.
   std::string_view type_, databaseName_;
   std::string_view ReadDatabaseName() const;
+  // The conversion's day ("%Y%m%d"), for 100 and 801: made once while
+  // ConvertRecord runs.
+  std::string_view Day();
+  std::string_view day_;
+  char dayBuffer_[kConversionTimeBuffer];
   mutable Reads items_;
   mutable Reads groups_;
 

@@ -3,7 +3,6 @@
 #include "convert/authority/authority_converter.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/builder_support.h"
-#include "convert/engine/conversion_clock.h"
 
 namespace convert {
 namespace {
@@ -33,8 +32,7 @@ size_t SourceStart(std::string_view value) {
 }  // namespace
 
 void CAuthorityConverter::AddOriginatingSource() {
-  char day[kConversionTimeBuffer];
-  AddJoined("801", " 0@aCN@bVEK@c", FormatConversionTime(state_, "%Y%m%d", day));
+  AddJoined("801", " 0@aCN@bVEK@c", Day());
 }
 
 void CAuthorityConverter::AddSourceAndNoteFields() {
