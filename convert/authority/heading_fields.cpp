@@ -38,15 +38,20 @@ void CAuthorityConverter::AppendHeadingName(std::string& out, std::string_view n
   // is made anew.
   std::string_view rest = name;
   std::string moved;
-  std::string dates;
-  std::string qualifier = rt.GetBetween(name, "(", ")", 0);
+  std::string_view dates;
+  // The text between the first "(" and the next ")" (or the end), as
+  // GetBetween(name, "(", ")", 0) answers it; "(" is never a trail byte.
+  const size_t open = gbk::Find(name, "(");
+  const size_t close = open == gbk::npos ? gbk::npos : gbk::Find(name, ")", open + 1);
+  std::string_view qualifier = kEnd;
+  if (open != gbk::npos) {
+    const size_t end = close == gbk::npos ? name.size() : close;
+    qualifier = open + 1 < end ? name.substr(open + 1, end - open - 1) : std::string_view();
+  }
   if (qualifier != kEnd && rt.IsDateOnly(qualifier)) {
-    dates = std::move(qualifier);
-    // The name with its first "(" ... ")" moved to the end, up to its first
-    // "(": the text in front of the qualifier and the text behind it up to a
-    // "(" ("(" is never a trail byte).
-    const size_t open = gbk::Find(name, "(");
-    const size_t close = gbk::Find(name, ")", open + 1);
+    dates = qualifier;
+    // The name with that "(" ... ")" moved to the end, up to its first "(":
+    // the text in front of it and the text behind it up to a "(".
     std::string_view behind = name.substr(close == gbk::npos ? name.size() : close + 1);
     behind = behind.substr(0, behind.find('('));
     rest = name.substr(0, open);
@@ -70,7 +75,7 @@ void CAuthorityConverter::AppendHeadingName(std::string& out, std::string_view n
     }
     ++i;
   });
-  const std::string_view shownDates = lastIsDates ? last : std::string_view(dates);
+  const std::string_view shownDates = lastIsDates ? last : dates;
   if (shown > 0 && !shownDates.empty()) out.append(",@f").append(shownDates);
 }
 
