@@ -78,14 +78,15 @@ std::string_view CAuthorityConverter::Remembered(
   // The keys are literals, mostly the same bytes in the same place for one
   // key: compared by place first, then by their bytes.
   for (size_t i = 0; i < reads.count; ++i) {
-    if (reads.reads[i].key.data() == key.data() && reads.reads[i].key.size() == key.size())
-      return reads.reads[i].value;
+    if (reads.reads[i].key == key.data() && reads.reads[i].keySize == key.size())
+      return reads.reads[i].Value();
   }
   for (size_t i = 0; i < reads.count; ++i) {
-    if (reads.reads[i].key == key) return reads.reads[i].value;
+    if (reads.reads[i].Key() == key) return reads.reads[i].Value();
   }
   const std::string_view value = (this->*read)(key);
-  if (reads.count < reads.reads.size()) reads.reads[reads.count++] = {key, value};
+  if (reads.count < reads.reads.size())
+    reads.reads[reads.count++] = {key.data(), key.size(), value.data(), value.size()};
   return value;
 }
 

@@ -134,9 +134,15 @@ class CAuthorityConverter {
   // What the builders read of the work record again and again (its TYPE=,
   // its first <HDNG> group ...), read once while ConvertRecord runs: then the
   // record does not change. Outside ConvertRecord every read is made afresh.
+  // Views kept as pointer and size, so that the table is left unset up to
+  // count rather than cleared for every converter.
   struct Read {
-    std::string_view key;    // a tag or group name spelt out in a builder (a literal)
-    std::string_view value;  // into the work record
+    const char* key;  // a tag or group name spelt out in a builder (a literal)
+    size_t keySize;
+    const char* value;  // into the work record
+    size_t valueSize;
+    std::string_view Key() const { return {key, keySize}; }
+    std::string_view Value() const { return {value, valueSize}; }
   };
   // A few of each kind; one more is read again each time.
   struct Reads {
