@@ -225,8 +225,14 @@ bool CAuthorityConverter::KeepAtEnd(size_t open, std::string_view tag) {
   if (kept.anyField && SortsBehind(kept.lastTag, tag.data())) return false;
   std::string& record = state_.outputRecord;
   state_.fieldInsertHint = record.size();
+  // Past the kept fields the table holds, the check at the end takes over.
+  if (!kept.checkAtEnd && kept.count == kept.fields.size()) kept.checkAtEnd = true;
   if (!kept.checkAtEnd) {
-    KeptField mine{open + 1, record.size() - open - 1, 0, 0, false, false};
+    // Written in its place in the table, kept there only when no repeat.
+    KeptField& mine = kept.fields[kept.count];
+    mine.at = open + 1;
+    mine.size = record.size() - open - 1;
+    mine.keyKnown = mine.made = false;
     // The kept fields stand in tag order: those of this tag are the last ones.
     if (!kept.anyField || !SameTag(kept.lastTag, tag.data())) kept.firstOfTag = kept.count;
     for (size_t i = kept.firstOfTag; i < kept.count; ++i) {
@@ -241,10 +247,7 @@ bool CAuthorityConverter::KeepAtEnd(size_t open, std::string_view tag) {
         return true;
       }
     }
-    if (kept.count == kept.fields.size())
-      kept.checkAtEnd = true;
-    else
-      kept.fields[kept.count++] = mine;
+    ++kept.count;
   }
   tag.copy(kept.lastTag, 3);
   kept.anyField = true;
