@@ -19,7 +19,10 @@ void CAuthorityConverter::ConvertRecord() {
   CRecordText rt(state_);
   state_.conversionTime.reset();  // read afresh by this conversion
   BuildPunctuationGroups(state_);
-  state_.workRecord = rt.ReplaceUnicodeEscapes(state_.workRecord);
+  // Every escape opens with "◆": a record without one stays as it is,
+  // uncopied.
+  if (gbk::Find(state_.workRecord, "◆") != gbk::npos)
+    state_.workRecord = rt.ReplaceUnicodeEscapes(state_.workRecord);
   // The builders only read the work record from here on: it is indexed once,
   // and what they read of it more than once is remembered.
   IndexScope index(state_);
