@@ -184,14 +184,6 @@ std::string_view CAuthorityConverter::ScriptOf(std::string_view heading) const {
   return rt.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin;
 }
 
-size_t CAuthorityConverter::OpenField(std::string_view tag) {
-  std::string& record = state_.outputRecord;
-  const size_t open = record.size();
-  record.push_back(kRS);
-  record.append(tag);
-  return open;
-}
-
 void CAuthorityConverter::CloseField(size_t open, std::string_view tag) {
   std::string& record = state_.outputRecord;
   if (remembering_ && KeepAtEnd(open, tag)) return;

@@ -100,7 +100,19 @@ class CAuthorityConverter {
   // A field is written at the end of the output record behind an RS and its
   // tag (OpenField answers where that RS stands); CloseField then puts it in
   // its place. The texts written must not be pieces of the output record.
-  size_t OpenField(std::string_view tag);
+  size_t OpenField(std::string_view tag) {
+    std::string& record = state_.outputRecord;
+    const size_t open = record.size();
+    // RS and a three-byte tag in one piece; inline, as every field opens here.
+    if (tag.size() == 3) {
+      const char head[4] = {kRS, tag[0], tag[1], tag[2]};
+      record.append(head, sizeof head);
+    } else {
+      record.push_back(kRS);
+      record.append(tag);
+    }
+    return open;
+  }
   void CloseField(size_t open, std::string_view tag);
 
   // While ConvertRecord runs, the builders add their fields in tag order, so
