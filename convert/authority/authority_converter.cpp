@@ -78,14 +78,12 @@ std::string_view CAuthorityConverter::Remembered(
     Reads& reads, std::string_view key,
     std::string_view (CAuthorityConverter::*read)(std::string_view) const) const {
   if (!remembering_) return (this->*read)(key);
-  // The keys are literals, mostly the same bytes in the same place for one
-  // key: compared by place first, then by their bytes.
+  // The keys are literals, one key's bytes in one place: a read is found by
+  // the place of its key. A key spelt out in another place is read afresh,
+  // to the same answer, since the record does not change.
   for (size_t i = 0; i < reads.count; ++i) {
     if (reads.reads[i].key == key.data() && reads.reads[i].keySize == key.size())
       return reads.reads[i].Value();
-  }
-  for (size_t i = 0; i < reads.count; ++i) {
-    if (reads.reads[i].Key() == key) return reads.reads[i].Value();
   }
   const std::string_view value = (this->*read)(key);
   if (reads.count < reads.reads.size())
