@@ -182,9 +182,8 @@ std::string_view CAuthorityConverter::ScriptOf(std::string_view heading) const {
   return rt.HasCjkCharacter(heading) ? kScriptCjk : kScriptLatin;
 }
 
-void CAuthorityConverter::CloseField(size_t open, std::string_view tag) {
+void CAuthorityConverter::PlaceByInsert(size_t open, std::string_view tag) {
   std::string& record = state_.outputRecord;
-  if (remembering_ && KeepAtEnd(open, tag)) return;
   // Put in by InsertField like any field: the text is cut off the end first.
   const std::string field = record.substr(open + 1 + tag.size());
   record.resize(open);

@@ -113,7 +113,10 @@ class CAuthorityConverter {
     }
     return open;
   }
-  void CloseField(size_t open, std::string_view tag);
+  void CloseField(size_t open, std::string_view tag) {
+    if (!remembering_ || !KeepAtEnd(open, tag)) PlaceByInsert(open, tag);
+  }
+  void PlaceByInsert(size_t open, std::string_view tag);
 
   // While ConvertRecord runs, the builders add their fields in tag order, so
   // a field mostly stays where it was written; and one that repeats a kept
