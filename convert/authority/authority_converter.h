@@ -156,7 +156,6 @@ class CAuthorityConverter {
     size_t keySize;
     const char* value;  // into the work record
     size_t valueSize;
-    std::string_view Key() const { return {key, keySize}; }
     std::string_view Value() const { return {value, valueSize}; }
   };
   // A few of each kind; one more is read again each time.
