@@ -115,11 +115,12 @@ std::string GroupMark(std::string_view name, bool close) {
 
 // The same marks made in a buffer of the caller (the names are short).
 std::string_view GroupMark(std::string_view name, bool close, char (&buffer)[32]) {
-  const std::string_view opening = close ? "</" : "<";
-  const size_t size = opening.size() + name.size() + 1;
-  opening.copy(buffer, opening.size());
-  name.copy(buffer + opening.size(), name.size());
-  buffer[size - 1] = '>';
+  // Byte by byte: the names are a few bytes, shorter than a call.
+  size_t size = 0;
+  buffer[size++] = '<';
+  if (close) buffer[size++] = '/';
+  for (char c : name) buffer[size++] = c;
+  buffer[size++] = '>';
   return {buffer, size};
 }
 
