@@ -3,12 +3,14 @@
 // against the author headings of the <AL> groups, so that the role word that
 // followed a heading in a statement becomes that name's role.
 #include <algorithm>
+#include <bit>
 
 #include "convert/builders/series_converter.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 namespace {
@@ -107,15 +109,16 @@ class CommaParts {
 };
 
 // FirstField(record, "200") and FirstField(record, "225") from one walk over
-// the fields, which ends once both are found: RS is never a trail byte, so
-// the walk goes from RS to RS by a byte search behind the leader.
+// the fields, which ends once both are found. RS is never a trail byte, so
+// every RS behind the leader opens a field; the walk looks at 16 places at
+// a time for an RS with a "2" behind it, the only fields it wants.
 void TitleAndSeriesFields(std::string_view record, std::string_view& title,
                           std::string_view& series) {
   constexpr size_t kLeaderLength = 24;
   title = series = {};
   bool titleFound = false, seriesFound = false;
-  for (size_t at = record.find(kRS, kLeaderLength); at != std::string_view::npos;
-       at = record.find(kRS, at + 1)) {
+  // The field opened by the RS at at, taken if wanted; true once both are.
+  auto take = [&](size_t at) {
     const std::string_view tag = record.substr(at + 1, 3);
     std::string_view* field = nullptr;
     if (!titleFound && tag == "200") {
@@ -125,10 +128,20 @@ void TitleAndSeriesFields(std::string_view record, std::string_view& title,
       seriesFound = true;
       field = &series;
     }
-    if (!field) continue;
+    if (!field) return false;
     const size_t begin = at + 4, end = record.find(kRS, begin);
     *field = record.substr(begin, end == std::string_view::npos ? end : end - begin);
-    if (titleFound && seriesFound) return;
+    return titleFound && seriesFound;
+  };
+  size_t at = kLeaderLength;
+  for (; at + text::kByteBlock + 1 <= record.size(); at += text::kByteBlock) {
+    for (unsigned bits = text::PairsEqual(record.data() + at, kRS, '2'); bits != 0;
+         bits &= bits - 1) {
+      if (take(at + static_cast<size_t>(std::countr_zero(bits)))) return;
+    }
+  }
+  for (; at + 1 < record.size(); ++at) {
+    if (record[at] == kRS && record[at + 1] == '2' && take(at)) return;
   }
 }
 
