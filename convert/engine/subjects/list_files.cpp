@@ -118,6 +118,10 @@ std::shared_ptr<const ListEntries> ListFolderLook::Read(std::string_view name) {
   WatchedListFolder& w = *watched_;
   const bool watching = w.Watching();
   if (watching) {
+    // The lists are mostly read in the same order each time: the entry in
+    // this read's place is tried first.
+    const size_t place = reads_++;
+    if (place < w.known.size() && w.known[place].first == name) return w.known[place].second;
     for (const auto& [knownName, entries] : w.known)
       if (knownName == name) return entries;
   }

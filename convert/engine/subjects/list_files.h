@@ -33,6 +33,7 @@ class ListFolderLook {
  private:
   std::string folder_;
   std::shared_ptr<WatchedListFolder> watched_;
+  size_t reads_ = 0;
 };
 
 }  // namespace convert

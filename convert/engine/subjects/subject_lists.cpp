@@ -3,11 +3,11 @@
 // entries kept since the last one serve while the files have not changed.
 #include <algorithm>
 #include <mutex>
+#include <string>
 
 #include "convert/engine/record_text.h"
 #include "convert/engine/subjects/list_files.h"
 #include "convert/engine/subjects/subject_converter.h"
-#include "platform/fs/fs.h"
 
 namespace convert {
 namespace {
@@ -51,6 +51,18 @@ std::shared_ptr<const ReplacementPairs> SharedPairsOf(
   return keptPairs;
 }
 
+// fs::Join(directory, "Config") without its temporaries: the converters
+// make one look per record.
+std::string ConfigFolderOf(const std::string& directory) {
+  constexpr std::string_view kConfig = "Config";
+  std::string folder;
+  folder.reserve(directory.size() + 1 + kConfig.size());
+  folder.append(directory);
+  if (!folder.empty() && folder.back() != '/') folder.push_back('/');
+  folder.append(kConfig);
+  return folder;
+}
+
 }  // namespace
 
 CSubjectConverter::CSubjectConverter(ConversionState& state) : state_(state) {}
@@ -61,7 +73,7 @@ void CSubjectConverter::SetApplicationDirectory(std::string_view directory) {
 
 // One look at Config/ serves all seven lists of the conversion.
 void CSubjectConverter::LoadLists() {
-  listFolder_.emplace(fs::Join(applicationDirectory_, "Config"));
+  listFolder_.emplace(ConfigFolderOf(applicationDirectory_));
   LoadFormList();
   LoadYearList();
   LoadPlaceList();
@@ -75,7 +87,7 @@ void CSubjectConverter::LoadLists() {
 // are part of an entry. A last line without a line end is an entry too, and
 // a long line stays one entry.
 std::shared_ptr<const ListEntries> CSubjectConverter::ReadListFile(std::string_view name) {
-  if (!listFolder_) listFolder_.emplace(fs::Join(applicationDirectory_, "Config"));
+  if (!listFolder_) listFolder_.emplace(ConfigFolderOf(applicationDirectory_));
   auto entries = listFolder_->Read(name);
   if (!entries) {
     state_.listErrors.append(name);
