@@ -68,12 +68,14 @@ class CSubjectConverter {
   virtual std::string ConvertSubjectHeading(std::string_view kind, std::string_view heading,
                                             std::string_view reading, std::string_view system);
 
-  // Normalising steps, each answering the new text.
+  // Normalising steps, each answering the new text. The steps after the
+  // first take the text by value: the conversion hands its text on, and a
+  // step that changes little changes it in place.
   virtual std::string ToHalfWidth(std::string_view text) const;
-  virtual std::string ApplyReplacements(std::string_view text) const;
-  virtual std::string MarkSubdivisions(std::string_view text) const;
-  virtual std::string NormalizeSpacing(std::string_view text, std::string_view kind) const;
-  virtual std::string NormalizeBcDates(std::string_view text) const;
+  virtual std::string ApplyReplacements(std::string text) const;
+  virtual std::string MarkSubdivisions(std::string text) const;
+  virtual std::string NormalizeSpacing(std::string text, std::string_view kind) const;
+  virtual std::string NormalizeBcDates(std::string text) const;
   // Sets the name script from the entry element.
   virtual void ClassifyEntryElement(std::string_view text);
   // 0 Western, 1 Cyrillic or pinyin letters only, 2 CJK; looks only at the
