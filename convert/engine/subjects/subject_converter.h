@@ -148,7 +148,7 @@ class CSubjectConverter {
   std::string fieldText_;
   std::vector<std::string> subfields_;
   mutable bool piecesKept_ = false;
-  mutable std::string piecesText_;
+  mutable std::string piecesText_;  // the text of pieces_ with a mark behind
   mutable std::vector<std::string> pieces_;
   int nameScript_ = 0;
   bool datesFlag_ = false;

@@ -65,7 +65,10 @@ std::string ConfigFolderOf(const std::string& directory) {
 
 }  // namespace
 
-CSubjectConverter::CSubjectConverter(ConversionState& state) : state_(state) {}
+// Room for the subfields of a usual heading: $a, a date, a few subdivisions.
+CSubjectConverter::CSubjectConverter(ConversionState& state) : state_(state) {
+  subfields_.reserve(4);
+}
 
 void CSubjectConverter::SetApplicationDirectory(std::string_view directory) {
   applicationDirectory_.assign(directory);
