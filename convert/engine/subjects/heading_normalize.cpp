@@ -142,7 +142,7 @@ std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
   ChooseSubjectField(text, kind);
   CodeSubdivisions(text);
   AssembleSubjectField(reading, system);
-  return fieldText_;
+  return std::move(fieldText_);  // handed over: the next heading starts afresh
 }
 
 std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {

@@ -71,6 +71,7 @@ std::shared_ptr<const ListEntries> ReadListEntries(const std::string& path) {
 // have been seen, so it still holds. Files the watch does not cover (links,
 // files with other names elsewhere) are never put there.
 struct WatchedListFolder {
+  std::string folder;
   std::unique_ptr<fs::FolderWatch> watch;
   int64_t retryAfterNs = 0;
   int64_t retryNs = kFirstRetryNs;
@@ -88,12 +89,13 @@ std::unordered_map<std::string, std::shared_ptr<WatchedListFolder>> folders;
 
 }  // namespace
 
-ListFolderLook::ListFolderLook(const std::string& folder) : folder_(folder) {
+ListFolderLook::ListFolderLook(const std::string& folder) {
   std::lock_guard<std::mutex> lock(foldersMutex);
   auto it = folders.find(folder);
   if (it == folders.end()) {
     if (folders.size() >= kMostFolders) folders.clear();
     it = folders.emplace(folder, std::make_shared<WatchedListFolder>()).first;
+    it->second->folder = folder;
   }
   watched_ = it->second;
   WatchedListFolder& w = *watched_;
@@ -125,7 +127,7 @@ std::shared_ptr<const ListEntries> ListFolderLook::Read(std::string_view name) {
     for (const auto& [knownName, entries] : w.known)
       if (knownName == name) return entries;
   }
-  const std::string path = fs::Join(folder_, std::string(name));
+  const std::string path = fs::Join(w.folder, std::string(name));
   auto entries = ReadListEntries(path);
   if (watching && fs::WatchCovers(path)) w.known.emplace_back(name, entries);
   return entries;

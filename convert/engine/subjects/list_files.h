@@ -31,7 +31,6 @@ class ListFolderLook {
   std::shared_ptr<const ListEntries> Read(std::string_view name);
 
  private:
-  std::string folder_;
   std::shared_ptr<WatchedListFolder> watched_;
   size_t reads_ = 0;
 };

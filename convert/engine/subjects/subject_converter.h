@@ -94,6 +94,8 @@ class CSubjectConverter {
   bool IsYear(std::string_view text) const;
 
   // --- State, readable for the steps and for tests ---
+  // The field text while the steps write it; the conversion's answer takes
+  // it over.
   const std::string& FieldText() const { return fieldText_; }
   const std::vector<std::string>& Subfields() const { return subfields_; }
   int NameScript() const { return nameScript_; }
@@ -131,7 +133,7 @@ class CSubjectConverter {
   void AddSubfield(char code, std::string_view value);
 
   ConversionState& state_;
-  std::string applicationDirectory_;
+  std::string configFolder_;  // <application folder>/Config
   // This conversion's look at Config/, begun by LoadLists (or by the first
   // list read without it).
   std::optional<ListFolderLook> listFolder_;

@@ -53,7 +53,7 @@ std::shared_ptr<const ReplacementPairs> SharedPairsOf(
 
 // fs::Join(directory, "Config") without its temporaries: the converters
 // make one look per record.
-std::string ConfigFolderOf(const std::string& directory) {
+std::string ConfigFolderOf(std::string_view directory) {
   constexpr std::string_view kConfig = "Config";
   std::string folder;
   folder.reserve(directory.size() + 1 + kConfig.size());
@@ -71,12 +71,12 @@ CSubjectConverter::CSubjectConverter(ConversionState& state) : state_(state) {
 }
 
 void CSubjectConverter::SetApplicationDirectory(std::string_view directory) {
-  applicationDirectory_.assign(directory);
+  configFolder_ = ConfigFolderOf(directory);
 }
 
 // One look at Config/ serves all seven lists of the conversion.
 void CSubjectConverter::LoadLists() {
-  listFolder_.emplace(ConfigFolderOf(applicationDirectory_));
+  listFolder_.emplace(configFolder_);
   LoadFormList();
   LoadYearList();
   LoadPlaceList();
@@ -90,7 +90,7 @@ void CSubjectConverter::LoadLists() {
 // are part of an entry. A last line without a line end is an entry too, and
 // a long line stays one entry.
 std::shared_ptr<const ListEntries> CSubjectConverter::ReadListFile(std::string_view name) {
-  if (!listFolder_) listFolder_.emplace(ConfigFolderOf(applicationDirectory_));
+  if (!listFolder_) listFolder_.emplace(configFolder_);
   auto entries = listFolder_->Read(name);
   if (!entries) {
     state_.listErrors.append(name);
