@@ -158,7 +158,7 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
       continue;
     }
     const size_t len = gbk::CharLen(trimmed, i);
-    if (len == 2) {
+    if (len == 2 && MayFold(trimmed[i])) {
       if (const char folded = HalfWidthOf(trimmed[i], trimmed[i + 1])) {
         t.append(trimmed.substr(copied, i - copied));
         t.push_back(folded);
