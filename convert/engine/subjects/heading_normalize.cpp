@@ -267,9 +267,17 @@ std::string CSubjectConverter::NormalizeBcDates(std::string text) const {
     if (end < t.size()) {
       while (keep > i && t[keep - 1] == ' ') --keep;
     }
-    std::string run = gbk::ReplaceAll(t.substr(i, keep - i), " ", "");
-    if (gbk::Contains(run, "B.C")) run = "B.C." + gbk::ReplaceAll(run, "B.C", "");
-    out.append(t.substr(copied, i - copied)).append(run);
+    // The run, without its blanks, is written straight into out. Its bytes
+    // are all ASCII, so each is a character and a plain search is exact.
+    out.append(t.substr(copied, i - copied));
+    const size_t run = out.size();
+    for (size_t k = i; k < keep; ++k)
+      if (t[k] != ' ') out.push_back(t[k]);
+    if (std::string_view(out).substr(run).find("B.C") != std::string_view::npos) {
+      const std::string dated = gbk::ReplaceAll(std::string_view(out).substr(run), "B.C", "");
+      out.resize(run);
+      out.append("B.C.").append(dated);
+    }
     copied = keep;
     i = end;
   }
