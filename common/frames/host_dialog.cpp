@@ -30,7 +30,7 @@ void CHostDialog::Finish(std::string answer) {
 std::string CHostDialog::Run() {
   int code = DoModal();
   if (code == ui::kModalFailed && result.empty()) return FailAnswer("host dialog did not run");
-  return result;
+  return std::move(result);  // the loop has ended: nothing reads it again
 }
 
 }  // namespace common

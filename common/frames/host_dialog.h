@@ -21,8 +21,8 @@ class CHostDialog : public ui::Dialog {
   std::string argument;   // the plug-in argument
   std::string result;     // the plug-in answer
 
-  // Runs the hidden loop and answers result; when the loop could not run and
-  // no answer was set, a failure answer naming why.
+  // Runs the hidden loop and answers result (moved out); when the loop could
+  // not run and no answer was set, a failure answer naming why.
   std::string Run();
 
  protected:

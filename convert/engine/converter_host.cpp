@@ -7,14 +7,16 @@ namespace {
 
 class CConverterHostDialog : public common::CHostDialog {
  public:
-  CConverterHostDialog(const ConverterForm& form, const ConvertFunction& convert)
-      : common::CHostDialog("CHostDialog"), form_(form), convert_(convert) {}
+  CConverterHostDialog(std::string_view argument, const ConverterForm& form,
+                       const ConvertFunction& convert)
+      : common::CHostDialog("CHostDialog"), argument_(argument), form_(form), convert_(convert) {}
 
  protected:
   bool OnInitDialog() override {
-    ConverterArgument pieces = CutConverterArgument(argument);
-    applicationDirectory_ = std::move(pieces.applicationDirectory);
-    recordText_ = std::move(pieces.recordText);
+    // The record stays in the argument: only the folder is copied.
+    ConverterArgument pieces = CutConverterArgument(argument_);
+    applicationDirectory_.assign(pieces.applicationDirectory);
+    recordText_ = pieces.recordText;
     return common::CHostDialog::OnInitDialog();
   }
 
@@ -25,18 +27,19 @@ class CConverterHostDialog : public common::CHostDialog {
   }
 
  private:
+  std::string_view argument_;  // the caller's, which outlives the dialog
   const ConverterForm& form_;
   const ConvertFunction& convert_;
   std::string applicationDirectory_;
-  std::string recordText_;
+  std::string_view recordText_;  // a view into argument_
 };
 
 }  // namespace
 
 std::string RunConverterPlugin(const std::string& argument, const ConverterForm& form,
                                const ConvertFunction& convert) {
-  CConverterHostDialog host(form, convert);
-  host.argument = argument;
+  // The argument is read in place, not copied into the dialog.
+  CConverterHostDialog host(argument, form, convert);
   return host.Run();
 }
 

@@ -10,9 +10,12 @@
 namespace convert {
 
 ConverterArgument CutConverterArgument(std::string_view argument) {
-  std::vector<std::string> pieces =
-      common::SplitArgument(argument, contracts::kConverterPieces, common::LastPiece::TakesRest);
-  return {std::move(pieces[contracts::kConverterDir]), std::move(pieces[contracts::kConverterRecord])};
+  // As common::SplitArgument cuts it into two pieces, the last taking the
+  // rest, without copying the record.
+  static_assert(contracts::kConverterPieces == 2 && contracts::kConverterRecord == 1);
+  const size_t hit = common::FindAtBoundary(argument, common::kPieceSep);
+  if (hit == std::string_view::npos) return {argument, {}};
+  return {argument.substr(0, hit), argument.substr(hit + common::kPieceSep.size())};
 }
 
 void CutRecordList(ConversionState& state, std::string_view recordText) {
@@ -71,7 +74,12 @@ std::string RunConversion(ConversionState& state, std::string_view recordText,
     if (form.endWarningEndsWithEsc) state.conversionWarnings.push_back(kESC);
   }
   if (form.answerListErrors && !state.listErrors.empty()) return common::FailAnswer(state.listErrors);
-  std::string answer = common::DoneAnswer(state.outputRecord);
+  // The done answer of common::DoneAnswer, FS and the warnings, made at its
+  // final size.
+  std::string answer;
+  answer.reserve(common::kDoneMark.size() + state.outputRecord.size() + 1 +
+                 state.conversionWarnings.size());
+  answer.append(common::kDoneMark).append(state.outputRecord);
   answer.push_back(kFS);
   answer.append(state.conversionWarnings);
   return answer;

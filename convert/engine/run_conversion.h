@@ -42,9 +42,10 @@ ConvertFunction ConverterOf() {
 // The two pieces of a converter argument: the application folder before the
 // first "◎", the record text everything behind it (so a "◎" inside the
 // record does not cut it).
+// Both are views into the argument, which must outlast them.
 struct ConverterArgument {
-  std::string applicationDirectory;
-  std::string recordText;
+  std::string_view applicationDirectory;
+  std::string_view recordText;
 };
 ConverterArgument CutConverterArgument(std::string_view argument);
 

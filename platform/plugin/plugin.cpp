@@ -43,8 +43,13 @@ std::unique_ptr<Library> Library::LoadPath(const std::string& path, std::string*
 std::unique_ptr<Library> Library::Load(const std::string& appDir, const std::string& name,
                                        std::string* detail) {
   auto lib = LoadPath(PluginPath(appDir, name), detail);
-  if (lib) lib->name_ = name;
+  if (lib) lib->SetName(name);
   return lib;
+}
+
+void Library::SetName(std::string name) {
+  name_ = std::move(name);
+  dialog_ = dlsym(handle_, (name_ + "Dialog").c_str());
 }
 
 Library::~Library() {
@@ -56,24 +61,32 @@ bool Library::HasExport(const std::string& exportName) const {
   return dlsym(handle_, exportName.c_str()) != nullptr;
 }
 
-CallResult Library::Call(const std::string& exportName, const std::string& argument) const {
+namespace {
+CallResult CallExport(void* fn, const std::string& argument) {
   CallResult result;
-  dlerror();
-  auto fn = reinterpret_cast<ExportFn>(dlsym(handle_, exportName.c_str()));
-  if (fn == nullptr) {
-    result.status = Status::NoExport;
-    result.detail = LoadError();
-    return result;
-  }
-  char* answer = fn(argument.c_str());
+  char* answer = reinterpret_cast<ExportFn>(fn)(argument.c_str());
   if (answer != nullptr) {
     result.answer = answer;
     std::free(answer);
   }
   return result;
 }
+}  // namespace
+
+CallResult Library::Call(const std::string& exportName, const std::string& argument) const {
+  dlerror();
+  void* fn = dlsym(handle_, exportName.c_str());
+  if (fn == nullptr) {
+    CallResult result;
+    result.status = Status::NoExport;
+    result.detail = LoadError();
+    return result;
+  }
+  return CallExport(fn, argument);
+}
 
 CallResult Library::CallDialog(const std::string& argument) const {
+  if (dialog_ != nullptr) return CallExport(dialog_, argument);
   return Call(name_ + "Dialog", argument);
 }
 

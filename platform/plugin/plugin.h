@@ -40,9 +40,13 @@ class Library {
   const std::string& name() const { return name_; }
 
  private:
-  Library(void* handle, std::string name) : handle_(handle), name_(std::move(name)) {}
+  Library(void* handle, std::string name) : handle_(handle) { SetName(std::move(name)); }
+  // The name, and its dialog export looked up once: a batch calls it for
+  // every record.
+  void SetName(std::string name);
   void* handle_;
   std::string name_;
+  void* dialog_ = nullptr;
 };
 
 // Load, call "<name>Dialog" once and free: the common call site.
