@@ -1,4 +1,4 @@
-// The repeated replacement of the subject steps.
+// The repeated replacement and the digit test of the subject steps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -73,6 +73,56 @@ TEST(ReplaceWhileFoundTest, AgreesWithOneReplacementAtATime) {
     const auto& [pattern, replacement] = patterns[round % (sizeof patterns / sizeof *patterns)];
     ASSERT_EQ(OneAtATime(text, pattern, replacement), ReplaceWhileFound(text, pattern, replacement))
         << "round " << round << " pattern " << pattern;
+  }
+}
+
+// Texts of digits and of the bytes the date patterns are made of, lead
+// bytes among them: the answer is the one of deleting each pattern in turn
+// and asking whether digits alone are left.
+TEST(OnlyDigitsWithoutTest, AgreesWithDeletingEachPattern) {
+  using convert::subject_text::DeleteEach;
+  using convert::subject_text::OnlyDigitsWithout;
+  const char* const alphabet[] = {"1", "9", ",", " ", "-", ")", "(", "?", "c", "a", ".",
+                                  "B", "C", "ー", "世", "紀", "\xA9", "\x60", "\xDF", "x"};
+  const auto holdsDigitsOnly = [](const std::string& rest) {
+    return rest.find_first_not_of("0123456789") == std::string::npos;
+  };
+  uint32_t x = 5;
+  for (int round = 0; round < 6000; ++round) {
+    std::string text;
+    x = x * 1664525u + 1013904223u;
+    for (uint32_t n = (x >> 20) % 12; n > 0; --n) {
+      x = x * 1664525u + 1013904223u;
+      text.append(alphabet[(x >> 16) % (sizeof alphabet / sizeof *alphabet)]);
+    }
+    // The date patterns of the qualifiers, and sets with a one-byte pattern
+    // that can be a trail byte or a longer pattern of one-byte ones.
+    switch (round % 4) {
+      case 0:
+        ASSERT_EQ(holdsDigitsOnly(DeleteEach(text, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-",
+                                                    "(", ")", "?"})),
+                  OnlyDigitsWithout(text, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", "(",
+                                           ")", "?"}))
+            << "round " << round;
+        break;
+      case 1:
+        ASSERT_EQ(holdsDigitsOnly(DeleteEach(text, {"?", "A.D.", "B.C.", "AD", "BC", ",", "，",
+                                                    "-", "ー", " "})),
+                  OnlyDigitsWithout(text, {"?", "A.D.", "B.C.", "AD", "BC", ",", "，", "-", "ー",
+                                           " "}))
+            << "round " << round;
+        break;
+      case 2:
+        ASSERT_EQ(holdsDigitsOnly(DeleteEach(text, {"C", "\xDF", ",", "`", " "})),
+                  OnlyDigitsWithout(text, {"C", "\xDF", ",", "`", " "}))
+            << "round " << round;
+        break;
+      default:
+        ASSERT_EQ(holdsDigitsOnly(DeleteEach(text, {", ", "-", "\xA9\x60"})),
+                  OnlyDigitsWithout(text, {", ", "-", "\xA9\x60"}))
+            << "round " << round;
+        break;
+    }
   }
 }
 
