@@ -48,9 +48,6 @@ std::string GetFieldAt(std::string_view record, int n) {
   return fields[static_cast<size_t>(n)];
 }
 
-namespace {
-
-// RemoveSubfields(field, mark) appended to out.
 void AppendWithoutSubfields(std::string& out, std::string_view field, std::string_view mark) {
   if (mark.empty()) {
     out.append(field);
@@ -62,13 +59,12 @@ void AppendWithoutSubfields(std::string& out, std::string_view field, std::strin
   size_t kept = 0;
   for (size_t at = gbk::Find(field, mark, 0); at != gbk::npos; at = gbk::Find(field, mark, kept)) {
     out.append(field.substr(kept, at - kept));
-    const size_t end = gbk::Find(field, "@", gbk::AlignToBoundary(field, at + 2));
+    // The walk to a boundary starts at the hit, which begins a character.
+    const size_t end = gbk::Find(field, "@", at + gbk::AlignToBoundary(field.substr(at), 2));
     kept = end == gbk::npos ? field.size() : end;
   }
   out.append(field.substr(kept));
 }
-
-}  // namespace
 
 std::string RemoveSubfields(std::string_view field, std::string_view mark) {
   std::string out;

@@ -21,6 +21,8 @@ std::string GetFieldAt(std::string_view record, int n);
 // The field text with every subfield opened by mark (such as "@7") removed,
 // each up to the next "@" or the end.
 std::string RemoveSubfields(std::string_view field, std::string_view mark);
+// RemoveSubfields(field, mark) appended to out.
+void AppendWithoutSubfields(std::string& out, std::string_view field, std::string_view mark);
 
 // The record with each field dropped that equals an earlier kept one once
 // the "@7" subfields of both are removed; the first of such fields stays.

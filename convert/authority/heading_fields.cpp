@@ -2,58 +2,81 @@
 // meeting, 230 for a uniform title or the series of a book record; and the
 // name formatting that the 200 and 400 builders share.
 #include <utility>
-#include <vector>
 
-#include "common/pieces.h"
 #include "convert/authority/authority_converter.h"
-#include "convert/authority/authority_text.h"
+#include "convert/engine/gbk_search.h"
 
 namespace convert {
 namespace {
 
-// The name cut at its "," bytes (a comma is never a GBK trail byte); a
-// blank right behind a comma is skipped; parts are not trimmed. The parts are
-// views into name.
-std::vector<std::string_view> CommaParts(std::string_view name) {
-  std::vector<std::string_view> parts;
+// Calls visit for the parts of the name cut at its "," bytes (a comma is
+// never a GBK trail byte); a blank right behind a comma is skipped; parts are
+// not trimmed; an empty last part is no part. The parts are views into name.
+template <typename Visit>
+void ForEachCommaPart(std::string_view name, Visit visit) {
   size_t begin = 0;
   for (size_t comma = name.find(','); comma != std::string_view::npos;
        comma = name.find(',', begin)) {
-    parts.push_back(name.substr(begin, comma - begin));
+    visit(name.substr(begin, comma - begin));
     begin = comma + 1;
     if (begin < name.size() && name[begin] == ' ') ++begin;
   }
-  if (begin < name.size()) parts.push_back(name.substr(begin));
-  return parts;
+  if (begin < name.size()) visit(name.substr(begin));
 }
 
 }  // namespace
 
 std::string CAuthorityConverter::FormatHeadingName(std::string_view name) const {
+  std::string out;
+  AppendHeadingName(out, name);
+  return out;
+}
+
+void CAuthorityConverter::AppendHeadingName(std::string& out, std::string_view name) const {
   CRecordText rt(state_);
-  // The name is read in place; only a name whose dates move is made anew.
+  // The name is read in place; only a name with text behind its moving dates
+  // is made anew.
   std::string_view rest = name;
   std::string moved;
-  std::string dates;
-  std::string qualifier = rt.GetBetween(name, "(", ")", 0);
+  std::string_view dates;
+  // The text between the first "(" and the next ")" (or the end), as
+  // GetBetween(name, "(", ")", 0) answers it; "(" is never a trail byte.
+  const size_t open = gbk::Find(name, "(");
+  const size_t close = open == gbk::npos ? gbk::npos : gbk::Find(name, ")", open + 1);
+  std::string_view qualifier = kEnd;
+  if (open != gbk::npos) {
+    const size_t end = close == gbk::npos ? name.size() : close;
+    qualifier = open + 1 < end ? name.substr(open + 1, end - open - 1) : std::string_view();
+  }
   if (qualifier != kEnd && rt.IsDateOnly(qualifier)) {
-    dates = std::move(qualifier);
-    moved = common::GetCharField(authority::MoveQualifierToEnd(name), '(', 0);
-    rest = moved;
+    dates = qualifier;
+    // The name with that "(" ... ")" moved to the end, up to its first "(":
+    // the text in front of it and the text behind it up to a "(".
+    std::string_view behind = name.substr(close == gbk::npos ? name.size() : close + 1);
+    behind = behind.substr(0, behind.find('('));
+    rest = name.substr(0, open);
+    if (!behind.empty()) rest = moved.assign(rest).append(behind);
   }
-  std::vector<std::string_view> parts = CommaParts(rest);
-  if (parts.size() > 1 && dates.empty() && rt.IsDateOnly(parts.back())) {
-    dates = parts.back();
-    parts.pop_back();
-  }
-  std::string out = "@a";
-  out.reserve(rest.size() + 4 * parts.size() + dates.size() + 4);
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out.append(",@b");
-    out.append(parts[i]);
-  }
-  if (!parts.empty() && !dates.empty()) out.append(",@f").append(dates);
-  return out;
+  // The last part is the dates when the qualifier gave none.
+  size_t count = 0;
+  std::string_view last;
+  ForEachCommaPart(rest, [&](std::string_view part) {
+    ++count;
+    last = part;
+  });
+  const bool lastIsDates = count > 1 && dates.empty() && rt.IsDateOnly(last);
+  const size_t shown = lastIsDates ? count - 1 : count;
+  out.append("@a");
+  size_t i = 0;
+  ForEachCommaPart(rest, [&](std::string_view part) {
+    if (i < shown) {
+      if (i > 0) out.append(",@b");
+      out.append(part);
+    }
+    ++i;
+  });
+  const std::string_view shownDates = lastIsDates ? last : dates;
+  if (shown > 0 && !shownDates.empty()) out.append(",@f").append(shownDates);
 }
 
 void CAuthorityConverter::AddPersonalNameHeading() {
@@ -62,7 +85,10 @@ void CAuthorityConverter::AddPersonalNameHeading() {
   if (heading == kEnd) return;
   std::string_view display = ItemOf(heading, "HDNGD=");
   if (display == kEnd) return;
-  Add("200", std::string(" 1@7").append(ScriptOf(display)).append(FormatHeadingName(display)));
+  const size_t open = OpenField("200");
+  state_.outputRecord.append(" 1@7").append(ScriptOf(display));
+  AppendHeadingName(state_.outputRecord, display);
+  CloseField(open, "200");
 }
 
 void CAuthorityConverter::AddCorporateNameHeading() {
@@ -89,7 +115,7 @@ void CAuthorityConverter::AddTitleHeading() {
   if (DatabaseName() != "TITLE") return;
   std::string_view heading = ItemOf(Group("HDNG"), "HDNG=");
   if (heading == kEnd) return;
-  Add("230", std::string("  @7").append(kScriptCjk).append("@a").append(heading).append("@mjpn"));
+  AddJoined("230", "  @7", kScriptCjk, "@a", heading, "@mjpn");
 }
 
 void CAuthorityConverter::AddSeriesTitleHeading() {

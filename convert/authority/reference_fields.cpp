@@ -33,9 +33,11 @@ void CAuthorityConverter::AddPersonalReferences() {
   const std::string_view date = Item("DATE=");
   // A romanised form gets the record's dates behind it.
   auto romanised = [&](std::string_view value) {
-    std::string field = rt.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2);
-    if (Present(date)) field.append(",@f").append(date);
-    Add("400", field);
+    const std::string field = rt.SplitAtPunctuation(" 1", value, "@a", "@b", "@a", ",", 2);
+    if (Present(date))
+      AddJoined("400", field, ",@f", date);
+    else
+      Add("400", field);
   };
   std::string_view heading = Group("HDNG");
   if (Present(heading)) {
@@ -44,11 +46,9 @@ void CAuthorityConverter::AddPersonalReferences() {
   }
   for (std::string_view seeFrom : GroupsOf("SF")) {
     std::string_view display = ItemOf(seeFrom, "SFD=");
-    if (Present(display))
-      Add("400", " 1" + FormatHeadingName(
-                             PunctuatedText(rt, display).ReplaceItems("*", "").View()));
+    if (Present(display)) AddHeadingReference(PunctuatedText(rt, display).ReplaceItems("*", "").View());
     std::string_view reading = ItemOf(seeFrom, "SFR=");
-    if (Present(reading)) Add("400", " 1" + FormatHeadingName(reading));
+    if (Present(reading)) AddHeadingReference(reading);
     std::string_view variant = ItemOf(seeFrom, "SFVR=");
     if (Present(variant)) romanised(variant);
   }
@@ -61,6 +61,13 @@ void CAuthorityConverter::AddPersonalReferences() {
   }
 }
 
+void CAuthorityConverter::AddHeadingReference(std::string_view name) {
+  const size_t open = OpenField("400");
+  state_.outputRecord.append(" 1");
+  AppendHeadingName(state_.outputRecord, name);
+  CloseField(open, "400");
+}
+
 void CAuthorityConverter::AddCorporateReadingReference() {
   CRecordText rt(state_);
   std::string_view indicators = CorporateIndicators();
@@ -71,8 +78,10 @@ void CAuthorityConverter::AddCorporateReadingReference() {
   field.append("@7").append(kScriptReading);
   field = rt.SplitAtPunctuation(field, reading, "@a", "@b", "@a", ",", 12);
   std::string_view date = Item("DATE=");
-  if (Present(date)) field.append(",@f").append(date);
-  Add("410", field);
+  if (Present(date))
+    AddJoined("410", field, ",@f", date);
+  else
+    Add("410", field);
 }
 
 void CAuthorityConverter::AddCorporateReferences() {
@@ -113,16 +122,16 @@ void CAuthorityConverter::AddSeriesReadingReference() {
   std::string_view series = Group("PTBL");
   if (!Present(series)) return;
   std::string_view reading = ItemOf(series, "PTBTRR=");
-  if (Present(reading)) Add("430", Joined("  @7", kScriptReading, "@a", reading, "@mjpn"));
+  if (Present(reading)) AddJoined("430", "  @7", kScriptReading, "@a", reading, "@mjpn");
 }
 
 void CAuthorityConverter::AddTitleReferences() {
   if (DatabaseName() != "TITLE") return;
   std::string_view variant = ItemOf(Group("HDNG"), "HDNGVR=");
-  if (Present(variant)) Add("430", Joined("  @a", variant, "@mjpn"));
+  if (Present(variant)) AddJoined("430", "  @a", variant, "@mjpn");
   for (std::string_view seeAlso : GroupsOf("SAF")) {
     std::string_view reading = ItemOf(seeAlso, "SAFR=");
-    if (Present(reading)) Add("430", Joined("  @a", reading, "@mjpn"));
+    if (Present(reading)) AddJoined("430", "  @a", reading, "@mjpn");
   }
 }
 
@@ -130,16 +139,16 @@ void CAuthorityConverter::AddSeriesReferences() {
   if (DatabaseName() != "BOOK") return;
   std::string_view reading = ItemOf(Group("PTBL"), "PTBTRR=");
   // No "@mjpn" here, so it stays beside the field of the reading builder.
-  if (Present(reading)) Add("430", Joined("  @7", kScriptReading, "@a", reading));
+  if (Present(reading)) AddJoined("430", "  @7", kScriptReading, "@a", reading);
   for (std::string_view seeFrom : GroupsOf("SF")) {
     for (std::string_view tag : {"SFD=", "SFR=", "SFVR="}) {
       std::string_view value = ItemOf(seeFrom, tag);
-      if (Present(value)) Add("430", Joined("  @a", value, "@mjpn"));
+      if (Present(value)) AddJoined("430", "  @a", value, "@mjpn");
     }
   }
   for (std::string_view seeAlso : GroupsOf("SAF")) {
     std::string_view romanised = ItemOf(seeAlso, "SAFVR=");
-    if (Present(romanised)) Add("430", Joined("  @a", romanised, "@mjpn"));
+    if (Present(romanised)) AddJoined("430", "  @a", romanised, "@mjpn");
   }
 }
 
@@ -150,11 +159,12 @@ void CAuthorityConverter::AddPersonalSeeAlso() {
   if (Type() != "p") return;
   std::string_view display = ItemOf(Group("SAF"), "SAFD=");
   if (!Present(display)) return;
-  std::string field = rt.SplitAtPunctuation(" 1", display, "@a", "@b", "@a", ",", 2);
+  const std::string field = rt.SplitAtPunctuation(" 1", display, "@a", "@b", "@a", ",", 2);
   std::string_view date = Item("DATE=");
-  if (Present(date)) field.append("@g(").append(date).append(")");
-  field.append("@5z");
-  Add("500", field);
+  if (Present(date))
+    AddJoined("500", field, "@g(", date, ")@5z");
+  else
+    AddJoined("500", field, "@5z");
 }
 
 void CAuthorityConverter::AddCorporateSeeAlso() {
@@ -163,10 +173,12 @@ void CAuthorityConverter::AddCorporateSeeAlso() {
   if (!Present(seeAlso)) return;
   std::string_view display = ItemOf(seeAlso, "SAFD=");
   if (!Present(display)) return;
-  std::string field = Joined(CorporateIndicators(), "@5z@7", ScriptOf(display), "@a", display);
   std::string_view date = Item("DATE=");
-  if (Present(date)) field.append("@g(").append(date).append(")");
-  Add("510", field);
+  if (Present(date))
+    AddJoined("510", CorporateIndicators(), "@5z@7", ScriptOf(display), "@a", display, "@g(", date,
+              ")");
+  else
+    AddJoined("510", CorporateIndicators(), "@5z@7", ScriptOf(display), "@a", display);
 }
 
 void CAuthorityConverter::AddTitleSeeAlso() {
@@ -176,7 +188,7 @@ void CAuthorityConverter::AddTitleSeeAlso() {
   if (!Present(display)) return;
   std::string field =
       rt.SplitAtPunctuation(CorporateIndicators(), display, "@a", "@b", "@a", ",", 2);
-  Add("530", field + "@mjpn@5z");
+  AddJoined("530", field, "@mjpn@5z");
 }
 
 }  // namespace convert

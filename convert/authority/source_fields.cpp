@@ -3,48 +3,72 @@
 #include "convert/authority/authority_converter.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/builder_support.h"
-#include "convert/engine/conversion_clock.h"
 
 namespace convert {
 namespace {
 
-constexpr size_t kOpening = 4;  // "  @a": nothing has been added yet
+constexpr std::string_view kOpening = "  @a";  // nothing has been added yet
 
-// Appends a part to a note, behind "; " when the note already holds one.
-void AppendPart(std::string& note, std::string_view part) {
-  if (note.size() > kOpening) note.append("; ");
-  note.append(part);
+// Appends a part to a note that opened at open, behind "; " when the note
+// already holds one.
+template <typename... Texts>
+void AppendPart(std::string& out, size_t open, const Texts&... texts) {
+  if (out.size() > open + kOpening.size()) out.append("; ");
+  (out.append(texts), ...);
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// The source part of a note item: behind "EDSRC:" or "SRC:"; npos for a
+// cataloguer's note.
+size_t SourceStart(std::string_view value) {
+  if (StartsWith(value, "EDSRC:")) return 6;
+  if (StartsWith(value, "SRC:")) return 4;
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 void CAuthorityConverter::AddOriginatingSource() {
-  Add("801", " 0@aCN@bVEK@c" + FormatConversionTime(state_, "%Y%m%d"));
+  AddJoined("801", " 0@aCN@bVEK@c", Day());
 }
 
 void CAuthorityConverter::AddSourceAndNoteFields() {
-  std::string source = "  @a";
-  std::string note = "  @a";
-  std::string_view place = Item("PLACE=");
-  if (place != kEnd) AppendPart(note, Joined("PLACE：", place));
-  std::string_view date = Item("DATE=");
-  if (date != kEnd) AppendPart(note, Joined("DATE: ", date));
+  // Each field is written in place, the source's parts first: one walk over
+  // the notes for each field. A field that stays without a part is taken off.
+  std::string& out = state_.outputRecord;
+  const size_t source = OpenField("810");
+  const size_t sourceText = out.size();
+  out.append(kOpening);
   for (std::string_view value : Items(state_, "NOTE=")) {
-    if (value.empty()) continue;
-    if (StartsWith(value, "EDSRC:")) {
-      AppendPart(source, std::string_view(value).substr(6));
-    } else if (StartsWith(value, "SRC:")) {
-      AppendPart(source, std::string_view(value).substr(4));
-    } else {
-      AppendPart(note, value);
-    }
+    const size_t start = value.empty() ? std::string_view::npos : SourceStart(value);
+    if (start != std::string_view::npos) AppendPart(out, sourceText, value.substr(start));
   }
-  if (source.size() > kOpening) Add("810", source + ". ");
-  if (note.size() > kOpening) Add("830", note + ". ");
+  if (out.size() > sourceText + kOpening.size()) {
+    out.append(". ");
+    CloseField(source, "810");
+  } else {
+    out.resize(source);
+  }
+  const size_t note = OpenField("830");
+  const size_t noteText = out.size();
+  out.append(kOpening);
+  std::string_view place = Item("PLACE=");
+  if (place != kEnd) AppendPart(out, noteText, "PLACE：", place);
+  std::string_view date = Item("DATE=");
+  if (date != kEnd) AppendPart(out, noteText, "DATE: ", date);
+  for (std::string_view value : Items(state_, "NOTE=")) {
+    if (!value.empty() && SourceStart(value) == std::string_view::npos)
+      AppendPart(out, noteText, value);
+  }
+  if (out.size() > noteText + kOpening.size()) {
+    out.append(". ");
+    CloseField(note, "830");
+  } else {
+    out.resize(note);
+  }
 }
 
 void CAuthorityConverter::AddSeriesNumberField() {

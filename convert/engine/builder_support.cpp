@@ -19,7 +19,7 @@ namespace {
 // Where RS + tag first stands in text at or behind from (npos: nowhere).
 // RS is never a trail byte, so every hit begins a character.
 size_t FindTagBehindRs(std::string_view text, std::string_view tag, size_t from) {
-  return text.find(SearchKey(kRS, tag).view(), from);
+  return gbk::FindBytes(text, SearchKey(kRS, tag).view(), from);
 }
 
 }  // namespace

@@ -3,7 +3,47 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/byte_blocks.h"
+
 namespace convert::gbk {
+
+size_t FindBytes(std::string_view text, std::string_view pattern, size_t from) {
+  const size_t n = pattern.size();
+  if (n < 2) return text.find(pattern, from);
+  if (from >= text.size() || n > text.size() - from) return npos;
+  const char* const base = text.data();
+  const size_t size = text.size();
+  const size_t last = size - n;  // the last place a hit can begin
+  const char first = pattern[0], second = pattern[1];
+  // The bytes behind the first two, compared in place: patterns are a few
+  // bytes, a loop costs less than a call.
+  auto restMatches = [&](size_t at) {
+    size_t k = 2;
+    while (k < n && base[at + k] == pattern[k]) ++k;
+    return k == n;
+  };
+  size_t i = from;
+  // A block proposes the places at..at+15, reading at..at+16; the last
+  // block is read so that it ends at the end of the text, the places in
+  // front of i and behind last masked off.
+  constexpr size_t kBlock = text::kByteBlock;
+  if (size > kBlock) {
+    for (;;) {
+      const size_t at = i + kBlock < size ? i : size - kBlock - 1;
+      unsigned bits = text::PairsEqual(base + at, first, second) & (~0u << (i - at));
+      if (last - at < kBlock - 1) bits &= (2u << (last - at)) - 1;
+      for (; bits != 0; bits &= bits - 1) {
+        const size_t hit = at + static_cast<size_t>(__builtin_ctz(bits));
+        if (restMatches(hit)) return hit;
+      }
+      if (at + kBlock > last) return npos;
+      i = at + kBlock;
+    }
+  }
+  for (; i <= last; ++i)
+    if (base[i] == first && base[i + 1] == second && restMatches(i)) return i;
+  return npos;
+}
 
 namespace {
 

@@ -41,6 +41,13 @@ inline size_t AlignToBoundary(std::string_view text, size_t pos) {
   return i;
 }
 
+// text.find(pattern, from): a byte search, which meets only character
+// boundaries when the pattern begins with a byte that is never a trail
+// byte (RS). The text is walked by 16-byte blocks that propose only the
+// places holding the pattern's first two bytes, where text.find calls
+// memchr and memcmp at each first byte (an RS key: at every item).
+size_t FindBytes(std::string_view text, std::string_view pattern, size_t from = 0);
+
 // Where pattern next occurs at a character boundary at or after from; from
 // must itself be a boundary (0, a hit, or the end of a hit or character).
 // npos when there is none, or when from lies past the end.

@@ -275,8 +275,15 @@ void InsertSubfieldIn(std::string& field, std::string_view mark, std::string_vie
                       size_t start) {
   const std::string_view trimmed = gbk::TrimmedView(value);
   const size_t at = SubfieldPlace(field, mark, start);
-  field.insert(at, trimmed);
-  field.insert(at, mark);
+  if (at == field.size()) {
+    // Mostly the subfield goes last: appended, no move.
+    field.append(mark).append(trimmed);
+    return;
+  }
+  // One move of the tail opens the room for both.
+  field.insert(at, mark.size() + trimmed.size(), '@');
+  mark.copy(field.data() + at, mark.size());
+  trimmed.copy(field.data() + at + mark.size(), trimmed.size());
 }
 
 std::string MarcText::MoveUppercaseSubfields(std::string_view field) const {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "convert/engine/record_text.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 
@@ -19,52 +20,59 @@ inline unsigned Bucket(const char* tag) {
   return (a * 961u + b * 31u + c) & 0xFFu;
 }
 
-// The positions an index is first gathered in: records of usual size fit
-// on the stack.
-constexpr size_t kLocalPositions = 512;
+// The index is gathered by blocks of 16 bytes: the items are a few dozen
+// bytes, so a search call for each RS would cost more than the walk.
+constexpr size_t kBlock = text::kByteBlock;
 
 }  // namespace
 
 RecordIndex::RecordIndex(std::string_view text) : text_(text) {
-  // Gathered in one walk, then counted and placed: the runs come out in
-  // text order. An RS with fewer than three bytes behind it begins no key
-  // the runs serve (shorter keys are searched in the text).
+  // The RS positions are gathered in one walk, then bucketed, counted and
+  // placed: the runs come out in text order. An RS with fewer than three
+  // bytes behind it begins no key the runs serve (shorter keys are searched
+  // in the text), so the walk stops short of the last three bytes.
+  // Records of usual size are gathered on the stack.
   uint32_t local[kLocalPositions];
   uint8_t localBuckets[kLocalPositions];
   std::vector<uint32_t> more;
   std::vector<uint8_t> moreBuckets;
   uint32_t* found = local;
-  uint8_t* buckets = localBuckets;
   size_t count = 0, room = kLocalPositions;
+  const char* const base = text.data();
+  const size_t reach = text.size() > 3 ? text.size() - 3 : 0;
+  for (size_t p = 0; p < reach; p += kBlock) {
+    unsigned bits;
+    if (reach - p >= kBlock) {
+      bits = text::BytesEqual(base + p, kRS);
+    } else {
+      // The last block, from a copy: the walk reads nothing past reach.
+      char tail[kBlock] = {};
+      std::memcpy(tail, base + p, reach - p);
+      bits = text::BytesEqual(tail, kRS);
+    }
+    if (bits == 0) continue;
+    if (count + kBlock > room) {
+      // A long record: the rest goes to the heap.
+      room *= 2;
+      if (found == local) more.assign(local, local + count);
+      more.resize(room);
+      found = more.data();
+    }
+    for (; bits != 0; bits &= bits - 1)
+      found[count++] = static_cast<uint32_t>(p + static_cast<size_t>(__builtin_ctz(bits)));
+  }
+  uint8_t* buckets = localBuckets;
+  if (count > kLocalPositions) {
+    moreBuckets.resize(count);
+    buckets = moreBuckets.data();
+  }
   // The runs are laid out in the order their buckets first occur: only the
   // buckets in use are visited.
   uint8_t used[256];
   size_t usedCount = 0;
-  const char* const base = text.data();
-  const size_t size = text.size();
-  // Only an RS with three bytes behind it is indexed: the walk stops short
-  // of the last three bytes.
-  const size_t reach = size > 3 ? size - 3 : 0;
-  for (size_t p = 0; p < reach; ++p) {
-    const void* rs = std::memchr(base + p, kRS, reach - p);
-    if (!rs) break;
-    const char* const at = static_cast<const char*>(rs);
-    p = static_cast<size_t>(at - base);
-    if (count == room) {
-      // A long record: the rest goes to the heap.
-      if (found == local) {
-        more.assign(local, local + count);
-        moreBuckets.assign(localBuckets, localBuckets + count);
-      }
-      room = 2 * count;
-      more.resize(room);
-      moreBuckets.resize(room);
-      found = more.data();
-      buckets = moreBuckets.data();
-    }
-    const unsigned b = Bucket(at + 1);
-    found[count] = static_cast<uint32_t>(p);
-    buckets[count++] = static_cast<uint8_t>(b);
+  for (size_t i = 0; i < count; ++i) {
+    const unsigned b = Bucket(base + found[i] + 1);
+    buckets[i] = static_cast<uint8_t>(b);
     if (runLength_[b]++ == 0) used[usedCount++] = static_cast<uint8_t>(b);
   }
   std::array<uint32_t, 256> next;
@@ -73,8 +81,13 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
     runStart_[used[k]] = next[used[k]] = total;
     total += runLength_[used[k]];
   }
-  positions_.resize(total);
-  for (size_t i = 0; i < count; ++i) positions_[next[buckets[i]]++] = found[i];
+  uint32_t* placed = localPositions_.data();
+  if (total > localPositions_.size()) {
+    morePositions_.resize(total);
+    placed = morePositions_.data();
+  }
+  positions_ = placed;
+  for (size_t i = 0; i < count; ++i) placed[next[buckets[i]]++] = found[i];
 }
 
 size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t from) const {
@@ -108,7 +121,7 @@ size_t RecordIndex::FindTagBefore(std::string_view tag, size_t from, size_t limi
   if (tag.size() + 1 > limit) return std::string_view::npos;
   const unsigned bucket = Bucket(tag.data());
   if (runLength_[bucket] == 0) return std::string_view::npos;
-  const uint32_t* const begin = positions_.data() + runStart_[bucket];
+  const uint32_t* const begin = positions_ + runStart_[bucket];
   const uint32_t* const end = begin + runLength_[bucket];
   const size_t lastStart = limit - tag.size() - 1;  // a hit must end by limit
   const char* const base = text_.data();

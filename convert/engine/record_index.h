@@ -21,6 +21,9 @@ namespace convert {
 class RecordIndex {
  public:
   explicit RecordIndex(std::string_view text);
+  // positions_ may point into the object itself.
+  RecordIndex(const RecordIndex&) = delete;
+  RecordIndex& operator=(const RecordIndex&) = delete;
 
   // True when text is the very text indexed (same bytes in the same place).
   bool Covers(std::string_view text) const {
@@ -50,7 +53,12 @@ class RecordIndex {
   // The same for RS + tag, where tag is three bytes or more.
   size_t FindTagBefore(std::string_view tag, size_t from, size_t limit) const;
   std::string_view text_;
-  std::vector<uint32_t> positions_;      // RS positions by run, each run in text order
+  // RS positions by run, each run in text order: in localPositions_ for a
+  // record of usual size, else in morePositions_.
+  const uint32_t* positions_;
+  static constexpr size_t kLocalPositions = 512;
+  std::array<uint32_t, kLocalPositions> localPositions_;
+  std::vector<uint32_t> morePositions_;
   std::array<uint32_t, 256> runLength_{};  // the length of each run
   std::array<uint32_t, 256> runStart_;     // where each run begins (where its length is not 0)
 };

@@ -55,6 +55,29 @@ TEST(GbkFindTest, AgreesWithTheWalkByCharacters) {
   }
 }
 
+// The byte search answers what string_view::find answers, for texts of
+// every length over the first blocks, every starting place (past the end
+// too) and patterns that stand right in front of and behind the text: the
+// texts are views into a longer text, so a hit read past the end shows.
+TEST(GbkFindBytesTest, AgreesWithThePlainFind) {
+  const std::string patterns[] = {"@", "\x1E", "@a", "aa", "\x1E" "ID=", "a@a", "\x1E" "\x1E", "~~~"};
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    const std::string whole = MixedText(120, seed) + "aa@a\x1E" "ID=\x1E" "\x1E~~~";
+    for (size_t begin : {size_t{0}, size_t{3}, size_t{17}}) {
+      for (size_t size = 0; begin + size <= whole.size(); ++size) {
+        const std::string_view text = std::string_view(whole).substr(begin, size);
+        for (const std::string& pattern : patterns) {
+          for (size_t from = 0; from <= text.size() + 1; ++from) {
+            ASSERT_EQ(text.find(pattern, from), gbk::FindBytes(text, pattern, from))
+                << testing_support::Readable(pattern) << " from " << from << " in "
+                << testing_support::Readable(text);
+          }
+        }
+      }
+    }
+  }
+}
+
 // Removing in place leaves what replacing every hit by nothing leaves,
 // the stretches between hits kept whole and a trail byte never cut.
 TEST(GbkEraseAllTest, LeavesWhatReplacingByNothingLeaves) {

@@ -57,6 +57,27 @@ TEST(RecordIndexTest, FindsAShortItemAtTheVeryEnd) {
   }
 }
 
+// Texts of every length over the first blocks of the walk, cut anywhere:
+// an RS is indexed wherever it stands, at a block's first or last byte and
+// three bytes from the end too.
+TEST(RecordIndexTest, FindsWhatThePlainSearchFindsInTextsOfEveryLength) {
+  const std::string keys[] = {"\x1E" "AB=", "\x1E" "B=\x1E", "\x1E" "=\x1E" "A"};
+  for (const std::string item : {"\x1E" "AB=", "\x1E" "AB=x", "\x1E" "AB=xyz", "\x1E" "AB=\x1E"}) {
+    std::string whole;
+    while (whole.size() < 70) whole += item;
+    for (size_t size = 0; size <= whole.size(); ++size) {
+      const std::string text = whole.substr(0, size);
+      const convert::RecordIndex index(text);
+      for (const std::string& key : keys) {
+        for (size_t from = 0; from <= text.size(); ++from) {
+          ASSERT_EQ(text.find(key, from), index.Find(key, from))
+              << testing_support::Readable(text) << " " << testing_support::Readable(key) << " from " << from;
+        }
+      }
+    }
+  }
+}
+
 // A record of thousands of items is indexed whole, its last items too.
 TEST(RecordIndexTest, FindsInALongRecordWhatThePlainSearchFinds) {
   const std::string keys[] = {"\x1E<PUB>", "\x1E</PUB>", "\x1ENOTE=", "\x1ETRR=", "\x1E</TR>"};
