@@ -1,5 +1,6 @@
 #include "platform/fs/folder_watch.h"
 
+#include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -104,13 +105,25 @@ FolderWatch::FolderWatch(const std::string& dir) {
     step.append(name);
   }
   folderWd_ = ::inotify_add_watch(fd_, path.c_str(), kFolderEvents);
-  if (folderWd_ < 0 || !FreeOfLinks(path)) Stop();
+  if (folderWd_ < 0 || !FreeOfLinks(path)) {
+    Stop();
+    return;
+  }
+  // The kernel marks the descriptor ready in the same call that queues an
+  // event, so an empty ready list means nothing was queued before the look;
+  // asking the ready list costs about half of a read that finds nothing.
+  readyFd_ = ::epoll_create1(EPOLL_CLOEXEC);
+  struct epoll_event interest {};
+  interest.events = EPOLLIN;
+  if (readyFd_ < 0 || ::epoll_ctl(readyFd_, EPOLL_CTL_ADD, fd_, &interest) != 0) Stop();
 }
 
 FolderWatch::~FolderWatch() { Stop(); }
 
 void FolderWatch::Stop() {
+  if (readyFd_ >= 0) ::close(readyFd_);
   if (fd_ >= 0) ::close(fd_);
+  readyFd_ = -1;
   fd_ = -1;
   folderWd_ = -1;
   steps_.clear();
@@ -118,6 +131,8 @@ void FolderWatch::Stop() {
 
 bool FolderWatch::Quiet() {
   if (fd_ < 0) return false;
+  struct epoll_event ready;
+  if (::epoll_wait(readyFd_, &ready, 1, 0) == 0) return true;
   bool quiet = true;
   alignas(struct inotify_event) char buffer[4096];
   for (;;) {

@@ -1,4 +1,4 @@
-// A change watch on one folder: tells with one non-blocking read whether
+// A change watch on one folder: tells with one non-blocking call whether
 // anything in it may have changed since the last look (a file written,
 // truncated or given other attributes, created, deleted, or renamed in or
 // out) and whether the path still leads to the same folder (no folder on
@@ -38,6 +38,8 @@ class FolderWatch {
   void Stop();
 
   int fd_ = -1;
+  // An epoll set holding fd_: tells without reading whether fd_ has events.
+  int readyFd_ = -1;
   int folderWd_ = -1;
   // Each folder on the way with the name of the next step from it.
   std::vector<std::pair<int, std::string>> steps_;

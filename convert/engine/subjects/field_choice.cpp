@@ -12,6 +12,18 @@ namespace {
 
 using namespace subject_text;
 
+// out += gbk::ReplaceAll(text, pattern, replacement), without the copy.
+void AppendReplacingAll(std::string& out, std::string_view text, std::string_view pattern,
+                        std::string_view replacement) {
+  size_t pos = 0;
+  for (size_t hit = gbk::Find(text, pattern, 0); hit != gbk::npos;
+       hit = gbk::Find(text, pattern, pos)) {
+    out.append(text, pos, hit - pos).append(replacement);
+    pos = hit + pattern.size();
+  }
+  out.append(text, pos);
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
@@ -186,16 +198,19 @@ void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::stri
   // Codes in alphabetical order, entries of one code in the order found;
   // $j (form terms) is collected but never written.
   uint32_t present = 0;
+  size_t room = fieldText_.size() + r.size() + 3 + system.size() + 2;
   for (const std::string& entry : subfields_) {
     if (entry.size() >= 2 && entry[1] >= 'a' && entry[1] <= 'z') present |= 1u << (entry[1] - 'a');
+    room += entry.size();
   }
+  fieldText_.reserve(room);
   for (char code = 'a'; code <= 'z'; ++code) {
     if (code == 'j' || (present & (1u << (code - 'a'))) == 0) continue;
     for (const std::string& entry : subfields_) {
       if (entry.size() < 2 || entry[1] != code) continue;
       const std::string_view value = TrimmedRightView(entry);
       if (code == 'f' || code == 'z') {
-        fieldText_.append(gbk::ReplaceAll(value, "ー", "-"));
+        AppendReplacingAll(fieldText_, value, "ー", "-");
       } else {
         fieldText_.append(value);
       }

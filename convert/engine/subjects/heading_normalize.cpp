@@ -1,6 +1,8 @@
 // The first half of the heading conversion: the steps that bring a heading
 // into its normal form (width, site replacements, subdivision marks, spacing,
 // dates before Christ) and the script of its entry element.
+#include <utility>
+
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/subjects/subject_converter.h"
 #include "convert/engine/subjects/subject_text.h"
@@ -70,7 +72,8 @@ std::string DashesBetweenCharacters(std::string t, std::string_view kind) {
       out.push_back(c);
     }
   }
-  return changed ? out : t;
+  if (changed) return out;
+  return t;  // the text handed in, moved on rather than copied
 }
 
 // Passes 3 and 4: "A , B" and "A,B" both become "A, B" (one blank in front
@@ -129,17 +132,17 @@ std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
   parenthesisFlag_ = false;
   if (!heading.empty() && heading.front() == ':') heading.remove_prefix(1);
   std::string text = ToHalfWidth(heading);
-  text = ApplyReplacements(text);
-  text = MarkSubdivisions(text);
-  text = NormalizeSpacing(text, kind);
-  text = NormalizeBcDates(text);
+  text = ApplyReplacements(std::move(text));
+  text = MarkSubdivisions(std::move(text));
+  text = NormalizeSpacing(std::move(text), kind);
+  text = NormalizeBcDates(std::move(text));
   ClassifyEntryElement(text);
   text = ExtractQualifiers(text);
   text = ExtractFullerForm(text);
   ChooseSubjectField(text, kind);
   CodeSubdivisions(text);
   AssembleSubjectField(reading, system);
-  return fieldText_;
+  return std::move(fieldText_);  // handed over: the next heading starts afresh
 }
 
 std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
@@ -155,7 +158,7 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
       continue;
     }
     const size_t len = gbk::CharLen(trimmed, i);
-    if (len == 2) {
+    if (len == 2 && MayFold(trimmed[i])) {
       if (const char folded = HalfWidthOf(trimmed[i], trimmed[i + 1])) {
         t.append(trimmed.substr(copied, i - copied));
         t.push_back(folded);
@@ -188,8 +191,7 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
   return out;
 }
 
-std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
-  std::string t(text);
+std::string CSubjectConverter::ApplyReplacements(std::string t) const {
   if (!replacements_) return t;
   const ReplacementPairs& pairs = *replacements_;
   for (size_t k = 0; k < pairs.sources.size(); ++k) {
@@ -198,8 +200,7 @@ std::string CSubjectConverter::ApplyReplacements(std::string_view text) const {
   return t;
 }
 
-std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
-  std::string t(text);
+std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
   // A pattern is looked for only where its bytes occur; the replacements
   // write nothing but "_", and the parentheses matter only around a "__".
   if (t.find("ーー") != std::string::npos) ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
@@ -234,23 +235,21 @@ std::string CSubjectConverter::MarkSubdivisions(std::string_view text) const {
   return out;
 }
 
-std::string CSubjectConverter::NormalizeSpacing(std::string_view text,
-                                                std::string_view kind) const {
+std::string CSubjectConverter::NormalizeSpacing(std::string text, std::string_view kind) const {
   // Every pass acts only at a "-", "/", "," or blank (all below 0x40, so
   // never a trail byte): a text without any is left as it is.
-  if (text.find_first_of("-/, ") == std::string_view::npos) return std::string(text);
-  return JoinDoubleByte(
-      SpaceCommas(DashesBetweenCharacters(TightenDashes(std::string(text)), kind)));
+  if (text.find_first_of("-/, ") == std::string::npos) return text;
+  return JoinDoubleByte(SpaceCommas(DashesBetweenCharacters(TightenDashes(std::move(text)), kind)));
 }
 
 // A run of date characters (digits, "B.", blanks, ".", "C") loses its blanks
 // and has "B.C." moved to its front: "300 B.C." -> "B.C.300.". Blanks at the
 // end of a run that more text follows are the blank between two words and
 // stay ("Apollo 11 (Spacecraft)"). Runs begin only where a character begins.
-std::string CSubjectConverter::NormalizeBcDates(std::string_view text) const {
-  const std::string_view t = text;
+std::string CSubjectConverter::NormalizeBcDates(std::string text) const {
   // A run begins only at a digit or a "B": without either byte there is none.
-  if (t.find_first_of("0123456789B") == std::string::npos) return std::string(t);
+  if (text.find_first_of("0123456789B") == std::string::npos) return text;
+  const std::string_view t = text;
   // Written anew in one pass: the text up to copied is in out, each run
   // changed.
   std::string out;
@@ -268,9 +267,17 @@ std::string CSubjectConverter::NormalizeBcDates(std::string_view text) const {
     if (end < t.size()) {
       while (keep > i && t[keep - 1] == ' ') --keep;
     }
-    std::string run = gbk::ReplaceAll(t.substr(i, keep - i), " ", "");
-    if (gbk::Contains(run, "B.C")) run = "B.C." + gbk::ReplaceAll(run, "B.C", "");
-    out.append(t.substr(copied, i - copied)).append(run);
+    // The run, without its blanks, is written straight into out. Its bytes
+    // are all ASCII, so each is a character and a plain search is exact.
+    out.append(t.substr(copied, i - copied));
+    const size_t run = out.size();
+    for (size_t k = i; k < keep; ++k)
+      if (t[k] != ' ') out.push_back(t[k]);
+    if (std::string_view(out).substr(run).find("B.C") != std::string_view::npos) {
+      const std::string dated = gbk::ReplaceAll(std::string_view(out).substr(run), "B.C", "");
+      out.resize(run);
+      out.append("B.C.").append(dated);
+    }
     copied = keep;
     i = end;
   }

@@ -69,13 +69,16 @@ std::shared_ptr<const ListEntries> ReadListEntries(const std::string& path) {
 // While the watch is on, known holds what each file named there gave when
 // it was read after the watch last saw a change: every change since would
 // have been seen, so it still holds. Files the watch does not cover (links,
-// files with other names elsewhere) are never put there.
+// files with other names elsewhere) are never put there. A list of known
+// files is never changed once made (a file read adds to a new one), so a
+// look takes the list at its start and serves from it without the lock.
 struct WatchedListFolder {
+  std::string folder;
   std::unique_ptr<fs::FolderWatch> watch;
   int64_t retryAfterNs = 0;
   int64_t retryNs = kFirstRetryNs;
   int looks = 0;
-  std::vector<std::pair<std::string, std::shared_ptr<const ListEntries>>> known;
+  std::shared_ptr<const KnownLists> known;
 
   bool Watching() const { return watch && watch->Watching(); }
 };
@@ -88,18 +91,22 @@ std::unordered_map<std::string, std::shared_ptr<WatchedListFolder>> folders;
 
 }  // namespace
 
-ListFolderLook::ListFolderLook(const std::string& folder) : folder_(folder) {
+ListFolderLook::ListFolderLook(const std::string& folder) {
   std::lock_guard<std::mutex> lock(foldersMutex);
   auto it = folders.find(folder);
   if (it == folders.end()) {
     if (folders.size() >= kMostFolders) folders.clear();
     it = folders.emplace(folder, std::make_shared<WatchedListFolder>()).first;
+    it->second->folder = folder;
   }
   watched_ = it->second;
   WatchedListFolder& w = *watched_;
   if (w.looks < kLooksBeforeWatching) ++w.looks;
-  if (w.watch && w.watch->Quiet()) return;
-  w.known.clear();
+  if (w.watch && w.watch->Quiet()) {
+    known_ = w.known;
+    return;
+  }
+  w.known.reset();
   if (w.Watching() || w.looks < kLooksBeforeWatching) return;
   // The watch is made before any file is read, so it covers what is read.
   const int64_t now = fs::WallClockNs();
@@ -114,16 +121,29 @@ ListFolderLook::ListFolderLook(const std::string& folder) : folder_(folder) {
 }
 
 std::shared_ptr<const ListEntries> ListFolderLook::Read(std::string_view name) {
+  // The lists are mostly read in the same order each time: the entry in
+  // this read's place is tried first.
+  const size_t place = reads_++;
+  if (known_) {
+    const KnownLists& known = *known_;
+    if (place < known.size() && known[place].first == name) return known[place].second;
+    for (const auto& [knownName, entries] : known)
+      if (knownName == name) return entries;
+  }
   std::lock_guard<std::mutex> lock(foldersMutex);
   WatchedListFolder& w = *watched_;
   const bool watching = w.Watching();
-  if (watching) {
-    for (const auto& [knownName, entries] : w.known)
+  if (watching && w.known) {
+    for (const auto& [knownName, entries] : *w.known)
       if (knownName == name) return entries;
   }
-  const std::string path = fs::Join(folder_, std::string(name));
+  const std::string path = fs::Join(w.folder, std::string(name));
   auto entries = ReadListEntries(path);
-  if (watching && fs::WatchCovers(path)) w.known.emplace_back(name, entries);
+  if (watching && fs::WatchCovers(path)) {
+    auto known = w.known ? std::make_shared<KnownLists>(*w.known) : std::make_shared<KnownLists>();
+    known->emplace_back(name, entries);
+    w.known = std::move(known);
+  }
   return entries;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace convert {
@@ -18,6 +19,8 @@ using ListEntries = std::vector<std::string>;
 std::shared_ptr<const ListEntries> ReadListEntries(const std::string& path);
 
 struct WatchedListFolder;
+// The entries of each file of a folder by name.
+using KnownLists = std::vector<std::pair<std::string, std::shared_ptr<const ListEntries>>>;
 
 // One conversion's look at the list files of one folder. The folder's
 // change watch is asked once, when the look begins: while it has seen
@@ -31,8 +34,11 @@ class ListFolderLook {
   std::shared_ptr<const ListEntries> Read(std::string_view name);
 
  private:
-  std::string folder_;
   std::shared_ptr<WatchedListFolder> watched_;
+  // What the folder's watch vouched for when the look began; nullptr when
+  // it could not.
+  std::shared_ptr<const KnownLists> known_;
+  size_t reads_ = 0;
 };
 
 }  // namespace convert

@@ -26,12 +26,16 @@ constexpr size_t kShortestQualifier = 3;
 }  // namespace
 
 const std::vector<std::string>& CSubjectConverter::TrimmedPieces(std::string_view text) const {
-  if (piecesKept_ && piecesText_ == text) return pieces_;
   // Every piece ends with a mark, the last one too; the marks are searched
   // in the terminated text, as a mark may begin in the text's last bytes.
-  std::string terminated;
-  terminated.reserve(text.size() + kSubdivisionMark.size());
-  terminated.append(text).append(kSubdivisionMark);
+  // The terminated text is kept: it tells which text the pieces are of.
+  std::string& terminated = piecesText_;
+  const size_t n = text.size();
+  if (piecesKept_ && terminated.size() == n + kSubdivisionMark.size() &&
+      terminated.compare(0, n, text) == 0)
+    return pieces_;
+  // Copied before the pieces are cleared: text may have been one of them.
+  terminated.assign(text).append(kSubdivisionMark);
   std::vector<std::string>& pieces = pieces_;
   pieces.clear();
   pieces.reserve(4);  // an entry element and a few subdivisions
@@ -44,8 +48,6 @@ const std::vector<std::string>& CSubjectConverter::TrimmedPieces(std::string_vie
     pieces.emplace_back(piece);
     start = end + kSubdivisionMark.size();
   }
-  // From the copy: text may have been one of the pieces cleared above.
-  piecesText_.assign(terminated, 0, text.size());
   piecesKept_ = true;
   return pieces;
 }

@@ -68,12 +68,14 @@ class CSubjectConverter {
   virtual std::string ConvertSubjectHeading(std::string_view kind, std::string_view heading,
                                             std::string_view reading, std::string_view system);
 
-  // Normalising steps, each answering the new text.
+  // Normalising steps, each answering the new text. The steps after the
+  // first take the text by value: the conversion hands its text on, and a
+  // step that changes little changes it in place.
   virtual std::string ToHalfWidth(std::string_view text) const;
-  virtual std::string ApplyReplacements(std::string_view text) const;
-  virtual std::string MarkSubdivisions(std::string_view text) const;
-  virtual std::string NormalizeSpacing(std::string_view text, std::string_view kind) const;
-  virtual std::string NormalizeBcDates(std::string_view text) const;
+  virtual std::string ApplyReplacements(std::string text) const;
+  virtual std::string MarkSubdivisions(std::string text) const;
+  virtual std::string NormalizeSpacing(std::string text, std::string_view kind) const;
+  virtual std::string NormalizeBcDates(std::string text) const;
   // Sets the name script from the entry element.
   virtual void ClassifyEntryElement(std::string_view text);
   // 0 Western, 1 Cyrillic or pinyin letters only, 2 CJK; looks only at the
@@ -92,6 +94,8 @@ class CSubjectConverter {
   bool IsYear(std::string_view text) const;
 
   // --- State, readable for the steps and for tests ---
+  // The field text while the steps write it; the conversion's answer takes
+  // it over.
   const std::string& FieldText() const { return fieldText_; }
   const std::vector<std::string>& Subfields() const { return subfields_; }
   int NameScript() const { return nameScript_; }
@@ -129,7 +133,7 @@ class CSubjectConverter {
   void AddSubfield(char code, std::string_view value);
 
   ConversionState& state_;
-  std::string applicationDirectory_;
+  std::string configFolder_;  // <application folder>/Config
   // This conversion's look at Config/, begun by LoadLists (or by the first
   // list read without it).
   std::optional<ListFolderLook> listFolder_;
@@ -146,7 +150,7 @@ class CSubjectConverter {
   std::string fieldText_;
   std::vector<std::string> subfields_;
   mutable bool piecesKept_ = false;
-  mutable std::string piecesText_;
+  mutable std::string piecesText_;  // the text of pieces_ with a mark behind
   mutable std::vector<std::string> pieces_;
   int nameScript_ = 0;
   bool datesFlag_ = false;

@@ -3,11 +3,11 @@
 // entries kept since the last one serve while the files have not changed.
 #include <algorithm>
 #include <mutex>
+#include <string>
 
 #include "convert/engine/record_text.h"
 #include "convert/engine/subjects/list_files.h"
 #include "convert/engine/subjects/subject_converter.h"
-#include "platform/fs/fs.h"
 
 namespace convert {
 namespace {
@@ -51,17 +51,32 @@ std::shared_ptr<const ReplacementPairs> SharedPairsOf(
   return keptPairs;
 }
 
+// fs::Join(directory, "Config") without its temporaries: the converters
+// make one look per record.
+std::string ConfigFolderOf(std::string_view directory) {
+  constexpr std::string_view kConfig = "Config";
+  std::string folder;
+  folder.reserve(directory.size() + 1 + kConfig.size());
+  folder.append(directory);
+  if (!folder.empty() && folder.back() != '/') folder.push_back('/');
+  folder.append(kConfig);
+  return folder;
+}
+
 }  // namespace
 
-CSubjectConverter::CSubjectConverter(ConversionState& state) : state_(state) {}
+// Room for the subfields of a usual heading: $a, a date, a few subdivisions.
+CSubjectConverter::CSubjectConverter(ConversionState& state) : state_(state) {
+  subfields_.reserve(4);
+}
 
 void CSubjectConverter::SetApplicationDirectory(std::string_view directory) {
-  applicationDirectory_.assign(directory);
+  configFolder_ = ConfigFolderOf(directory);
 }
 
 // One look at Config/ serves all seven lists of the conversion.
 void CSubjectConverter::LoadLists() {
-  listFolder_.emplace(fs::Join(applicationDirectory_, "Config"));
+  listFolder_.emplace(configFolder_);
   LoadFormList();
   LoadYearList();
   LoadPlaceList();
@@ -75,7 +90,7 @@ void CSubjectConverter::LoadLists() {
 // are part of an entry. A last line without a line end is an entry too, and
 // a long line stays one entry.
 std::shared_ptr<const ListEntries> CSubjectConverter::ReadListFile(std::string_view name) {
-  if (!listFolder_) listFolder_.emplace(fs::Join(applicationDirectory_, "Config"));
+  if (!listFolder_) listFolder_.emplace(configFolder_);
   auto entries = listFolder_->Read(name);
   if (!entries) {
     state_.listErrors.append(name);

@@ -48,6 +48,13 @@ constexpr FoldRows MakeRows() {
 
 constexpr FoldRows kRows = MakeRows();
 
+constexpr bool EveryLeadMayFold(const FoldRows& rows) {
+  for (const FoldRow& row : rows)
+    if (!MayFold(static_cast<char>(row.lead))) return false;
+  return true;
+}
+static_assert(EveryLeadMayFold(kRows), "MayFold must admit every lead byte of the table");
+
 }  // namespace
 
 char HalfWidthOf(char lead, char trail) {

@@ -116,7 +116,7 @@ TEST(FolderWatch, CoversOnlyFilesWithoutOtherNames) {
   EXPECT_FALSE(fs::WatchCovers(app.File("Storage")));
 }
 
-// Each watch holds one descriptor, given back when it goes.
+// Each watch gives back its descriptors when it goes.
 TEST(FolderWatch, GivesBackItsDescriptor) {
   TempAppDir app;
   auto openDescriptors = [] { return fs::List("/proc/self/fd").size(); };
