@@ -9,7 +9,7 @@
 #include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "convert/engine/subjects/subject_converter.h"
+#include "convert/engine/subjects/kept_subject_converter.h"
 
 namespace convert {
 namespace {
@@ -22,11 +22,11 @@ bool BeginsWith(std::string_view text, std::string_view prefix) {
 
 // The lists are read once, at the first group, and serve every group; a
 // list that could not be read is named again for each further group, as if
-// each had read the lists itself. A record without groups makes no
+// each had read the lists itself. A record without groups takes no
 // converter at all.
 void CSeriesConverter::AddSubjectFields() {
   CRecordText rt(state_);
-  std::optional<CSubjectConverter> subjects;
+  std::optional<KeptSubjectConverter> subjects;
   std::string loadErrors;
   for (std::string_view group : Groups(state_, "<SH>", "</SH>")) {
     const std::string_view kind = FirstItem(state_, group, "SHK=");
@@ -34,15 +34,14 @@ void CSeriesConverter::AddSubjectFields() {
     const std::string_view reading = FirstItem(state_, group, "SHR=");
     const std::string_view system = FirstItem(state_, group, "SHT=");
     if (!subjects) {
-      subjects.emplace(state_);
-      subjects->SetApplicationDirectory(applicationDirectory_);
+      subjects.emplace(state_, applicationDirectory_);
       const size_t before = state_.listErrors.size();
-      subjects->LoadLists();
+      (*subjects)->LoadLists();
       loadErrors = state_.listErrors.substr(before);
     } else {
       state_.listErrors.append(loadErrors);
     }
-    const std::string field = subjects->ConvertSubjectHeading(kind, heading, reading, system);
+    const std::string field = (*subjects)->ConvertSubjectHeading(kind, heading, reading, system);
     if (field.size() < 3) continue;
     const std::string_view whole = field;
     rt.InsertField(whole.substr(0, 3), whole.substr(3), FieldPlace::kLastOfTag);

@@ -1,8 +1,9 @@
 // CSubjectConverter: turns one NII subject heading (the SHK=, SHD=, SHR= and
 // SHT= items of an <SH> group) into the text of one CNMARC 6xx field: tag,
-// indicators and "@" subfields. The serial and the monograph converters make
-// one per conversion: copy the application folder in, LoadLists (at the
-// first <SH> group), then ConvertSubjectHeading for every group.
+// indicators and "@" subfields. The serial and the monograph converters take
+// one per conversion (a kept one, see kept_subject_converter.h): copy the
+// application folder in, LoadLists (at the first <SH> group), then
+// ConvertSubjectHeading for every group.
 //
 // The heading is worked on as a text whose subdivisions are separated by the
 // mark "__"; piece 0 is the entry element, pieces 1, 2 ... the subdivisions.
@@ -37,6 +38,11 @@ class CSubjectConverter {
   // Unreadable list files are named in state.listErrors.
   explicit CSubjectConverter(ConversionState& state);
   virtual ~CSubjectConverter() = default;
+
+  // Readies a converter that served an earlier conversion for the next
+  // one: list errors go to state, and the next LoadLists looks at Config/
+  // afresh. Every heading starts afresh anyway.
+  void Reuse(ConversionState& state);
 
   // The folder that holds Config/; set before LoadLists.
   void SetApplicationDirectory(std::string_view directory);
@@ -132,8 +138,9 @@ class CSubjectConverter {
   // Adds "@" + code + value to the subfield list.
   void AddSubfield(char code, std::string_view value);
 
-  ConversionState& state_;
-  std::string configFolder_;  // <application folder>/Config
+  ConversionState* state_;
+  std::string applicationDirectory_;
+  std::string configFolder_;  // <application folder>/Config; empty until set
   // This conversion's look at Config/, begun by LoadLists (or by the first
   // list read without it).
   std::optional<ListFolderLook> listFolder_;

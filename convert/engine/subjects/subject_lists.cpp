@@ -66,11 +66,19 @@ std::string ConfigFolderOf(std::string_view directory) {
 }  // namespace
 
 // Room for the subfields of a usual heading: $a, a date, a few subdivisions.
-CSubjectConverter::CSubjectConverter(ConversionState& state) : state_(state) {
+CSubjectConverter::CSubjectConverter(ConversionState& state) : state_(&state) {
   subfields_.reserve(4);
 }
 
+void CSubjectConverter::Reuse(ConversionState& state) {
+  state_ = &state;
+  listFolder_.reset();
+}
+
+// A kept converter is mostly handed the folder it already has.
 void CSubjectConverter::SetApplicationDirectory(std::string_view directory) {
+  if (!configFolder_.empty() && directory == applicationDirectory_) return;
+  applicationDirectory_.assign(directory);
   configFolder_ = ConfigFolderOf(directory);
 }
 
@@ -93,8 +101,8 @@ std::shared_ptr<const ListEntries> CSubjectConverter::ReadListFile(std::string_v
   if (!listFolder_) listFolder_.emplace(configFolder_);
   auto entries = listFolder_->Read(name);
   if (!entries) {
-    state_.listErrors.append(name);
-    state_.listErrors.push_back(kESC);
+    state_->listErrors.append(name);
+    state_->listErrors.push_back(kESC);
   }
   return entries;
 }
@@ -115,7 +123,8 @@ void CSubjectConverter::LoadCorporateList() {
 
 void CSubjectConverter::LoadReplacementList() {
   auto lines = ReadListFile("List(Write-Format).txt");
-  if (lines) replacements_ = SharedPairsOf(lines);
+  // Also cleared: a kept converter may hold the pairs of an earlier read.
+  replacements_ = lines ? SharedPairsOf(lines) : nullptr;
 }
 
 bool CSubjectConverter::IsPersonName(std::string_view text) const {
