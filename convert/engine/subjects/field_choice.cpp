@@ -170,7 +170,8 @@ void CSubjectConverter::CodeSubdivisions(std::string_view text) {
 }
 
 bool CSubjectConverter::IsYear(std::string_view text) const {
-  return OnlyDigitsWithout(text, {"?", "A.D.", "B.C.", "AD", "BC", ",", "，", "-", "ー", " "});
+  static const DigitsAfterDeleting kYear{"?", "A.D.", "B.C.", "AD", "BC", ",", "，", "-", "ー", " "};
+  return kYear.Holds(text);
 }
 
 void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::string_view system) {

@@ -125,8 +125,9 @@ std::optional<std::string> CSubjectConverter::CutParenthesisedQualifier(const st
     return std::string(before);
   }
   if (CutRulerQualifier(t)) return std::string(before);
-  if (!OnlyDigitsWithout(t,
-                         {"ca.", "B.C.", "世紀", "清", "明", "元", "ー", ",", " ", "-", ")", "?"})) {
+  static const DigitsAfterDeleting kDate{"ca.", "B.C.", "世紀", "清", "明", "元",
+                                         "ー",  ",",    " ",    "-",  ")",  "?"};
+  if (!kDate.Holds(t)) {
     resume = close + 1;
     return std::nullopt;
   }
@@ -159,8 +160,8 @@ bool CSubjectConverter::CutRulerQualifier(std::string_view t) {
 std::optional<std::string> CSubjectConverter::CutDateAfterComma(const std::string& p,
                                                                 size_t comma) {
   const std::string_view r = std::string_view(p).substr(comma + 1);
-  if (!HasAsciiDigit(r) ||
-      !OnlyDigitsWithout(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", ")", "?"}))
+  static const DigitsAfterDeleting kDate{"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", ")", "?"};
+  if (!HasAsciiDigit(r) || !kDate.Holds(r))
     return std::nullopt;
   const std::string v = WithDashBlanks(gbk::Trim(DeleteEach(r, {")"})));
   if (v.size() < kShortestQualifier) return p;
@@ -173,8 +174,9 @@ std::optional<std::string> CSubjectConverter::CutDateAtEnd(const std::string& p,
   if (!StartsAt(p, at, "ca.") && !StartsAt(p, at, "B.C.") && !IsDigit(p[at]))
     return std::nullopt;
   const std::string_view r = std::string_view(p).substr(at);
-  if (!HasAsciiDigit(r) ||
-      !OnlyDigitsWithout(r, {"ca.", "B.C.", "世紀", "世", "ー", ",", " ", "-", "(", ")", "?"}))
+  static const DigitsAfterDeleting kDate{"ca.", "B.C.", "世紀", "世", "ー", ",",
+                                         " ",   "-",    "(",    ")",  "?"};
+  if (!HasAsciiDigit(r) || !kDate.Holds(r))
     return std::nullopt;
   const std::string v = WithDashBlanks(gbk::Trim(WithoutParentheses(r)));
   if (v.size() < kShortestQualifier) return p;

@@ -123,27 +123,34 @@ std::string DeleteEach(std::string_view text, std::initializer_list<std::string_
 }
 
 bool OnlyDigitsWithout(std::string_view text, std::initializer_list<std::string_view> patterns) {
-  // Deleting takes out only bytes of the patterns: a byte that is neither
-  // a digit nor in any pattern stays, whatever is deleted around it.
-  // A pattern of one byte below 0x40 takes out every such byte (each is a
-  // character of its own), whatever was deleted before: a text of digits
-  // and such bytes alone is digits at the end.
-  bool deletable[256] = {};
-  bool alone[256] = {};
-  for (std::string_view p : patterns) {
-    for (char c : p) deletable[static_cast<unsigned char>(c)] = true;
+  return DigitsAfterDeleting(patterns).Holds(text);
+}
+
+// Deleting takes out only bytes of the patterns: a byte that is neither a
+// digit nor in any pattern stays, whatever is deleted around it. A pattern
+// of one byte below 0x40 takes out every such byte (each is a character of
+// its own), whatever was deleted before: a text of digits and such bytes
+// alone is digits at the end.
+DigitsAfterDeleting::DigitsAfterDeleting(std::initializer_list<std::string_view> patterns)
+    : patterns_(patterns) {
+  for (std::string_view p : patterns_) {
+    for (char c : p) deletable_[static_cast<unsigned char>(c)] = true;
     if (p.size() == 1 && static_cast<unsigned char>(p[0]) < 0x40)
-      alone[static_cast<unsigned char>(p[0])] = true;
+      alone_[static_cast<unsigned char>(p[0])] = true;
   }
+}
+
+bool DigitsAfterDeleting::Holds(std::string_view text) const {
   bool onlyAlone = true;
   for (char c : text) {
     if (c >= '0' && c <= '9') continue;
     const auto b = static_cast<unsigned char>(c);
-    if (!deletable[b]) return false;
-    onlyAlone = onlyAlone && alone[b];
+    if (!deletable_[b]) return false;
+    onlyAlone = onlyAlone && alone_[b];
   }
   if (onlyAlone) return true;
-  std::string rest = DeleteEach(text, patterns);
+  std::string rest(text);
+  for (std::string_view p : patterns_) ReplaceAllIn(rest, p, "");
   return !HasNonDigit(rest);
 }
 

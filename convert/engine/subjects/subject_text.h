@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace convert::subject_text {
 
@@ -23,6 +24,19 @@ std::string DeleteEach(std::string_view text, std::initializer_list<std::string_
 // True when the text consists of ASCII digits only once each pattern is
 // deleted, one after the other (an empty text too).
 bool OnlyDigitsWithout(std::string_view text, std::initializer_list<std::string_view> patterns);
+// OnlyDigitsWithout for one fixed list of patterns, its byte tables made
+// once: the steps ask it of each piece with the same lists.
+class DigitsAfterDeleting {
+ public:
+  // The patterns must outlive the object (the steps' are literals).
+  DigitsAfterDeleting(std::initializer_list<std::string_view> patterns);
+  bool Holds(std::string_view text) const;
+
+ private:
+  std::vector<std::string_view> patterns_;
+  bool deletable_[256] = {};
+  bool alone_[256] = {};
+};
 // The text without blanks and white space at its end (the blanks of
 // gbk::Trim; gbk::TrimmedView cuts both ends).
 std::string_view TrimmedRightView(std::string_view text);
