@@ -112,6 +112,21 @@ std::string JoinDoubleByte(std::string t) {
   return t;
 }
 
+// Whether a pair of c stands anywhere with a blank in front or behind it, or
+// (with sameBehind) a third c behind it; with anywhere, whether a pair stands
+// anywhere at all. The spacing replacements' patterns each hold the pair so,
+// and a text without one is searched no further. Looked at as bytes (where
+// the GBK search finds a pattern, the bytes hold it too), in a plain loop:
+// the texts are a few dozen bytes.
+bool PairWithNeighbour(std::string_view t, char c, bool sameBehind, bool anywhere = false) {
+  for (size_t i = 1; i < t.size(); ++i) {
+    if (t[i] != c || t[i - 1] != c) continue;
+    if (anywhere || (i >= 2 && t[i - 2] == ' ')) return true;
+    if (i + 1 < t.size() && (t[i + 1] == ' ' || (sameBehind && t[i + 1] == c))) return true;
+  }
+  return false;
+}
+
 bool InDateRun(std::string_view t, size_t i) {
   const char c = t[i];
   if (IsDigit(c) || c == ' ' || c == '.' || c == 'C') return true;
@@ -168,7 +183,7 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
     i += len;
   }
   t.append(trimmed.substr(copied));
-  if (t.find('-') != std::string::npos) {
+  if (PairWithNeighbour(t, '-', false)) {
     ReplaceWhileFoundIn(t, "-- ", "--");
     ReplaceWhileFoundIn(t, " --", "--");
   }
@@ -204,14 +219,18 @@ std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
   // A pattern is looked for only where its bytes occur; the replacements
   // write nothing but "_", and the parentheses matter only around a "__".
   if (t.find("ーー") != std::string::npos) ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
-  if (t.find('-') != std::string::npos) {
+  // Both dash patterns hold "--"; the three mark patterns hold "__" with a
+  // blank or a third "_" next to it.
+  if (PairWithNeighbour(t, '-', false, /*anywhere=*/true)) {
     ReplaceWhileFoundIn(t, "---", kSubdivisionMark);
     ReplaceWhileFoundIn(t, "--", kSubdivisionMark);
   }
   if (t.find('_') == std::string::npos) return t;
-  ReplaceWhileFoundIn(t, "____", kSubdivisionMark);
-  ReplaceWhileFoundIn(t, " __", kSubdivisionMark);
-  ReplaceWhileFoundIn(t, "__ ", kSubdivisionMark);
+  if (PairWithNeighbour(t, '_', true)) {
+    ReplaceWhileFoundIn(t, "____", kSubdivisionMark);
+    ReplaceWhileFoundIn(t, " __", kSubdivisionMark);
+    ReplaceWhileFoundIn(t, "__ ", kSubdivisionMark);
+  }
   // Inside parentheses "__" is a range dash, not a subdivision: (1868__1912).
   // Parentheses are below 0x40, so the byte walk sees only whole characters.
   // Written anew in one pass: the inner text is the end of out.

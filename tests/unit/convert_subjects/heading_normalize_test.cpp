@@ -27,6 +27,8 @@ TEST(HeadingNormalizeTest, ToHalfWidth) {
       {"ー1", "ー1"},              // nothing before it
       {"A -- B", "A--B"},
       {"A--  B", "A--B"},
+      {"A --B", "A--B"},            // a blank on one side only
+      {"A- -B", "A- -B"},           // no "--"
       {"a~b", "a-b"},
       {"魚~", "魚-"},              // 魚 is F4 7E: its trail byte is no "~"
       {"日本　歴史", "日本　歴史"},  // the full-width blank stays
@@ -53,6 +55,10 @@ TEST(HeadingNormalizeTest, MarkSubdivisions) {
       {"日本---歴史", "日本__歴史"},
       {"日本____歴史", "日本__歴史"},
       {"日本 __ 歴史", "日本__歴史"},
+      {"日本 __歴史", "日本__歴史"},   // a blank on one side only
+      {"日本__ 歴史", "日本__歴史"},
+      {"日本 --歴史", "日本__歴史"},   // the blank is next to the new mark
+      {"日本_ _歴史", "日本_ _歴史"},  // no "__"
       {"X(1868__1912)", "X(1868-1912)"},
       {"X(1868--1912)__Y(a__b)", "X(1868-1912)__Y(a-b)"},
       {"a)__b", "a)__b"},             // a ")" without "(" changes nothing
