@@ -1,6 +1,7 @@
 // The first half of the heading conversion: the steps that bring a heading
 // into its normal form (width, site replacements, subdivision marks, spacing,
 // dates before Christ) and the script of its entry element.
+#include <algorithm>
 #include <utility>
 
 #include "convert/engine/gbk_search.h"
@@ -257,7 +258,11 @@ std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
 std::string CSubjectConverter::NormalizeSpacing(std::string text, std::string_view kind) const {
   // Every pass acts only at a "-", "/", "," or blank (all below 0x40, so
   // never a trail byte): a text without any is left as it is.
-  if (text.find_first_of("-/, ") == std::string::npos) return text;
+  // (A loop, not find_first_of: that calls memchr for each byte.)
+  const bool spaced = std::any_of(text.begin(), text.end(), [](char c) {
+    return c == '-' || c == '/' || c == ',' || c == ' ';
+  });
+  if (!spaced) return text;
   return JoinDoubleByte(SpaceCommas(DashesBetweenCharacters(TightenDashes(std::move(text)), kind)));
 }
 
@@ -267,7 +272,8 @@ std::string CSubjectConverter::NormalizeSpacing(std::string text, std::string_vi
 // stay ("Apollo 11 (Spacecraft)"). Runs begin only where a character begins.
 std::string CSubjectConverter::NormalizeBcDates(std::string text) const {
   // A run begins only at a digit or a "B": without either byte there is none.
-  if (text.find_first_of("0123456789B") == std::string::npos) return text;
+  if (std::none_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == 'B'; }))
+    return text;
   const std::string_view t = text;
   // Written anew in one pass: the text up to copied is in out, each run
   // changed.
