@@ -97,18 +97,14 @@ size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t f
   return hit == std::string_view::npos ? hit : hit - offset;
 }
 
-size_t RecordIndex::FindItemIn(std::string_view text, std::string_view tag, size_t from) const {
+size_t RecordIndex::FindShortItemIn(std::string_view text, std::string_view tag,
+                                    size_t from) const {
   const size_t offset = static_cast<size_t>(text.data() - text_.data());
   if (from > text.size()) return std::string_view::npos;
-  const size_t limit = offset + text.size();
-  size_t hit;
-  if (tag.size() >= 3) {
-    hit = FindTagBefore(tag, offset + from, limit);
-  } else {
-    char key[3] = {kRS};
-    std::copy(tag.begin(), tag.end(), key + 1);
-    hit = text_.substr(0, limit).find(std::string_view(key, 1 + tag.size()), offset + from);
-  }
+  char key[3] = {kRS};
+  std::copy(tag.begin(), tag.end(), key + 1);
+  const size_t hit = text_.substr(0, offset + text.size())
+                         .find(std::string_view(key, 1 + tag.size()), offset + from);
   return hit == std::string_view::npos ? hit : hit - offset;
 }
 
