@@ -83,9 +83,31 @@ void ItemViews(std::string_view text, std::span<const std::string_view> tags,
   }
   const char* const data = text.data();
   const size_t size = text.size();
-  // The item at RS position at, whose value ends at next (npos: the end).
-  auto read = [&](size_t at, size_t next) {
-    for (uint64_t left = unread; left != 0; left &= left - 1) {
+  // The RS bytes are found by blocks of 16 in one walk (a search call for
+  // each item would cost more); each item is read once the RS behind it,
+  // where its value ends, is found (the last one: at the end).
+  constexpr size_t kBlock = text::kByteBlock;
+  unsigned bits = 0;
+  size_t block = 0, ahead = 0;
+  for (size_t at = std::string_view::npos;;) {
+    while (bits == 0 && ahead < size) {
+      block = ahead;
+      if (size - ahead >= kBlock) {
+        bits = text::BytesEqual(data + ahead, kRS);
+      } else {
+        // The last block, from a copy: nothing past the text is read.
+        char tail[kBlock] = {};
+        std::memcpy(tail, data + ahead, size - ahead);
+        bits = text::BytesEqual(tail, kRS);
+      }
+      ahead += kBlock;
+    }
+    size_t next = std::string_view::npos;
+    if (bits != 0) {
+      next = block + static_cast<size_t>(__builtin_ctz(bits));
+      bits &= bits - 1;
+    }
+    for (uint64_t left = at == std::string_view::npos ? 0 : unread; left != 0; left &= left - 1) {
       const size_t i = static_cast<size_t>(__builtin_ctzll(left));
       const std::string_view tag = tags[i];
       const size_t n = tag.size();
@@ -107,30 +129,9 @@ void ItemViews(std::string_view text, std::span<const std::string_view> tags,
       if (begin < size && begin != next)
         values[i] = text.substr(begin, next == std::string_view::npos ? next : next - begin);
     }
-  };
-  // The RS bytes are found by blocks of 16 in one walk (a search call for
-  // each item would cost more); each item is read when the RS behind it is
-  // found, the last one at the end.
-  constexpr size_t kBlock = text::kByteBlock;
-  size_t at = std::string_view::npos;
-  for (size_t p = 0; p < size && unread != 0; p += kBlock) {
-    unsigned bits;
-    if (size - p >= kBlock) {
-      bits = text::BytesEqual(data + p, kRS);
-    } else {
-      // The last block, from a copy: nothing past the text is read.
-      char tail[kBlock] = {};
-      std::memcpy(tail, data + p, size - p);
-      bits = text::BytesEqual(tail, kRS);
-      bits &= (1u << (size - p)) - 1;
-    }
-    for (; bits != 0 && unread != 0; bits &= bits - 1) {
-      const size_t next = p + static_cast<size_t>(__builtin_ctz(bits));
-      if (at != std::string_view::npos) read(at, next);
-      at = next;
-    }
+    if (next == std::string_view::npos || unread == 0) return;
+    at = next;
   }
-  if (at != std::string_view::npos && unread != 0) read(at, std::string_view::npos);
 }
 
 std::string_view FirstField(std::string_view record, std::string_view tag) {
