@@ -27,8 +27,8 @@ constexpr size_t kBlock = text::kByteBlock;
 }  // namespace
 
 RecordIndex::RecordIndex(std::string_view text) : text_(text) {
-  // The RS positions are gathered in one walk, then bucketed, counted and
-  // placed: the runs come out in text order. An RS with fewer than three
+  // The RS positions are gathered and bucketed in one walk, then counted
+  // and placed: the runs come out in text order. An RS with fewer than three
   // bytes behind it begins no key the runs serve (shorter keys are searched
   // in the text), so the walk stops short of the last three bytes.
   // Records of usual size are gathered on the stack.
@@ -37,7 +37,12 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   std::vector<uint32_t> more;
   std::vector<uint8_t> moreBuckets;
   uint32_t* found = local;
+  uint8_t* buckets = localBuckets;
   size_t count = 0, room = kLocalPositions;
+  // The runs are laid out in the order their buckets first occur: only the
+  // buckets in use are visited.
+  uint8_t used[256];
+  size_t usedCount = 0;
   const char* const base = text.data();
   const size_t reach = text.size() > 3 ? text.size() - 3 : 0;
   for (size_t p = 0; p < reach; p += kBlock) {
@@ -54,26 +59,22 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
     if (count + kBlock > room) {
       // A long record: the rest goes to the heap.
       room *= 2;
-      if (found == local) more.assign(local, local + count);
+      if (found == local) {
+        more.assign(local, local + count);
+        moreBuckets.assign(localBuckets, localBuckets + count);
+      }
       more.resize(room);
+      moreBuckets.resize(room);
       found = more.data();
+      buckets = moreBuckets.data();
     }
-    for (; bits != 0; bits &= bits - 1)
-      found[count++] = static_cast<uint32_t>(p + static_cast<size_t>(__builtin_ctz(bits)));
-  }
-  uint8_t* buckets = localBuckets;
-  if (count > kLocalPositions) {
-    moreBuckets.resize(count);
-    buckets = moreBuckets.data();
-  }
-  // The runs are laid out in the order their buckets first occur: only the
-  // buckets in use are visited.
-  uint8_t used[256];
-  size_t usedCount = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const unsigned b = Bucket(base + found[i] + 1);
-    buckets[i] = static_cast<uint8_t>(b);
-    if (runLength_[b]++ == 0) used[usedCount++] = static_cast<uint8_t>(b);
+    for (; bits != 0; bits &= bits - 1) {
+      const size_t at = p + static_cast<size_t>(__builtin_ctz(bits));
+      const unsigned b = Bucket(base + at + 1);
+      found[count] = static_cast<uint32_t>(at);
+      buckets[count++] = static_cast<uint8_t>(b);
+      if (runLength_[b]++ == 0) used[usedCount++] = static_cast<uint8_t>(b);
+    }
   }
   std::array<uint32_t, 256> next;
   uint32_t total = 0;
