@@ -1,4 +1,5 @@
 // The monograph's control and coded fields: 001, 010, 099, 100 and 105.
+#include "convert/builders/joined_view.h"
 #include "convert/books/book_converter.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -23,7 +24,7 @@ std::string_view ItemOr(const ConversionState& state, std::string_view tag,
 void CBookConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (id != kEnd) rt.InsertField("001", std::string("03(NII)").append(id), FieldPlace::kLastOfTag);
+  if (id != kEnd) rt.InsertField("001", JoinedView("03(NII)", id), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddIsbnFields() {
@@ -65,13 +66,13 @@ void CBookConverter::AddCallNumber() {
   CRecordText rt(state_);
   std::string_view callNumber = ItemView(state_, state_.workRecord, "CALN=");
   if (callNumber != kEnd)
-    rt.InsertField("099", std::string("  @a").append(callNumber), FieldPlace::kLastOfTag);
+    rt.InsertField("099", JoinedView("  @a", callNumber), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
-  std::string text = "  @a";
-  text.reserve(48);
+  InlineText text;
+  text += "  @a";
   const std::string_view entered = ItemView(state_, state_.workRecord, "CRTDT=");
   if (entered != kEnd)
     text += entered;
@@ -89,13 +90,11 @@ void CBookConverter::AddGeneralProcessingData() {
 void CBookConverter::AddTextualCodedData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
-  std::string text = "  @a";
-  text.reserve(20);
   const bool physical = FirstGroup(state_, record, "<PHYS>", "</PHYS>") != kEnd;
-  text += physical ? "y   z   " : "        ";
-  text += ItemView(state_, record, "TYPE=") == "m" ? " " : "0";
-  text += "00yy";
-  rt.InsertField("105", text, FieldPlace::kLastOfTag);
+  rt.InsertField("105",
+                 JoinedView("  @a", physical ? "y   z   " : "        ",
+                            ItemView(state_, record, "TYPE=") == "m" ? " " : "0", "00yy"),
+                 FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

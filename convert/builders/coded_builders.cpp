@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/conversion_clock.h"
@@ -101,7 +102,7 @@ void CSeriesConverter::AddCountryField() {
   CRecordText rt(state_);
   std::string_view country = ItemView(state_, state_.workRecord, "CNTRY=");
   if (Present(country))
-    rt.InsertField("102", std::string("  @a").append(rt.LookupCountryCode(country)),
+    rt.InsertField("102", JoinedView("  @a", rt.LookupCountryCode(country)),
                    FieldPlace::kLastOfTag);
 }
 
@@ -109,7 +110,7 @@ void CSeriesConverter::AddFormOfItem() {
   CRecordText rt(state_);
   std::string_view form = ItemView(state_, state_.workRecord, "GMD=");
   char code = CodeFor(form, {{"b", 'f'}, {"d", 'h'}}, 'r');
-  rt.InsertField("106", std::string("  @a") + code, FieldPlace::kLastOfTag);
+  rt.InsertField("106", JoinedView("  @a", std::string_view(&code, 1)), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddSerialCodedData() {

@@ -1,5 +1,6 @@
 // The identifying and number fields: leader byte 8, 001, 005, 010, 011, 020,
 // 022, 035 and 801.
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/conversion_clock.h"
@@ -31,7 +32,7 @@ void CSeriesConverter::AdjustLeaderForSeries() {
 void CSeriesConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (Present(id)) rt.InsertField("001", std::string("13(NII)").append(id), FieldPlace::kLastOfTag);
+  if (Present(id)) rt.InsertField("001", JoinedView("13(NII)", id), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddVersionIdentifier() {
@@ -90,11 +91,12 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
   // behind the indicators; without a country it follows $b.
   if (Present(country))
     rt.InsertField(tag,
-                   Joined("  @a", gbk::TrimmedView(rt.LookupCountryCode(country)), "@b",
-                          gbk::TrimmedView(number)),
+                   JoinedView("  @a", gbk::TrimmedView(rt.LookupCountryCode(country)), "@b",
+                              gbk::TrimmedView(number)),
                    FieldPlace::kLastOfTag);
   else
-    rt.InsertField(tag, Joined("  @b", gbk::TrimmedView(number), "@aJP"), FieldPlace::kLastOfTag);
+    rt.InsertField(tag, JoinedView("  @b", gbk::TrimmedView(number), "@aJP"),
+                   FieldPlace::kLastOfTag);
 }
 
 }  // namespace
@@ -111,18 +113,18 @@ void CSeriesConverter::AddSystemControlNumber() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
   if (Present(id))
-    rt.InsertField("035", std::string("  @a(NII)").append(id), FieldPlace::kLastOfTag);
+    rt.InsertField("035", JoinedView("  @a(NII)", id), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddOriginatingSource() {
   CRecordText rt(state_);
-  std::string field = " 0@aJP@bNII@c";
+  constexpr std::string_view kSource = " 0@aJP@bNII@c";
   std::string_view renewed = ItemView(state_, state_.workRecord, "RNWDT=");
   if (Present(renewed))
-    field.append(renewed);
+    rt.InsertField("801", JoinedView(kSource, renewed), FieldPlace::kLastOfTag);
   else
-    field.append(FormatConversionTime(state_, "%Y%m%d"));
-  rt.InsertField("801", field, FieldPlace::kLastOfTag);
+    rt.InsertField("801", JoinedView(kSource, FormatConversionTime(state_, "%Y%m%d")),
+                   FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

@@ -1,6 +1,7 @@
 // The subject and classification block: one 6xx field per <SH> group, the
 // classification numbers of other schemes (675 UDC, 676 Dewey, 680 LCC, 686
 // NDC, NLM, NDL) and the Chinese Library Classification numbers (690).
+#include <algorithm>
 #include <optional>
 
 #include "convert/builders/later_editions.h"
@@ -61,22 +62,30 @@ void CSeriesConverter::AddClassificationFields() {
     const std::string_view number = FirstItem(state_, group, "CLSD=");
     if (Present(number)) InsertSubfieldInto(rt, c.text, "@a", number);
     c.scheme = FirstItem(state_, group, "CLSK=");
+    if (groups.empty()) groups.reserve(4);  // records mostly hold a few
     groups.push_back(std::move(c));
   }
 
   // NDC numbers first, a number dropped when a later group has it in a
   // greater edition.
-  std::vector<std::string> ndc;
-  for (const Classification& c : groups) {
-    if (Present(c.scheme) && BeginsWith(c.scheme, "NDC")) {
-      ndc.push_back(rt.InsertSubfield(c.text, "@2", c.scheme, 2));
-    }
-  }
+  auto isNdc = [](const Classification& c) {
+    return Present(c.scheme) && BeginsWith(c.scheme, "NDC");
+  };
   // The schemes' tags alternate: the fields go in together.
   PendingFields fields;
-  const std::vector<bool> superseded = SupersededByLater(ndc);
-  for (size_t i = 0; i < ndc.size(); ++i) {
-    if (!superseded[i]) fields.Add("686", ndc[i]);
+  if (std::count_if(groups.begin(), groups.end(), isNdc) == 1) {
+    // A number alone has no later one to drop it.
+    const Classification& c = *std::find_if(groups.begin(), groups.end(), isNdc);
+    fields.Add("686", rt.InsertSubfield(c.text, "@2", c.scheme, 2));
+  } else {
+    std::vector<std::string> ndc;
+    for (const Classification& c : groups) {
+      if (isNdc(c)) ndc.push_back(rt.InsertSubfield(c.text, "@2", c.scheme, 2));
+    }
+    const std::vector<bool> superseded = SupersededByLater(ndc);
+    for (size_t i = 0; i < ndc.size(); ++i) {
+      if (!superseded[i]) fields.Add("686", ndc[i]);
+    }
   }
 
   for (const Classification& c : groups) {
