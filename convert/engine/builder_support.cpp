@@ -92,14 +92,7 @@ void ItemViews(std::string_view text, std::span<const std::string_view> tags,
   for (size_t at = std::string_view::npos;;) {
     while (bits == 0 && ahead < size) {
       block = ahead;
-      if (size - ahead >= kBlock) {
-        bits = text::BytesEqual(data + ahead, kRS);
-      } else {
-        // The last block, from a copy: nothing past the text is read.
-        char tail[kBlock] = {};
-        std::memcpy(tail, data + ahead, size - ahead);
-        bits = text::BytesEqual(tail, kRS);
-      }
+      bits = text::BytesEqualWithin(data + ahead, size - ahead, kRS);
       ahead += kBlock;
     }
     size_t next = std::string_view::npos;

@@ -46,15 +46,8 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   const char* const base = text.data();
   const size_t reach = text.size() > 3 ? text.size() - 3 : 0;
   for (size_t p = 0; p < reach; p += kBlock) {
-    unsigned bits;
-    if (reach - p >= kBlock) {
-      bits = text::BytesEqual(base + p, kRS);
-    } else {
-      // The last block, from a copy: the walk reads nothing past reach.
-      char tail[kBlock] = {};
-      std::memcpy(tail, base + p, reach - p);
-      bits = text::BytesEqual(tail, kRS);
-    }
+    // The last block is read from a copy: the walk reads nothing past reach.
+    unsigned bits = text::BytesEqualWithin(base + p, reach - p, kRS);
     if (bits == 0) continue;
     if (count + kBlock > room) {
       // A long record: the rest goes to the heap.
