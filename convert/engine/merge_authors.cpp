@@ -59,21 +59,41 @@ size_t TagOf(std::string_view item) {
   return k;
 }
 
-// Reads the first item of each tag, all in one walk over the items.
+// Reads the first item of each tag, all in one walk over the items. The
+// items are short: the RS bytes are found sixteen at a time from a mask
+// rather than by a search call per item.
 AuthorItems ReadAuthor(std::string_view text, size_t order) {
   AuthorItems author;
   author.order = order;
   for (std::string_view& v : author.values) v = kEnd;
   size_t left = kTagCount;
-  for (size_t p = text.find(kRS); p != std::string_view::npos && left > 0;
-       p = text.find(kRS, p + 1)) {
+  // The item behind the RS at p; false once every tag has its item.
+  auto take = [&](size_t p) {
     const std::string_view item = text.substr(p + 1);
     const size_t k = TagOf(item);
-    if (k == kTagCount || author.values[k].data() != kEnd.data()) continue;
+    if (k == kTagCount || author.values[k].data() != kEnd.data()) return true;
     const std::string_view rest = item.substr(kTags[k].size());
     author.values[k] = rest.substr(0, rest.find(kRS));
-    --left;
+    return --left > 0;
+  };
+  const char* const data = text.data();
+  const size_t size = text.size();
+  // Sixteen bytes as one value (the compiler's vector extension: SSE2
+  // compares and a byte mask, no intrinsics header).
+  typedef char Bytes16 __attribute__((vector_size(16)));
+  constexpr Bytes16 rs = {kRS, kRS, kRS, kRS, kRS, kRS, kRS, kRS,
+                          kRS, kRS, kRS, kRS, kRS, kRS, kRS, kRS};
+  size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    Bytes16 v;
+    std::memcpy(&v, data + i, sizeof v);
+    for (unsigned mask = static_cast<unsigned>(__builtin_ia32_pmovmskb128((Bytes16)(v == rs)));
+         mask != 0; mask &= mask - 1) {
+      if (!take(i + static_cast<size_t>(__builtin_ctz(mask)))) return author;
+    }
   }
+  for (; i < size; ++i)
+    if (data[i] == kRS && !take(i)) return author;
   return author;
 }
 
