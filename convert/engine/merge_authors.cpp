@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -125,12 +126,16 @@ void AuthorDataMerge::MergeAuthorData() {
   static constexpr size_t kIdLength = 10;
   // The linked records by their ID, those of one ID in their order, so that
   // an id finds its records by a binary search.
-  std::vector<AuthorItems> authors;
-  authors.reserve(state_.linkedAuthorRecords.size());
+  // A record names a few authors: their items are held on the stack.
+  constexpr size_t kHeld = 16;
+  const size_t count = state_.linkedAuthorRecords.size();
+  AuthorItems held[kHeld];
+  std::vector<AuthorItems> more(count > kHeld ? count : 0);
+  const std::span<AuthorItems> authors(count > kHeld ? more.data() : held, count);
   size_t broughtSize = 0;
-  for (const std::string& text : state_.linkedAuthorRecords) {
-    authors.push_back(ReadAuthor(text, authors.size()));
-    broughtSize += authors.back().BroughtSize();
+  for (size_t i = 0; i < count; ++i) {
+    authors[i] = ReadAuthor(state_.linkedAuthorRecords[i], i);
+    broughtSize += authors[i].BroughtSize();
   }
   auto byId = [](const AuthorItems& a, const AuthorItems& b) {
     return a.id() != b.id() ? a.id() < b.id() : a.order < b.order;
