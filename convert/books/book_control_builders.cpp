@@ -1,5 +1,6 @@
 // The monograph's control and coded fields: 001, 010, 099, 100 and 105.
 #include "convert/books/book_converter.h"
+#include "convert/builders/stack_field.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/engine/builder_support.h"
@@ -23,41 +24,37 @@ std::string_view ItemOr(const ConversionState& state, std::string_view tag,
 void CBookConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (id != kEnd) rt.InsertField("001", std::string("03(NII)").append(id), FieldPlace::kLastOfTag);
+  if (id != kEnd) rt.InsertField("001", StackField("03(NII)").Append(id).View(), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddIsbnFields() {
   CRecordText rt(state_);
-  // One text for every group's field, with room for a usual one: the
-  // subfields are appended without the text growing step by step.
-  std::string text;
-  text.reserve(64);
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    text.assign("  ");
+    StackField text("  ");
     bool numbered = false;
     static constexpr std::string_view kTags[] = {"ISBN=", "XISBN=", "VOL=", "PRICE="};
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     const auto [isbn, cancelled, volume, price] = values;
     if (isbn != kEnd) {
-      text.append("@a").append(isbn);
+      text.Append("@a").Append(isbn);
       numbered = true;
     }
     if (cancelled != kEnd) {
-      text.append("@z").append(cancelled);
+      text.Append("@z").Append(cancelled);
       state_.conversionWarnings.append(kIsbnWarning).push_back(kESC);
       numbered = true;
     }
-    if (volume != kEnd) text.append("@b").append(volume);
+    if (volume != kEnd) text.Append("@b").Append(volume);
     if (price != kEnd) {
-      text.append("@d");
+      text.Append("@d");
       if (price.starts_with(kYen))
-        text.append(price.substr(kYen.size())).append(kYenSuffix);
+        text.Append(price.substr(kYen.size())).Append(kYenSuffix);
       else
-        text.append(price);
+        text.Append(price);
       numbered = true;
     }
-    if (numbered) rt.InsertField("010", text, FieldPlace::kLastOfTag);
+    if (numbered) rt.InsertField("010", text.View(), FieldPlace::kLastOfTag);
   }
 }
 
@@ -70,32 +67,28 @@ void CBookConverter::AddCallNumber() {
 
 void CBookConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
-  std::string text = "  @a";
-  text.reserve(48);
+  StackField text("  @a");
   const std::string_view entered = ItemView(state_, state_.workRecord, "CRTDT=");
-  if (entered != kEnd)
-    text += entered;
-  else
-    text += FormatConversionTime(state_, "%Y%m%d");
-  text += ItemOr(state_, "REPRO=", "d");
-  text += ItemOr(state_, "YEAR1=", "    ");
-  text += ItemOr(state_, "YEAR2=", "    ");
-  text += "km ";
-  text += "y0jpny50      ";
-  text += ItemOr(state_, "TILL=", "da");
-  rt.InsertField("100", text, FieldPlace::kLastOfTag);
+  char buffer[kConversionTimeBuffer];
+  text.Append(entered != kEnd ? entered : FormatConversionTime(state_, "%Y%m%d", buffer));
+  text.Append(ItemOr(state_, "REPRO=", "d"));
+  text.Append(ItemOr(state_, "YEAR1=", "    "));
+  text.Append(ItemOr(state_, "YEAR2=", "    "));
+  text.Append("km ");
+  text.Append("y0jpny50      ");
+  text.Append(ItemOr(state_, "TILL=", "da"));
+  rt.InsertField("100", text.View(), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddTextualCodedData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
-  std::string text = "  @a";
-  text.reserve(20);
+  StackField text("  @a");
   const bool physical = FirstGroup(state_, record, "<PHYS>", "</PHYS>") != kEnd;
-  text += physical ? "y   z   " : "        ";
-  text += ItemView(state_, record, "TYPE=") == "m" ? " " : "0";
-  text += "00yy";
-  rt.InsertField("105", text, FieldPlace::kLastOfTag);
+  text.Append(physical ? "y   z   " : "        ");
+  text.Append(ItemView(state_, record, "TYPE=") == "m" ? " " : "0");
+  text.Append("00yy");
+  rt.InsertField("105", text.View(), FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

@@ -1,6 +1,7 @@
 // The identifying and number fields: leader byte 8, 001, 005, 010, 011, 020,
 // 022, 035 and 801.
 #include "convert/builders/series_converter.h"
+#include "convert/builders/stack_field.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/conversion_clock.h"
 #include "convert/engine/nii_ranges.h"
@@ -10,11 +11,11 @@ namespace convert {
 namespace {
 
 // Eight bytes (an ISSN without its hyphen) get "-" in front of the fifth.
-void AppendIssn(std::string& field, std::string_view value) {
+void AppendIssn(StackField& field, std::string_view value) {
   if (value.size() == 8)
-    field.append(value.substr(0, 4)).append("-").append(value.substr(4));
+    field.Append(value.substr(0, 4)).Append("-").Append(value.substr(4));
   else
-    field.append(value);
+    field.Append(value);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void CSeriesConverter::AdjustLeaderForSeries() {
 void CSeriesConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (Present(id)) rt.InsertField("001", std::string("13(NII)").append(id), FieldPlace::kLastOfTag);
+  if (Present(id)) rt.InsertField("001", StackField("13(NII)").Append(id).View(), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddVersionIdentifier() {
@@ -48,16 +49,16 @@ void CSeriesConverter::AddIsbnFields() {
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     const auto [isbn, cancelled, volume, price] = values;
-    std::string field = "  ";
-    if (Present(isbn)) field.append("@a").append(isbn);
+    StackField field("  ");
+    if (Present(isbn)) field.Append("@a").Append(isbn);
     if (Present(cancelled)) {
-      field.append("@z").append(cancelled);
+      field.Append("@z").Append(cancelled);
       AppendWarning(state_, kIsbnWarning);
     }
-    if (Present(volume)) field.append("@b").append(volume);
-    if (Present(price)) field.append("@d").append(price);
+    if (Present(volume)) field.Append("@b").Append(volume);
+    if (Present(price)) field.Append("@d").Append(price);
     if (Present(isbn) || Present(cancelled) || Present(price))
-      rt.InsertField("010", field, FieldPlace::kLastOfTag);
+      rt.InsertField("010", field.View(), FieldPlace::kLastOfTag);
   }
 }
 
@@ -66,14 +67,14 @@ void CSeriesConverter::AddIssnField() {
   std::string_view issn = ItemView(state_, state_.workRecord, "ISSN=");
   std::string_view cancelled = ItemView(state_, state_.workRecord, "XISSN=");
   std::string_view price = ItemView(state_, state_.workRecord, "PRICE=");
-  std::string field = "  ";
-  if (Present(issn)) AppendIssn(field.append("@a"), issn);
+  StackField field("  ");
+  if (Present(issn)) AppendIssn(field.Append("@a"), issn);
   if (Present(cancelled)) {
-    AppendIssn(field.append("@z"), cancelled);
+    AppendIssn(field.Append("@z"), cancelled);
     AppendWarning(state_, kIssnWarning);
   }
-  if (Present(price)) field.append("@d").append(price);
-  if (field != "  ") rt.InsertField("011", field, FieldPlace::kLastOfTag);
+  if (Present(price)) field.Append("@d").Append(price);
+  if (field.View() != "  ") rt.InsertField("011", field.View(), FieldPlace::kLastOfTag);
 }
 
 namespace {
@@ -88,13 +89,13 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
   std::string_view country = ItemView(state, state.workRecord, "CNTRY=");
   // $a sorts in front of the $b that opens the field, so it goes right
   // behind the indicators; without a country it follows $b.
+  StackField field;
   if (Present(country))
-    rt.InsertField(tag,
-                   Joined("  @a", gbk::TrimmedView(rt.LookupCountryCode(country)), "@b",
-                          gbk::TrimmedView(number)),
-                   FieldPlace::kLastOfTag);
+    field.Append("  @a").Append(gbk::TrimmedView(rt.LookupCountryCode(country))).Append("@b")
+        .Append(gbk::TrimmedView(number));
   else
-    rt.InsertField(tag, Joined("  @b", gbk::TrimmedView(number), "@aJP"), FieldPlace::kLastOfTag);
+    field.Append("  @b").Append(gbk::TrimmedView(number)).Append("@aJP");
+  rt.InsertField(tag, field.View(), FieldPlace::kLastOfTag);
 }
 
 }  // namespace
@@ -111,18 +112,16 @@ void CSeriesConverter::AddSystemControlNumber() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
   if (Present(id))
-    rt.InsertField("035", std::string("  @a(NII)").append(id), FieldPlace::kLastOfTag);
+    rt.InsertField("035", StackField("  @a(NII)").Append(id).View(), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddOriginatingSource() {
   CRecordText rt(state_);
-  std::string field = " 0@aJP@bNII@c";
+  StackField field(" 0@aJP@bNII@c");
   std::string_view renewed = ItemView(state_, state_.workRecord, "RNWDT=");
-  if (Present(renewed))
-    field.append(renewed);
-  else
-    field.append(FormatConversionTime(state_, "%Y%m%d"));
-  rt.InsertField("801", field, FieldPlace::kLastOfTag);
+  char buffer[kConversionTimeBuffer];
+  field.Append(Present(renewed) ? renewed : FormatConversionTime(state_, "%Y%m%d", buffer));
+  rt.InsertField("801", field.View(), FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert
