@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "convert/builders/series_converter.h"
+#include "convert/builders/stack_field.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
@@ -44,7 +45,7 @@ std::string NameOf(const CRecordText& rt, std::string_view field) {
 void CSeriesConverter::AddGeneralNotes() {
   CRecordText rt(state_);
   for (std::string_view note : Items(state_, "NOTE=")) {
-    rt.InsertField("300", std::string("  @a").append(note), FieldPlace::kLastOfTag);
+    rt.InsertField("300", StackField("  @a").Append(note).View(), FieldPlace::kLastOfTag);
   }
 }
 
