@@ -3,10 +3,13 @@
 #include "convert/engine/merge_authors.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
@@ -126,17 +129,20 @@ void AuthorDataMerge::MergeAuthorData() {
   static constexpr size_t kIdLength = 10;
   // The linked records by their ID, those of one ID in their order, so that
   // an id finds its records by a binary search.
-  // A record names a few authors: their items are held on the stack.
+  // A record names a few authors: their items are held on the stack, in
+  // room that is not cleared first, each made where it is read.
   constexpr size_t kHeld = 16;
+  static_assert(std::is_trivially_destructible_v<AuthorItems>);
   const size_t count = state_.linkedAuthorRecords.size();
-  AuthorItems held[kHeld];
+  alignas(AuthorItems) std::byte held[kHeld * sizeof(AuthorItems)];
   std::vector<AuthorItems> more(count > kHeld ? count : 0);
-  const std::span<AuthorItems> authors(count > kHeld ? more.data() : held, count);
+  AuthorItems* const room = count > kHeld ? more.data() : reinterpret_cast<AuthorItems*>(held);
   size_t broughtSize = 0;
   for (size_t i = 0; i < count; ++i) {
-    authors[i] = ReadAuthor(state_.linkedAuthorRecords[i], i);
-    broughtSize += authors[i].BroughtSize();
+    new (room + i) AuthorItems(ReadAuthor(state_.linkedAuthorRecords[i], i));
+    broughtSize += room[i].BroughtSize();
   }
+  const std::span<AuthorItems> authors(room, count);
   auto byId = [](const AuthorItems& a, const AuthorItems& b) {
     return a.id() != b.id() ? a.id() < b.id() : a.order < b.order;
   };
