@@ -36,12 +36,17 @@ struct AuthorItems {
       if (values[k] != kEnd) size += 1 + kTags[k].size() + values[k].size();
     return size;
   }
-  void AppendTo(std::string& out) const {
+  // Writes them at out (BroughtSize() bytes); answers their end.
+  char* WriteTo(char* out) const {
     for (size_t k = 0; k < kIdTag; ++k) {
       if (values[k] == kEnd) continue;  // none, or an item that reads so
-      out.push_back(kRS);
-      out.append(kTags[k]).append(values[k]);
+      *out++ = kRS;
+      std::memcpy(out, kTags[k].data(), kTags[k].size());
+      out += kTags[k].size();
+      std::memcpy(out, values[k].data(), values[k].size());
+      out += values[k].size();
     }
+    return out;
   }
 };
 
@@ -137,11 +142,8 @@ void AuthorDataMerge::MergeAuthorData() {
   alignas(AuthorItems) std::byte held[kHeld * sizeof(AuthorItems)];
   std::vector<AuthorItems> more(count > kHeld ? count : 0);
   AuthorItems* const room = count > kHeld ? more.data() : reinterpret_cast<AuthorItems*>(held);
-  size_t broughtSize = 0;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count; ++i)
     new (room + i) AuthorItems(ReadAuthor(state_.linkedAuthorRecords[i], i));
-    broughtSize += room[i].BroughtSize();
-  }
   const std::span<AuthorItems> authors(room, count);
   auto byId = [](const AuthorItems& a, const AuthorItems& b) {
     return a.id() != b.id() ? a.id() < b.id() : a.order < b.order;
@@ -149,13 +151,19 @@ void AuthorDataMerge::MergeAuthorData() {
   if (!std::is_sorted(authors.begin(), authors.end(), byId))
     std::sort(authors.begin(), authors.end(), byId);
 
-  // The merged record is written once, front to back. What goes in holds no
-  // AID= item (its values hold no RS), so the search may go on in the
-  // original; an id that holds an RS matches no record, so nothing goes in
-  // where an AID= item could straddle the place.
-  const std::string& record = state_.workRecord;
-  std::string merged;
-  size_t copied = 0;
+  // The places where authors go in, found in the record as it is: what
+  // goes in holds no AID= item (its values hold no RS), and an id that holds
+  // an RS matches no record, so nothing goes in where an AID= item could
+  // straddle the place.
+  struct Place {
+    size_t at;            // behind the id
+    size_t first, last;   // the authors of the id, [first, last)
+  };
+  constexpr size_t kHeldPlaces = 16;
+  Place heldPlaces[kHeldPlaces];
+  std::vector<Place> morePlaces;
+  size_t placeCount = 0, added = 0;
+  std::string& record = state_.workRecord;
   for (size_t p = FindAidItem(record, 0); p != gbk::npos;
        p = FindAidItem(record, p + kAid.size())) {
     size_t idAt = p + kAid.size();
@@ -166,19 +174,41 @@ void AuthorDataMerge::MergeAuthorData() {
     auto first = std::partition_point(authors.begin(), authors.end(),
                                       [id](const AuthorItems& a) { return a.id() < id; });
     auto last = first;
-    while (last != authors.end() && last->id() == id) ++last;
+    while (last != authors.end() && last->id() == id) added += (last++)->BroughtSize();
     if (first == last) continue;
-    const size_t insertAt = idAt + kIdLength;
-    // Room for the record and, as a rule, each author's items once.
-    if (merged.empty()) merged.reserve(record.size() + broughtSize);
-    merged.append(record, copied, insertAt - copied);
-    copied = insertAt;
-    // Each later record goes in front of the one before, at the same place.
-    while (last != first) (--last)->AppendTo(merged);
+    const Place place{idAt + kIdLength, static_cast<size_t>(first - authors.begin()),
+                      static_cast<size_t>(last - authors.begin())};
+    if (placeCount < kHeldPlaces) {
+      heldPlaces[placeCount] = place;
+    } else {
+      if (morePlaces.empty()) morePlaces.assign(heldPlaces, heldPlaces + kHeldPlaces);
+      morePlaces.push_back(place);
+    }
+    ++placeCount;
   }
-  if (copied == 0) return;
-  merged.append(record, copied);
-  state_.workRecord = std::move(merged);
+  if (placeCount == 0) return;
+  const Place* const places = placeCount > kHeldPlaces ? morePlaces.data() : heldPlaces;
+
+  // The record grows in place (the cut left it room for its authors' items
+  // as a rule): from the back, each stretch behind a place moves up by what
+  // goes in at and in front of it, and the items are written in the gap.
+  size_t from = record.size();
+  record.resize(from + added);
+  char* const bytes = record.data();
+  size_t to = record.size();
+  for (size_t i = placeCount; i-- > 0;) {
+    const Place& place = places[i];
+    const size_t stretch = from - place.at;
+    to -= stretch;
+    std::memmove(bytes + to, bytes + place.at, stretch);
+    from = place.at;
+    // Each later record goes in front of the one before, at the same place.
+    size_t gap = 0;
+    for (size_t a = place.first; a < place.last; ++a) gap += authors[a].BroughtSize();
+    to -= gap;
+    char* out = bytes + to;
+    for (size_t a = place.last; a-- > place.first;) out = authors[a].WriteTo(out);
+  }
 }
 
 }  // namespace convert
