@@ -1,6 +1,6 @@
 // The monograph's control and coded fields: 001, 010, 099, 100 and 105.
+#include "convert/builders/joined_view.h"
 #include "convert/books/book_converter.h"
-#include "convert/builders/stack_field.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/engine/builder_support.h"
@@ -24,37 +24,38 @@ std::string_view ItemOr(const ConversionState& state, std::string_view tag,
 void CBookConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (id != kEnd) rt.InsertField("001", StackField("03(NII)").Append(id).View(), FieldPlace::kLastOfTag);
+  if (id != kEnd) rt.InsertField("001", JoinedView("03(NII)", id), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddIsbnFields() {
   CRecordText rt(state_);
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    StackField text("  ");
+    InlineText text;
+    text += "  ";
     bool numbered = false;
     static constexpr std::string_view kTags[] = {"ISBN=", "XISBN=", "VOL=", "PRICE="};
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     const auto [isbn, cancelled, volume, price] = values;
     if (isbn != kEnd) {
-      text.Append("@a").Append(isbn);
+      (text += "@a") += isbn;
       numbered = true;
     }
     if (cancelled != kEnd) {
-      text.Append("@z").Append(cancelled);
+      (text += "@z") += cancelled;
       state_.conversionWarnings.append(kIsbnWarning).push_back(kESC);
       numbered = true;
     }
-    if (volume != kEnd) text.Append("@b").Append(volume);
+    if (volume != kEnd) (text += "@b") += volume;
     if (price != kEnd) {
-      text.Append("@d");
+      text += "@d";
       if (price.starts_with(kYen))
-        text.Append(price.substr(kYen.size())).Append(kYenSuffix);
+        (text += price.substr(kYen.size())) += kYenSuffix;
       else
-        text.Append(price);
+        text += price;
       numbered = true;
     }
-    if (numbered) rt.InsertField("010", text.View(), FieldPlace::kLastOfTag);
+    if (numbered) rt.InsertField("010", text, FieldPlace::kLastOfTag);
   }
 }
 
@@ -62,33 +63,35 @@ void CBookConverter::AddCallNumber() {
   CRecordText rt(state_);
   std::string_view callNumber = ItemView(state_, state_.workRecord, "CALN=");
   if (callNumber != kEnd)
-    rt.InsertField("099", std::string("  @a").append(callNumber), FieldPlace::kLastOfTag);
+    rt.InsertField("099", JoinedView("  @a", callNumber), FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddGeneralProcessingData() {
   CRecordText rt(state_);
-  StackField text("  @a");
+  InlineText text;
+  text += "  @a";
   const std::string_view entered = ItemView(state_, state_.workRecord, "CRTDT=");
-  char buffer[kConversionTimeBuffer];
-  text.Append(entered != kEnd ? entered : FormatConversionTime(state_, "%Y%m%d", buffer));
-  text.Append(ItemOr(state_, "REPRO=", "d"));
-  text.Append(ItemOr(state_, "YEAR1=", "    "));
-  text.Append(ItemOr(state_, "YEAR2=", "    "));
-  text.Append("km ");
-  text.Append("y0jpny50      ");
-  text.Append(ItemOr(state_, "TILL=", "da"));
-  rt.InsertField("100", text.View(), FieldPlace::kLastOfTag);
+  if (entered != kEnd)
+    text += entered;
+  else
+    text += FormatConversionTime(state_, "%Y%m%d");
+  text += ItemOr(state_, "REPRO=", "d");
+  text += ItemOr(state_, "YEAR1=", "    ");
+  text += ItemOr(state_, "YEAR2=", "    ");
+  text += "km ";
+  text += "y0jpny50      ";
+  text += ItemOr(state_, "TILL=", "da");
+  rt.InsertField("100", text, FieldPlace::kLastOfTag);
 }
 
 void CBookConverter::AddTextualCodedData() {
   CRecordText rt(state_);
   const std::string& record = state_.workRecord;
-  StackField text("  @a");
   const bool physical = FirstGroup(state_, record, "<PHYS>", "</PHYS>") != kEnd;
-  text.Append(physical ? "y   z   " : "        ");
-  text.Append(ItemView(state_, record, "TYPE=") == "m" ? " " : "0");
-  text.Append("00yy");
-  rt.InsertField("105", text.View(), FieldPlace::kLastOfTag);
+  rt.InsertField("105",
+                 JoinedView("  @a", physical ? "y   z   " : "        ",
+                            ItemView(state_, record, "TYPE=") == "m" ? " " : "0", "00yy"),
+                 FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

@@ -39,6 +39,11 @@ class CBookConverter : public CSeriesConverter {
   // The cover title (kind CV) as 512 with its 300 note.
   bool FindExtraVariantKind(std::string_view kind, std::string_view& tag,
                             std::string_view& label) const override;
+
+ private:
+  // The statement ParseTitleStatement hands on with its statements of
+  // responsibility bracketed.
+  mutable std::string adjustedStatement_;
 };
 
 // A bracketed statement of responsibility that holds "; " closed after its

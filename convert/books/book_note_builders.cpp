@@ -1,4 +1,5 @@
 // The monograph's contents note (327) and series link (410).
+#include "convert/builders/joined_view.h"
 #include "convert/books/book_converter.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -67,7 +68,8 @@ void CBookConverter::AddSeriesLink() {
     withoutParallel = rt.DeleteSubfield(built, "@d", 0);
     series = withoutParallel;
   }
-  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
+  rt.InsertField("410",
+                 JoinedView(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
                  FieldPlace::kLastOfTag);
 }
 

@@ -2,6 +2,7 @@
 // among the variant titles, and the bracketed statements of responsibility
 // in the title statement.
 #include "convert/books/book_converter.h"
+#include "convert/builders/statement_pieces.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -67,9 +68,11 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
   // statement without "/" has none and goes as it is.
   if (statement.find('/') == std::string_view::npos)
     return CSeriesConverter::ParseTitleStatement(statement, reading);
-  std::string adjusted;
+  // Kept from parse to parse, so that its room is made once.
+  std::string& adjusted = adjustedStatement_;
+  adjusted.clear();
   adjusted.reserve(statement.size() + 8);
-  ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
+  ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
     if (r > 0) adjusted.append(" . ");
     const size_t slash = piece.find('/');
     if (slash == std::string_view::npos) {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
-#include "convert/builders/stack_field.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/conversion_clock.h"
 #include "convert/engine/gbk_search.h"
@@ -49,12 +49,12 @@ std::string SplitLanguageCodes(std::string_view languages) {
   return value;
 }
 
-// AppendFitted into a stack field: the few bytes pass through a std::string
+// AppendFitted into an inline text: the few bytes pass through a std::string
 // short enough to need no allocation.
-void AppendFittedTo(StackField& field, std::string_view value, size_t width) {
+void AppendFittedTo(InlineText& field, std::string_view value, size_t width) {
   std::string fitted;
   AppendFitted(fitted, value, width);
-  field.Append(fitted);
+  field += fitted;
 }
 
 }  // namespace
@@ -69,29 +69,30 @@ void CSeriesConverter::AddGeneralProcessingData() {
   std::string_view second = ItemView(state_, work, "YEAR2=");
   std::string_view last = ItemView(state_, work, "TILL=");
 
-  StackField data("  @a");
+  InlineText data;
+  data += "  @a";
   char buffer[kConversionTimeBuffer];
   if (Present(entered))
     AppendFittedTo(data, entered, 8);
   else
-    data.Append(FormatConversionTime(state_, "%Y%m%d", buffer));
+    data += FormatConversionTime(state_, "%Y%m%d", buffer);
   const char dateType = PublicationDateType(status, reproduction);
-  data.Append(std::string_view(&dateType, 1));
+  data += std::string_view(&dateType, 1);
   if (Present(first))
     AppendFittedTo(data, first, 4);
   else
-    data.Append("    ");
+    data += "    ";
   if (Present(second))
     AppendFittedTo(data, second, 4);
   else
-    data.Append((!Present(status) || status == "c") ? "9999" : "    ");
-  data.Append("km ");
-  data.Append("y0jpny50      ");
+    data += (!Present(status) || status == "c") ? "9999" : "    ";
+  data += "km ";
+  data += "y0jpny50      ";
   if (Present(last))
     AppendFittedTo(data, last, 2);
   else
-    data.Append("da");
-  rt.InsertField("100", data.View(), FieldPlace::kLastOfTag);
+    data += "da";
+  rt.InsertField("100", data, FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddLanguageField() {
@@ -112,7 +113,7 @@ void CSeriesConverter::AddCountryField() {
   CRecordText rt(state_);
   std::string_view country = ItemView(state_, state_.workRecord, "CNTRY=");
   if (Present(country))
-    rt.InsertField("102", std::string("  @a").append(rt.LookupCountryCode(country)),
+    rt.InsertField("102", JoinedView("  @a", rt.LookupCountryCode(country)),
                    FieldPlace::kLastOfTag);
 }
 
@@ -120,7 +121,7 @@ void CSeriesConverter::AddFormOfItem() {
   CRecordText rt(state_);
   std::string_view form = ItemView(state_, state_.workRecord, "GMD=");
   char code = CodeFor(form, {{"b", 'f'}, {"d", 'h'}}, 'r');
-  rt.InsertField("106", std::string("  @a") + code, FieldPlace::kLastOfTag);
+  rt.InsertField("106", JoinedView("  @a", std::string_view(&code, 1)), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddSerialCodedData() {

@@ -1,7 +1,7 @@
 // The identifying and number fields: leader byte 8, 001, 005, 010, 011, 020,
 // 022, 035 and 801.
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
-#include "convert/builders/stack_field.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/conversion_clock.h"
 #include "convert/engine/nii_ranges.h"
@@ -11,11 +11,11 @@ namespace convert {
 namespace {
 
 // Eight bytes (an ISSN without its hyphen) get "-" in front of the fifth.
-void AppendIssn(StackField& field, std::string_view value) {
+void AppendIssn(InlineText& field, std::string_view value) {
   if (value.size() == 8)
-    field.Append(value.substr(0, 4)).Append("-").Append(value.substr(4));
+    ((field += value.substr(0, 4)) += "-") += value.substr(4);
   else
-    field.Append(value);
+    field += value;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void CSeriesConverter::AdjustLeaderForSeries() {
 void CSeriesConverter::AddRecordIdentifier() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
-  if (Present(id)) rt.InsertField("001", StackField("13(NII)").Append(id).View(), FieldPlace::kLastOfTag);
+  if (Present(id)) rt.InsertField("001", JoinedView("13(NII)", id), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddVersionIdentifier() {
@@ -49,16 +49,17 @@ void CSeriesConverter::AddIsbnFields() {
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     const auto [isbn, cancelled, volume, price] = values;
-    StackField field("  ");
-    if (Present(isbn)) field.Append("@a").Append(isbn);
+    InlineText field;
+    field += "  ";
+    if (Present(isbn)) (field += "@a") += isbn;
     if (Present(cancelled)) {
-      field.Append("@z").Append(cancelled);
+      (field += "@z") += cancelled;
       AppendWarning(state_, kIsbnWarning);
     }
-    if (Present(volume)) field.Append("@b").Append(volume);
-    if (Present(price)) field.Append("@d").Append(price);
+    if (Present(volume)) (field += "@b") += volume;
+    if (Present(price)) (field += "@d") += price;
     if (Present(isbn) || Present(cancelled) || Present(price))
-      rt.InsertField("010", field.View(), FieldPlace::kLastOfTag);
+      rt.InsertField("010", field, FieldPlace::kLastOfTag);
   }
 }
 
@@ -67,14 +68,15 @@ void CSeriesConverter::AddIssnField() {
   std::string_view issn = ItemView(state_, state_.workRecord, "ISSN=");
   std::string_view cancelled = ItemView(state_, state_.workRecord, "XISSN=");
   std::string_view price = ItemView(state_, state_.workRecord, "PRICE=");
-  StackField field("  ");
-  if (Present(issn)) AppendIssn(field.Append("@a"), issn);
+  InlineText field;
+  field += "  ";
+  if (Present(issn)) AppendIssn(field += "@a", issn);
   if (Present(cancelled)) {
-    AppendIssn(field.Append("@z"), cancelled);
+    AppendIssn(field += "@z", cancelled);
     AppendWarning(state_, kIssnWarning);
   }
-  if (Present(price)) field.Append("@d").Append(price);
-  if (field.View() != "  ") rt.InsertField("011", field.View(), FieldPlace::kLastOfTag);
+  if (Present(price)) (field += "@d") += price;
+  if (std::string_view(field) != "  ") rt.InsertField("011", field, FieldPlace::kLastOfTag);
 }
 
 namespace {
@@ -89,13 +91,14 @@ void AddNumberWithCountry(ConversionState& state, std::string_view tag,
   std::string_view country = ItemView(state, state.workRecord, "CNTRY=");
   // $a sorts in front of the $b that opens the field, so it goes right
   // behind the indicators; without a country it follows $b.
-  StackField field;
   if (Present(country))
-    field.Append("  @a").Append(gbk::TrimmedView(rt.LookupCountryCode(country))).Append("@b")
-        .Append(gbk::TrimmedView(number));
+    rt.InsertField(tag,
+                   JoinedView("  @a", gbk::TrimmedView(rt.LookupCountryCode(country)), "@b",
+                              gbk::TrimmedView(number)),
+                   FieldPlace::kLastOfTag);
   else
-    field.Append("  @b").Append(gbk::TrimmedView(number)).Append("@aJP");
-  rt.InsertField(tag, field.View(), FieldPlace::kLastOfTag);
+    rt.InsertField(tag, JoinedView("  @b", gbk::TrimmedView(number), "@aJP"),
+                   FieldPlace::kLastOfTag);
 }
 
 }  // namespace
@@ -112,16 +115,18 @@ void CSeriesConverter::AddSystemControlNumber() {
   CRecordText rt(state_);
   std::string_view id = ItemView(state_, state_.workRecord, "ID=");
   if (Present(id))
-    rt.InsertField("035", StackField("  @a(NII)").Append(id).View(), FieldPlace::kLastOfTag);
+    rt.InsertField("035", JoinedView("  @a(NII)", id), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddOriginatingSource() {
   CRecordText rt(state_);
-  StackField field(" 0@aJP@bNII@c");
+  constexpr std::string_view kSource = " 0@aJP@bNII@c";
   std::string_view renewed = ItemView(state_, state_.workRecord, "RNWDT=");
-  char buffer[kConversionTimeBuffer];
-  field.Append(Present(renewed) ? renewed : FormatConversionTime(state_, "%Y%m%d", buffer));
-  rt.InsertField("801", field.View(), FieldPlace::kLastOfTag);
+  if (Present(renewed))
+    rt.InsertField("801", JoinedView(kSource, renewed), FieldPlace::kLastOfTag);
+  else
+    rt.InsertField("801", JoinedView(kSource, FormatConversionTime(state_, "%Y%m%d")),
+                   FieldPlace::kLastOfTag);
 }
 
 }  // namespace convert

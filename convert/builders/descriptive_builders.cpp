@@ -1,4 +1,5 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
@@ -22,21 +23,24 @@ void WithItems(const CRecordText& rt, std::string& field,
 
 }  // namespace
 
-const std::string& CSeriesConverter::ParsedTitleGroup(std::string_view group) {
-  if (!titleGroupParsed_ || group != titleGroup_) {
+std::string_view CSeriesConverter::ParsedTitleField(std::string_view group) {
+  // Inside a conversion the group is a view into the fixed work record, so
+  // the same group is the same place.
+  const bool same = titleGroupParsed_ && (recordFixed_ ? group.data() == titleGroupAt_.data() &&
+                                                             group.size() == titleGroupAt_.size()
+                                                       : group == titleGroup_);
+  if (!same) {
     static constexpr std::string_view kTags[] = {"TRD=", "TRR="};
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
-    titleGroupParse_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
-    titleField_ = Joined("1 ", titleGroupParse_);
-    titleGroup_ = group;
+    titleField_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
+    titleField_.insert(0, "1 ");
+    if (recordFixed_)
+      titleGroupAt_ = group;
+    else
+      titleGroup_.assign(group);
     titleGroupParsed_ = true;
   }
-  return titleGroupParse_;
-}
-
-std::string_view CSeriesConverter::ParsedTitleField(std::string_view group) {
-  ParsedTitleGroup(group);
   return titleField_;
 }
 
@@ -61,14 +65,14 @@ void CSeriesConverter::AddEditionField() {
   CRecordText rt(state_);
   std::string_view edition = ItemView(state_, state_.workRecord, "ED=");
   if (Present(edition))
-    rt.InsertField("205", std::string("  @a").append(edition), FieldPlace::kLastOfTag);
+    rt.InsertField("205", JoinedView("  @a", edition), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddNumberingField() {
   CRecordText rt(state_);
   std::string_view numbering = ItemView(state_, state_.workRecord, "VLYR=");
   if (Present(numbering))
-    rt.InsertField("207", std::string(" 0@a").append(numbering), FieldPlace::kLastOfTag);
+    rt.InsertField("207", JoinedView(" 0@a", numbering), FieldPlace::kLastOfTag);
 }
 
 void CSeriesConverter::AddPublicationField() {
@@ -113,12 +117,20 @@ void CSeriesConverter::AddSeriesField() {
     const std::string_view numberItem = values[2];
     if (Present(numberItem)) {
       // Each step is taken only where its mark's bytes stand in the number:
-      // elsewhere it would leave the number as it is.
-      const std::string cut = rt.MayHoldPunctuation(numberItem, "||")
-                                  ? rt.CutAtPunctuation(numberItem, "||")
-                                  : std::string(numberItem);
-      PunctuatedText steps(rt, cut);
-      steps.Replace(";", "@v").ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
+      // elsewhere it would leave the number as it is. The marks of the
+      // number are found in one pass and serve both mark steps unless the
+      // cut changed it.
+      const PunctuationMarks marks = rt.FindPunctuationMarks(numberItem);
+      const bool cutting = rt.MayHoldPunctuation(marks, numberItem, "||");
+      const std::string cut = cutting ? rt.CutAtPunctuation(numberItem, "||") : std::string();
+      std::string replaced;
+      std::string_view volumes = numberItem;
+      if (cutting)
+        volumes = rt.ReplacedPunctuationView(cut, ";", "@v", replaced);
+      else if (rt.AppendReplacedPunctuation(replaced, numberItem, marks, ";", "@v"))
+        volumes = replaced;
+      PunctuatedText steps(rt, volumes);
+      steps.ReplaceItems(" . ", "@i").ReplaceItems(" / ", "@f");
       const std::string_view number = steps.View();
       // A numbering with a ";" part behind its first: the whole text is the
       // part number ($h) with its volume in $v; otherwise it is the volume.

@@ -3,12 +3,14 @@
 // against the author headings of the <AL> groups, so that the role word that
 // followed a heading in a statement becomes that name's role.
 #include <algorithm>
+#include <bit>
 
 #include "convert/builders/series_converter.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 namespace {
@@ -107,15 +109,16 @@ class CommaParts {
 };
 
 // FirstField(record, "200") and FirstField(record, "225") from one walk over
-// the fields, which ends once both are found: RS is never a trail byte, so
-// the walk goes from RS to RS by a byte search behind the leader.
+// the fields, which ends once both are found. RS is never a trail byte, so
+// every RS behind the leader opens a field; the walk looks at 16 places at
+// a time for an RS with a "2" behind it, the only fields it wants.
 void TitleAndSeriesFields(std::string_view record, std::string_view& title,
                           std::string_view& series) {
   constexpr size_t kLeaderLength = 24;
   title = series = {};
   bool titleFound = false, seriesFound = false;
-  for (size_t at = record.find(kRS, kLeaderLength); at != std::string_view::npos;
-       at = record.find(kRS, at + 1)) {
+  // The field opened by the RS at at, taken if wanted; true once both are.
+  auto take = [&](size_t at) {
     const std::string_view tag = record.substr(at + 1, 3);
     std::string_view* field = nullptr;
     if (!titleFound && tag == "200") {
@@ -125,10 +128,20 @@ void TitleAndSeriesFields(std::string_view record, std::string_view& title,
       seriesFound = true;
       field = &series;
     }
-    if (!field) continue;
+    if (!field) return false;
     const size_t begin = at + 4, end = record.find(kRS, begin);
     *field = record.substr(begin, end == std::string_view::npos ? end : end - begin);
-    if (titleFound && seriesFound) return;
+    return titleFound && seriesFound;
+  };
+  size_t at = kLeaderLength;
+  for (; at + text::kByteBlock + 1 <= record.size(); at += text::kByteBlock) {
+    for (unsigned bits = text::PairsEqual(record.data() + at, kRS, '2'); bits != 0;
+         bits &= bits - 1) {
+      if (take(at + static_cast<size_t>(std::countr_zero(bits)))) return;
+    }
+  }
+  for (; at + 1 < record.size(); ++at) {
+    if (record[at] == kRS && record[at + 1] == '2' && take(at)) return;
   }
 }
 
@@ -159,19 +172,23 @@ void CSeriesConverter::AddResponsibleNames(std::string_view text, std::string_vi
     if (std::any_of(responsibleNames_.begin(), responsibleNames_.end(),
                     [&piece](const ResponsibleName& n) { return n.name == piece; }))
       continue;
+    // Records mostly name a few people: room for them at the first.
+    if (responsibleNames_.capacity() == 0) responsibleNames_.reserve(8);
     responsibleNames_.push_back({std::move(piece), "", std::string(sourceLetter)});
   }
 }
 
 const std::vector<AuthorGroupItems>& CSeriesConverter::AuthorGroups() {
   const std::string& record = state_.workRecord;
-  if (authorGroupsRead_ && authorGroupsData_ == record.data() && authorGroupsRecord_ == record)
+  if (authorGroupsRead_ &&
+      (recordFixed_ || (authorGroupsData_ == record.data() && authorGroupsRecord_ == record)))
     return authorGroups_;
   authorGroups_.clear();
-  authorGroups_.reserve(4);  // records mostly name a few
-  for (std::string_view group : Groups(state_, "<AL>", "</AL>"))
+  for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
+    if (authorGroups_.capacity() == 0) authorGroups_.reserve(4);  // records mostly name a few
     authorGroups_.push_back(ReadAuthorItems(group));
-  authorGroupsRecord_.assign(record);
+  }
+  if (!recordFixed_) authorGroupsRecord_.assign(record);
   authorGroupsData_ = record.data();
   authorGroupsRead_ = true;
   return authorGroups_;
@@ -203,6 +220,7 @@ const CSeriesConverter::HeadingForms& CSeriesConverter::FormsOf(std::string_view
   CRecordText rt(state_);
   HeadingForms forms{std::string(heading), built, NormalizeNameForm(heading), {}};
   forms.simplified = rt.SimplifyCharacters(forms.nameForm);
+  if (headingForms_.capacity() == 0) headingForms_.reserve(8);  // as for the names
   headingForms_.push_back(std::move(forms));
   if (headingForms_.size() == kHeadingFormsScanned + 1) {
     for (size_t i = 0; i < headingForms_.size(); ++i)
@@ -219,9 +237,6 @@ void CSeriesConverter::CollectResponsibilities() {
   responsibleNames_.clear();
   headingForms_.clear();  // a new record's headings
   headingFormsIndex_.clear();
-  // Records mostly name a few people: one allocation each for the lists.
-  responsibleNames_.reserve(8);
-  headingForms_.reserve(8);
 
   // The subfields "mark" of a field, each to the next "@", as GetSubfields
   // (field, mark, 1) finds them, read in place up to the first empty one.
@@ -250,8 +265,7 @@ void CSeriesConverter::CollectResponsibilities() {
     std::string_view authors = ItemOf(group, "CWA=");
     if (authors == kEnd) continue;
     // US never stands in a record value, nor as a GBK trail byte.
-    const std::string joined = rt.ReplacePunctuation(authors, ";", "\x1F");
-    std::string_view rest = joined;
+    std::string_view rest = rt.ReplacedPunctuationView(authors, ";", "\x1F", scratch_[0]);
     for (bool last = false; !last;) {
       const size_t at = rest.find('\x1F');
       last = at == std::string_view::npos;
@@ -500,7 +514,8 @@ void CSeriesConverter::AddPersonalNameEntries() {
     roles.Apply(rt, items, simplified, fieldText, running);
     const std::string_view reading = items.reading;
     if (reading != kEnd)
-      fieldText = rt.InsertSubfield(fieldText, "@A", rt.ReplacePunctuation(reading, ",", " "), 2);
+      InsertSubfieldInto(rt, fieldText, "@A",
+                         rt.ReplacedPunctuationView(reading, ",", " ", scratch_[0]));
     rt.InsertField(running.count <= 1 ? "701" : "702", fieldText, FieldPlace::kLastOfTag);
     AppendAddedNameWarning(state_.conversionWarnings, nameForm);
   }

@@ -6,8 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
-#include "convert/builders/stack_field.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
@@ -45,7 +45,7 @@ std::string NameOf(const CRecordText& rt, std::string_view field) {
 void CSeriesConverter::AddGeneralNotes() {
   CRecordText rt(state_);
   for (std::string_view note : Items(state_, "NOTE=")) {
-    rt.InsertField("300", StackField("  @a").Append(note).View(), FieldPlace::kLastOfTag);
+    rt.InsertField("300", JoinedView("  @a", note), FieldPlace::kLastOfTag);
   }
 }
 
@@ -96,7 +96,8 @@ void CSeriesConverter::AddSeriesLink() {
   CRecordText rt(state_);
   const std::string_view series = FirstField(state_.outputRecord, "225");
   if (series.empty()) return;
-  rt.InsertField("410", Joined(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
+  rt.InsertField("410",
+                 JoinedView(" 0@12001 ", series.substr(std::min<size_t>(2, series.size()))),
                  FieldPlace::kLastOfTag);
 }
 

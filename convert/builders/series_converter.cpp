@@ -66,6 +66,18 @@ void CSeriesConverter::ConvertRecord() {
   SetLeader();
   // The builders only read the work record from here on: it is indexed once.
   IndexScope index(state_);
+  // What the builders read from the fixed record serves only this run: what
+  // was read before it or is left behind is forgotten.
+  struct FixedRecord {
+    CSeriesConverter& converter;
+    explicit FixedRecord(CSeriesConverter& c) : converter(c) { Set(true); }
+    ~FixedRecord() { Set(false); }
+    void Set(bool fixed) {
+      converter.recordFixed_ = fixed;
+      converter.authorGroupsRead_ = false;
+      converter.titleGroupParsed_ = false;
+    }
+  } fixed(*this);
   // A member pointer to a virtual builder calls the override of the object.
   for (Builder build : BuilderOrder()) (this->*build)();
 }

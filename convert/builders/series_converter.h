@@ -135,10 +135,9 @@ class CSeriesConverter {
   // Filled by the responsibility collection, read by the name builders.
   std::vector<ResponsibleName> responsibleNames_;
 
-  // ParseTitleStatement of a <TR> group's statement and reading: 200 and 517
-  // both need it, so it is kept with the group it was made from.
-  const std::string& ParsedTitleGroup(std::string_view group);
-  // "1 " + ParsedTitleGroup(group): the text both start from, made with it.
+  // "1 " + ParseTitleStatement of a <TR> group's statement and reading: 200
+  // and 517 both start from it, so it is kept with the group it was made
+  // from.
   std::string_view ParsedTitleField(std::string_view group);
 
  private:
@@ -167,10 +166,17 @@ class CSeriesConverter {
   std::vector<AuthorGroupItems> authorGroups_;
   std::string authorGroupsRecord_;
   const char* authorGroupsData_ = nullptr;
+  // The buffers ParseTitleStatement and the name builders replace marks in,
+  // kept from text to text so that their room is made once.
+  mutable std::string scratch_[2];
   bool titleGroupParsed_ = false;
-  std::string titleGroup_;
-  std::string titleGroupParse_;
+  std::string titleGroup_;       // the group parsed, outside a conversion
+  std::string_view titleGroupAt_;  // the group parsed, inside one
   std::string titleField_;
+  // Set while ConvertRecord runs the builders, which leave the work record
+  // as it is: what is read from it once then serves every builder of the
+  // conversion without a copy of the record to tell whether it changed.
+  bool recordFixed_ = false;
 };
 
 inline constexpr std::string_view kSerialLeader = "00000nas0 2200000   45  ";

@@ -1,7 +1,10 @@
 // ParseTitleStatement: an ISBD title statement and its reading as CNMARC
 // title-area subfields. The texts here have no indicators, so subfields go
 // in from byte 0.
+#include <algorithm>
+
 #include "convert/builders/series_converter.h"
+#include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/record_text.h"
 
@@ -19,6 +22,69 @@ bool HasUppercaseMark(std::string_view text) {
   return false;
 }
 
+// A piece of a statement under replacements of its marks: a view of the
+// piece until a replacement changes it, then the replaced text in one of two
+// buffers that the pieces share (a piece is used up before the next is
+// made). Its marks are found in one pass, and again only after a change.
+class MarkedText {
+ public:
+  // replaced, when given, is set once a replacement changes the text.
+  MarkedText(const CRecordText& rt, std::string_view text, std::string (&buffers)[2],
+             bool* replaced = nullptr)
+      : rt_(rt), text_(text), buffers_(buffers), replaced_(replaced) {}
+  MarkedText(const MarkedText&) = delete;
+  MarkedText& operator=(const MarkedText&) = delete;
+
+  // ReplacePunctuation(text, key, replacement).
+  void Replace(std::string_view key, std::string_view replacement) {
+    if (marksStale_) {
+      marks_ = rt_.FindPunctuationMarks(text_);
+      marksStale_ = false;
+    }
+    std::string& out = buffers_[owned_ == 0 ? 1 : 0];
+    out.clear();
+    if (!rt_.AppendReplacedPunctuation(out, text_, marks_, key, replacement)) return;
+    if (replaced_) *replaced_ = true;
+    owned_ = owned_ == 0 ? 1 : 0;
+    text_ = out;
+    marksStale_ = true;
+  }
+  std::string_view View() const { return text_; }
+
+ private:
+  const CRecordText& rt_;
+  std::string_view text_;
+  std::string (&buffers_)[2];
+  bool* replaced_;
+  int owned_ = -1;  // the buffer text_ views, -1 for none
+  bool marksStale_ = true;
+  PunctuationMarks marks_;
+};
+
+// MoveUppercaseSubfields(parse) in place, for a parse whose one reading
+// subfield "@A" (at readingAt) is its last and its only upper-case mark, and
+// whose "@" bytes are all marks that the parse put in (the caller knows),
+// the first of them "@a". The reading then moves right behind that first
+// subfield, as MoveUppercaseSubfields moves it when the walk over the
+// subfield's characters ends at the next mark and a search for "@A" from
+// there finds the reading's; no later subfield finds a reading of its own.
+// False, with the parse as it was, for any other parse.
+bool MoveSingleReading(std::string& parse, size_t readingAt) {
+  if (readingAt == std::string::npos || readingAt <= 2 || parse.compare(0, 2, "@a") != 0)
+    return false;
+  if (readingAt + 2 >= parse.size()) return false;  // an empty reading
+  const size_t firstEnd = parse.find('@', 2);  // at most readingAt
+  size_t at = 2;
+  while (at < firstEnd) at += gbk::CharLen(parse, at);
+  if (at != firstEnd) return false;
+  // Right behind the first subfield already.
+  if (firstEnd == readingAt) return true;
+  if (gbk::Find(parse, "@A", firstEnd) != readingAt) return false;
+  std::rotate(parse.begin() + static_cast<std::ptrdiff_t>(firstEnd),
+              parse.begin() + static_cast<std::ptrdiff_t>(readingAt), parse.end());
+  return true;
+}
+
 }  // namespace
 
 std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
@@ -28,15 +94,20 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   result.reserve(statement.size() + reading.size() + 16);
   // A mark that the whole statement cannot hold stands in none of its pieces
   // (the replacements write none of the other groups' marks): asked once.
-  const bool equals = rt.MayHoldPunctuation(statement, "=");
-  const bool semicolons = rt.MayHoldPunctuation(statement, ";");
-  const bool colons = rt.MayHoldPunctuation(statement, ":");
+  const PunctuationMarks statementMarks = rt.FindPunctuationMarks(statement);
+  const bool equals = rt.MayHoldPunctuation(statementMarks, statement, "=");
+  const bool semicolons = rt.MayHoldPunctuation(statementMarks, statement, ";");
+  const bool colons = rt.MayHoldPunctuation(statementMarks, statement, ":");
   // Each " . " piece of the statement is one work: its title part before the
   // first "/", its statement of responsibility between the first and second.
   // "/" is below every trail byte, so a plain search finds it.
-  ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
+  // How many readings there are, where the last one's "@A" was appended and
+  // whether a reading's marks were replaced, for MoveSingleReading.
+  size_t readings = 0, readingAt = std::string::npos;
+  bool readingReplaced = false;
+  ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
-    PunctuatedText title(rt, piece.substr(0, slash));
+    MarkedText title(rt, piece.substr(0, slash), scratch_);
     if (equals) title.Replace("=", "@d= ");
     if (semicolons) title.Replace(";", "@a");
     if (colons) title.Replace(":", "@e");
@@ -47,29 +118,46 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
       if (!whole.empty()) result.append(r == 0 ? "@a" : "@c").append(whole);
       return;
     }
-    std::string part;
-    if (!whole.empty()) part.append(r == 0 ? "@a" : "@c").append(whole);
+    // The work's part is made at the end of result.
+    const size_t partBegin = result.size();
+    if (!whole.empty()) result.append(r == 0 ? "@a" : "@c").append(whole);
     const size_t end = piece.find('/', slash + 1);
     const size_t length = end == std::string_view::npos ? end : end - slash - 1;
-    PunctuatedText responsibility(rt, piece.substr(slash + 1, length));
+    MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_);
     if (semicolons) responsibility.Replace(";", "@g");
     // "f" sorts behind every code the title part makes; the part opens
     // with its own subfield, so looking behind byte 2 finds the same place.
-    if (const std::string_view named = gbk::TrimmedView(responsibility.View()); !named.empty())
-      InsertSubfieldInto(rt, part, "@f", named);
-    result.append(part);
+    const std::string_view named = gbk::TrimmedView(responsibility.View());
+    if (named.empty()) return;
+    if (SubfieldGoesLast(std::string_view(result).substr(partBegin), "@f")) {
+      result.append("@f").append(named);
+      return;
+    }
+    std::string part = result.substr(partBegin);
+    InsertSubfieldInto(rt, part, "@f", named);
+    result.replace(partBegin, std::string::npos, part);
   });
   // The reading: not cut at "/", no "=" treatment.
-  const bool readingSemicolons = rt.MayHoldPunctuation(reading, ";");
-  const bool readingColons = rt.MayHoldPunctuation(reading, ":");
-  ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
-    PunctuatedText piece(rt, readingPiece);
+  const PunctuationMarks readingMarks = rt.FindPunctuationMarks(reading);
+  const bool readingSemicolons = rt.MayHoldPunctuation(readingMarks, reading, ";");
+  const bool readingColons = rt.MayHoldPunctuation(readingMarks, reading, ":");
+  ForEachTitlePiece(reading, [&](std::string_view readingPiece, size_t p) {
+    MarkedText piece(rt, readingPiece, scratch_, &readingReplaced);
     if (readingSemicolons) piece.Replace(";", "@A");
     if (readingColons) piece.Replace(":", "@E");
+    ++readings;
+    readingAt = result.size();
     result.append(p == 0 ? "@A" : "@C").append(gbk::TrimmedView(piece.View()));
   });
   // Each reading moves right behind the subfield it reads.
-  return HasUppercaseMark(result) ? rt.MoveUppercaseSubfields(result) : result;
+  if (!HasUppercaseMark(result)) return result;
+  // Without "@" in the texts and without a replaced mark in the reading, the
+  // "@" bytes of the parse are the marks put in, its one upper-case mark the
+  // reading's.
+  if (readings == 1 && !readingReplaced && statement.find('@') == std::string_view::npos &&
+      reading.find('@') == std::string_view::npos && MoveSingleReading(result, readingAt))
+    return result;
+  return rt.MoveUppercaseSubfields(result);
 }
 
 }  // namespace convert

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
@@ -26,6 +28,10 @@ class VariantFilter {
  public:
   VariantFilter(const PunctuationGroup& group, std::string_view text)
       : group_(group), text_(text) {}
+  // With every core's presence already known (bit c of present for core c).
+  VariantFilter(const PunctuationGroup& group, std::string_view text, uint32_t coreBits,
+                uint32_t present)
+      : group_(group), text_(text), known_(coreBits), present_(present) {}
   // Whether any variant may stand in the text: each core is searched.
   bool AnyMayOccur() {
     for (size_t v = 0; v < group_.variants.size(); ++v) {
@@ -53,6 +59,151 @@ class VariantFilter {
   uint32_t known_ = 0, present_ = 0;
 };
 
+// ReplacePunctuation of the group in text appended to out, with filter over
+// text: below, with the operations.
+// marks, when not null, are the marks of text, and g the group's place.
+void AppendReplaced(std::string& out, std::string_view text, const PunctuationGroup& group,
+                    VariantFilter& filter, std::string_view replacement,
+                    const PunctuationMarks* marks = nullptr, size_t g = 0);
+
+// Where each core of the standard groups begins: for each byte, the cores
+// whose first byte it is. A text's cores are then found in one pass over
+// its bytes, which costs less than a search call for each core on the short
+// texts of a record.
+class CoreStarts {
+ public:
+  struct Core {
+    uint8_t group, bit, length, slot;
+    const char* bytes;
+  };
+  static constexpr size_t kPerByte = 8;
+
+  explicit CoreStarts(std::span<const PunctuationGroup> groups) : groups_(groups) {
+    usable_ = groups.size() <= PunctuationMarks::kMaxGroups;
+    for (size_t g = 0; usable_ && g < groups.size(); ++g) {
+      const PunctuationGroup& group = groups[g];
+      if (group.variants.size() > 32 || group.cores.size() != group.variants.size()) {
+        usable_ = false;
+        break;
+      }
+      // The keys are a byte or two, their first byte one of a few.
+      uint8_t& keyFirst = keyFirst_[static_cast<uint8_t>(group.key.empty() ? 0 : group.key[0])];
+      if (keyFirst == 0) keyFirst = static_cast<uint8_t>(g + 1);
+      for (size_t v = 0; v < group.variants.size(); ++v) {
+        const std::string_view core = group.variants[v];
+        if (group.cores[v] != v) continue;
+        const uint8_t first = core.empty() ? 0 : static_cast<uint8_t>(core[0]);
+        if (core.empty() || core.size() > 255 || counts_[first] == kPerByte ||
+            slots_ == PunctuationMarks::kMaxCores) {
+          usable_ = false;
+          break;
+        }
+        slotOf_[g][v] = static_cast<uint8_t>(slots_);
+        cores_[first][counts_[first]++] = {static_cast<uint8_t>(g), static_cast<uint8_t>(v),
+                                           static_cast<uint8_t>(core.size()),
+                                           static_cast<uint8_t>(slots_++), core.data()};
+        coreBits_[g] |= uint32_t{1} << v;
+      }
+      // Where each variant holds its core, and whether it holds it twice.
+      for (size_t v = 0; usable_ && v < group.variants.size(); ++v) {
+        const std::string_view variant = group.variants[v];
+        const std::string_view core = group.variants[group.cores[v]];
+        const size_t at = variant.find(core);
+        if (at == std::string_view::npos || at > 255) {
+          usable_ = false;
+          break;
+        }
+        coreOffset_[g][v] = static_cast<uint8_t>(at);
+        if (variant.find(core, at + 1) != std::string_view::npos) coreTwice_[g] |= uint32_t{1} << v;
+      }
+    }
+  }
+  // Whether these are the starts of groups (the same table).
+  bool For(std::span<const PunctuationGroup> groups) const {
+    return usable_ && groups.data() == groups_.data() && groups.size() == groups_.size();
+  }
+  uint32_t CoreBits(size_t group) const { return coreBits_[group]; }
+  // Where variant v of group g stands, if anywhere at or behind from (a
+  // character boundary), marks being those of text and the variant's core
+  // standing in text just once: only where it holds that occurrence.
+  // gbk::Find's answer without a search.
+  size_t FindAtSingleCore(std::string_view text, const PunctuationMarks& marks, size_t g,
+                          size_t v, std::string_view variant, size_t from) const {
+    if (coreTwice_[g] & (uint32_t{1} << v)) return gbk::npos;
+    const size_t core = groups_[g].cores[v];
+    const size_t coreAt = marks.firstAt[slotOf_[g][core]];
+    const size_t offset = coreOffset_[g][v];
+    if (coreAt < offset) return gbk::npos;
+    const size_t at = coreAt - offset;
+    if (at < from || variant.size() > text.size() - at ||
+        text.compare(at, variant.size(), variant) != 0)
+      return gbk::npos;
+    return gbk::StartsCharacter(text, from, at) ? at : gbk::npos;
+  }
+  // The first group keyed key, looked up by the key's first byte; null
+  // when there is none.
+  const PunctuationGroup* Group(std::string_view key) const {
+    const size_t first = keyFirst_[static_cast<uint8_t>(key.empty() ? 0 : key[0])];
+    for (size_t g = first == 0 ? groups_.size() : first - 1; g < groups_.size(); ++g) {
+      // Compared byte by byte: a library compare is a call for a byte or two.
+      const std::string_view k = groups_[g].key;
+      if (k.size() != key.size()) continue;
+      size_t i = 0;
+      while (i < k.size() && k[i] == key[i]) ++i;
+      if (i == k.size()) return &groups_[g];
+    }
+    return nullptr;
+  }
+
+  PunctuationMarks Find(std::string_view text) const {
+    PunctuationMarks marks;
+    marks.scanned = true;
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i) {
+      const uint8_t byte = static_cast<uint8_t>(text[i]);
+      const size_t count = counts_[byte];
+      for (size_t k = 0; k < count; ++k) {
+        const Core& core = cores_[byte][k];
+        if (core.length > size - i) continue;
+        size_t j = 1;
+        while (j < core.length && text[i + j] == core.bytes[j]) ++j;
+        if (j < core.length) continue;
+        const uint32_t bit = uint32_t{1} << core.bit;
+        // A place beyond what firstAt holds counts as a second occurrence.
+        if ((marks.cores[core.group] & bit) || i > UINT32_MAX) {
+          marks.cores[core.group] |= bit;
+          marks.multiple[core.group] |= bit;
+        } else {
+          marks.cores[core.group] |= bit;
+          marks.firstAt[core.slot] = static_cast<uint32_t>(i);
+        }
+      }
+    }
+    return marks;
+  }
+
+ private:
+  std::span<const PunctuationGroup> groups_;
+  bool usable_ = false;
+  std::array<uint8_t, 256> counts_{};
+  std::array<std::array<Core, kPerByte>, 256> cores_{};
+  // 1 + the first group whose key begins with the byte, 0 for none.
+  std::array<uint8_t, 256> keyFirst_{};
+  std::array<uint32_t, PunctuationMarks::kMaxGroups> coreBits_{};
+  size_t slots_ = 0;
+  std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> slotOf_{};
+  std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> coreOffset_{};
+  std::array<uint32_t, PunctuationMarks::kMaxGroups> coreTwice_{};
+};
+
+// Made when the library is loaded, from constant data: the searches read it
+// without the guard of a function's static, which costs as much as a short
+// lookup. Read before it is made, it is all zero and so unusable: the
+// searches then take the general way.
+const CoreStarts kStandardCoreStarts(StandardPunctuationGroups());
+
+const CoreStarts& StandardCoreStarts() { return kStandardCoreStarts; }
+
 // The first variant in table order that occurs at all decides, wherever it
 // stands; its first occurrence from `from`.
 Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, size_t from = 0) {
@@ -68,6 +219,8 @@ Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, si
 }  // namespace
 
 const PunctuationGroup* PunctuationText::FindGroup(std::string_view key) const {
+  const CoreStarts& starts = StandardCoreStarts();
+  if (starts.For(state_.punctuationGroups)) return starts.Group(key);
   // The keys are a byte or two: the first byte is compared in place.
   for (const PunctuationGroup& g : state_.punctuationGroups) {
     if (g.key.size() == key.size() && (key.empty() || g.key[0] == key[0]) && g.key == key)
@@ -91,19 +244,110 @@ bool PunctuationText::MayHoldPunctuation(std::string_view text, std::string_view
   return group && VariantFilter(*group, text).AnyMayOccur();
 }
 
+PunctuationMarks PunctuationText::FindPunctuationMarks(std::string_view text) const {
+  const CoreStarts& starts = StandardCoreStarts();
+  return starts.For(state_.punctuationGroups) ? starts.Find(text) : PunctuationMarks{};
+}
+
+bool PunctuationText::MayHoldPunctuation(const PunctuationMarks& marks, std::string_view text,
+                                         std::string_view key) const {
+  const PunctuationGroup* group = FindGroup(key);
+  if (!group) return false;
+  if (!marks.scanned) return VariantFilter(*group, text).AnyMayOccur();
+  return marks.cores[static_cast<size_t>(group - state_.punctuationGroups.data())] != 0;
+}
+
 std::string PunctuationText::ReplacePunctuation(std::string_view text, std::string_view key,
                                                 std::string_view replacement) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return std::string(text);
   VariantFilter filter(*group, text);
   if (!filter.AnyMayOccur()) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 2 * replacement.size());
+  AppendReplaced(out, text, *group, filter, replacement);
+  return out;
+}
+
+bool PunctuationText::AppendReplacedPunctuation(std::string& out, std::string_view text,
+                                                const PunctuationMarks& marks,
+                                                std::string_view key,
+                                                std::string_view replacement) const {
+  const PunctuationGroup* group = FindGroup(key);
+  if (!group) return false;
+  if (!marks.scanned) {
+    VariantFilter filter(*group, text);
+    if (!filter.AnyMayOccur()) return false;
+    AppendReplaced(out, text, *group, filter, replacement);
+    return true;
+  }
+  const size_t g = static_cast<size_t>(group - state_.punctuationGroups.data());
+  if (marks.cores[g] == 0) return false;
+  VariantFilter filter(*group, text, StandardCoreStarts().CoreBits(g), marks.cores[g]);
+  AppendReplaced(out, text, *group, filter, replacement, &marks, g);
+  return true;
+}
+
+std::string_view PunctuationText::ReplacedPunctuationView(std::string_view text,
+                                                          std::string_view key,
+                                                          std::string_view replacement,
+                                                          std::string& buffer) const {
+  buffer.clear();
+  return AppendReplacedPunctuation(buffer, text, FindPunctuationMarks(text), key, replacement)
+             ? std::string_view(buffer)
+             : text;
+}
+
+namespace {
+
+void AppendReplaced(std::string& out, std::string_view text, const PunctuationGroup& group,
+                    VariantFilter& filter, std::string_view replacement,
+                    const PunctuationMarks* marks, size_t g) {
   // The search goes on behind each inserted replacement, so a replacement
   // that holds the mark ("@d= " for "=") is not replaced again: what is
   // searched is always the rest of the original text, where each variant's
   // next occurrence is kept and only ever moves on (one pass per variant).
   // kUnsearched (past any place in a text) marks a variant not searched yet.
   constexpr size_t kUnsearched = gbk::npos - 1;
-  const size_t count = group->variants.size();
+  const size_t count = group.variants.size();
+  if (count <= 32) {
+    // Only the variants whose core stands in the text can occur: they are
+    // kept as bits, in table order, and one found nowhere from the place
+    // reached leaves them, as it occurs nowhere further on either.
+    uint32_t candidates = 0;
+    for (size_t v = 0; v < count; ++v) {
+      if (filter.MayOccur(v)) candidates |= uint32_t{1} << v;
+    }
+    uint32_t searched = 0;
+    std::array<size_t, 32> next;
+    size_t position = 0;
+    for (;;) {
+      size_t chosen = count;
+      for (uint32_t rest = candidates; rest != 0; rest &= rest - 1) {
+        const size_t v = static_cast<size_t>(std::countr_zero(rest));
+        const uint32_t bit = uint32_t{1} << v;
+        if (!(searched & bit) || next[v] < position) {
+          searched |= bit;
+          // A variant whose core stands once can only stand there.
+          const bool single = marks && !(marks->multiple[g] & (uint32_t{1} << group.cores[v]));
+          next[v] = single ? StandardCoreStarts().FindAtSingleCore(text, *marks, g, v,
+                                                                   group.variants[v], position)
+                           : gbk::Find(text, group.variants[v], position);
+          if (next[v] == gbk::npos) {
+            candidates &= ~bit;
+            continue;
+          }
+        }
+        chosen = v;
+        break;
+      }
+      if (chosen == count) break;
+      out.append(text.substr(position, next[chosen] - position)).append(replacement);
+      position = next[chosen] + group.variants[chosen].size();
+    }
+    out.append(text.substr(std::min(position, text.size())));
+    return;
+  }
   std::array<size_t, 32> nextSmall;
   std::vector<size_t> nextLarge;
   size_t* next = nextSmall.data();
@@ -112,27 +356,26 @@ std::string PunctuationText::ReplacePunctuation(std::string_view text, std::stri
     next = nextLarge.data();
   }
   std::fill(next, next + count, kUnsearched);
-  std::string out;
-  out.reserve(text.size() + 2 * replacement.size());
   size_t position = 0;
   for (;;) {
     size_t chosen = count;
     for (size_t v = 0; v < count; ++v) {
       if (next[v] == kUnsearched || (next[v] != gbk::npos && next[v] < position)) {
-        next[v] = filter.MayOccur(v) ? gbk::Find(text, group->variants[v], position) : gbk::npos;
+        next[v] = filter.MayOccur(v) ? gbk::Find(text, group.variants[v], position) : gbk::npos;
       }
       if (next[v] != gbk::npos) {
         chosen = v;
         break;
       }
     }
-    if (chosen == group->variants.size()) break;
+    if (chosen == group.variants.size()) break;
     out.append(text.substr(position, next[chosen] - position)).append(replacement);
-    position = next[chosen] + group->variants[chosen].size();
+    position = next[chosen] + group.variants[chosen].size();
   }
   out.append(text.substr(std::min(position, text.size())));
-  return out;
 }
+
+}  // namespace
 
 std::string PunctuationText::SplitAtPunctuation(std::string_view field, std::string_view value,
                                                 std::string_view markBefore,

@@ -2,7 +2,9 @@
 // of a text before or behind a mark, replacing and cutting at marks.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,24 @@ namespace convert {
 
 // Which part of a text a mark cuts it into.
 enum class MarkSide { kAfter, kBefore };
+
+// Which marks of the conversion's punctuation groups a text holds, found in
+// one pass over it: bit c of cores[g] is set where the bytes of group g's
+// variant c, a core (PunctuationGroup::cores), occur. A group's variants can
+// only stand where one of its cores does, so these bits answer every
+// MayHoldPunctuation of the text. Worked out for groups with their cores
+// (the standard ones); otherwise scanned is false and each question
+// searches the text.
+// multiple[g] has the bits of the cores that occur more than once; firstAt
+// holds where each core first occurs, by the cores' order in the table.
+struct PunctuationMarks {
+  static constexpr size_t kMaxGroups = 8;
+  static constexpr size_t kMaxCores = 32;
+  bool scanned = false;
+  std::array<uint32_t, kMaxGroups> cores{};
+  std::array<uint32_t, kMaxGroups> multiple{};
+  std::array<uint32_t, kMaxCores> firstAt;  // read only for the cores found
+};
 
 class PunctuationText {
  public:
@@ -26,8 +46,25 @@ class PunctuationText {
   // the bytes of none of its variants occur, so that ReplacePunctuation
   // answers text as it is and no search of the group finds anything.
   bool MayHoldPunctuation(std::string_view text, std::string_view key) const;
+  // The marks of text, for the questions below about the same text.
+  PunctuationMarks FindPunctuationMarks(std::string_view text) const;
+  // MayHoldPunctuation(text, key), marks being FindPunctuationMarks(text).
+  bool MayHoldPunctuation(const PunctuationMarks& marks, std::string_view text,
+                          std::string_view key) const;
   std::string ReplacePunctuation(std::string_view text, std::string_view key,
                                  std::string_view replacement) const;
+  // ReplacePunctuation(text, key, replacement) appended to out, marks being
+  // FindPunctuationMarks(text); false, with nothing appended, where no mark
+  // of the group stands in text (the replacement would be text itself).
+  bool AppendReplacedPunctuation(std::string& out, std::string_view text,
+                                 const PunctuationMarks& marks, std::string_view key,
+                                 std::string_view replacement) const;
+  // ReplacePunctuation(text, key, replacement) as a view: text itself where
+  // no mark of the group stands in it, else the replaced text, made in
+  // buffer.
+  std::string_view ReplacedPunctuationView(std::string_view text, std::string_view key,
+                                           std::string_view replacement,
+                                           std::string& buffer) const;
   std::string SplitAtPunctuation(std::string_view field, std::string_view value,
                                  std::string_view markBefore, std::string_view markAfter,
                                  std::string_view markWhole, std::string_view key,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "series_test_util.h"
 #include "tests/support/gbk_print.h"
@@ -168,23 +169,44 @@ TEST(ConvertRecordTest, TheClockIsReadOncePerConversion) {
   EXPECT_EQ((std::vector<std::string>{" 0@aJP@bNII@c20240305"}), FieldsOf(state.outputRecord, "801"));
 }
 
-// A converter used for a second record reads that record's title group:
-// nothing parsed for the first one stands in for it.
-TEST(ConvertRecordTest, ASecondRecordGetsItsOwnTitleFields) {
-  const std::string first = Record({"<TR>", "TRD=A : B . C", "TRR=RA : RB", "</TR>"});
-  const std::string second = Record({"<TR>", "TRD=X : Y", "</TR>"});
+// The output records of two conversions, one behind the other, by one
+// converter.
+std::pair<std::string, std::string> ConvertBoth(const std::string& first,
+                                                const std::string& second) {
   convert::ScopedConversionClock clock(FixedTime());
   convert::ConversionState state;
   convert::BuildVariantTable(state);
   CSeriesConverter converter(state, "/app");
   state.workRecord = first;
   converter.ConvertRecord();
+  std::string firstOutput = state.outputRecord;
   state.workRecord = second;
   converter.ConvertRecord();
-  const std::vector<Field> fields = Fields(state.outputRecord);
-  EXPECT_EQ(Convert(second), fields);
-  EXPECT_EQ((std::vector<std::string>{"1 @aX@eY"}), FieldsOf(state.outputRecord, "200"));
-  EXPECT_EQ((std::vector<std::string>{"1 @aY"}), FieldsOf(state.outputRecord, "517"));
+  return {firstOutput, state.outputRecord};
+}
+
+// A converter used for a second record reads that record's title group:
+// nothing parsed for the first one stands in for it.
+TEST(ConvertRecordTest, ASecondRecordGetsItsOwnTitleFields) {
+  const std::string second = Record({"<TR>", "TRD=X : Y", "</TR>"});
+  const std::string output =
+      ConvertBoth(Record({"<TR>", "TRD=A : B . C", "TRR=RA : RB", "</TR>"}), second).second;
+  EXPECT_EQ(Convert(second), Fields(output));
+  EXPECT_EQ((std::vector<std::string>{"1 @aX@eY"}), FieldsOf(output, "200"));
+  EXPECT_EQ((std::vector<std::string>{"1 @aY"}), FieldsOf(output, "517"));
+}
+
+// The same for the author groups: a second record with its groups
+// elsewhere gets the name fields of its own headings.
+TEST(ConvertRecordTest, ASecondRecordGetsItsOwnNameFields) {
+  const std::string second = Record({"ED=2nd ed.", "<AL>", "AHDNG=Jones, Anne", "</AL>", "<TR>",
+                                     "TRD=A longer title / Jones, Anne", "</TR>"});
+  const auto [firstOutput, output] = ConvertBoth(
+      Record({"<TR>", "TRD=T / Smith, John", "</TR>", "<AL>", "AHDNG=Smith, John", "</AL>"}),
+      second);
+  EXPECT_EQ((std::vector<std::string>{" 1@aSmith,@bJohn"}), FieldsOf(firstOutput, "701"));
+  EXPECT_EQ(Convert(second), Fields(output));
+  EXPECT_EQ((std::vector<std::string>{" 1@aJones,@bAnne"}), FieldsOf(output, "701"));
 }
 
 }  // namespace

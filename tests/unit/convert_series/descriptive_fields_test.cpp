@@ -46,6 +46,8 @@ TEST(TitleFieldTest, Table) {
 TEST(EditionAndNumberingTest, Table) {
   RunCases(&CSeriesConverter::AddEditionField, {
       {"edition", Record({"ED=第2版 "}), {{"205", "  @a第2版 "}}},
+      {"a long edition statement", Record({"ED=" + std::string(300, 'e')}),
+       {{"205", "  @a" + std::string(300, 'e')}}},
       {"empty edition", Record({"ED="}), {}},
       {"none", Record({}), {}},
   });

@@ -47,4 +47,39 @@ TEST(ParseTitleStatementTest, TrailByteAtIsNoMark) {
   EXPECT_GBK_EQ("@a園@Aエン", run.converter.ParseTitleStatement("園", "エン"));
 }
 
+// A statement with one reading that no mark cuts: the reading goes exactly
+// where the general move puts it behind the statement's parse, also where
+// the statement's own marks were replaced, a lone lead byte ends the title
+// and takes the "@" behind it as its trail byte, or a text holds an "@" of
+// its own.
+TEST(ParseTitleStatementTest, OneReadingMovesAsTheGeneralMoveMovesIt) {
+  struct Parts {
+    const char* what;
+    std::string statement, reading;
+  };
+  const Parts cases[] = {
+      {"title, responsibility, reading", "T / X", "R"},
+      {"no responsibility", "T", "R"},
+      {"titles joined by ;", "T1 ; T2 / X", "R"},
+      {"every part of one work", "T : O = P / X ; Y", "R"},
+      {"two works", "T1 / X1 . T2 / X2", "R"},
+      {"a lone lead byte ends the title", "T\x81 / X", "R"},
+      {"a lone lead byte ends the title before a replaced mark", "T\x81 ; T2", "R"},
+      {"a lone lead byte ends the responsibility", "T / X\x81", "R"},
+      {"an @ in the title", "T@b / X", "R"},
+      {"an @ in the responsibility", "T / X@b", "R"},
+      {"an @ in the reading", "T / X", "R@c"},
+      {"no title", "/ X", "R"},
+      {"two-byte characters", "日本 : 副題 / 山田", "ニホン"},
+  };
+  for (const Parts& c : cases) {
+    SeriesRun run("");
+    const convert::CRecordText rt(run.state);
+    const std::string unmoved = run.converter.ParseTitleStatement(c.statement, "") + "@A" + c.reading;
+    EXPECT_GBK_EQ(rt.MoveUppercaseSubfields(unmoved),
+                  run.converter.ParseTitleStatement(c.statement, c.reading))
+        << c.what;
+  }
+}
+
 }  // namespace
