@@ -14,6 +14,7 @@
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_marks.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 namespace {
@@ -87,17 +88,9 @@ AuthorItems ReadAuthor(std::string_view text, size_t order) {
   };
   const char* const data = text.data();
   const size_t size = text.size();
-  // Sixteen bytes as one value (the compiler's vector extension: SSE2
-  // compares and a byte mask, no intrinsics header).
-  typedef char Bytes16 __attribute__((vector_size(16)));
-  constexpr Bytes16 rs = {kRS, kRS, kRS, kRS, kRS, kRS, kRS, kRS,
-                          kRS, kRS, kRS, kRS, kRS, kRS, kRS, kRS};
   size_t i = 0;
-  for (; i + 16 <= size; i += 16) {
-    Bytes16 v;
-    std::memcpy(&v, data + i, sizeof v);
-    for (unsigned mask = static_cast<unsigned>(__builtin_ia32_pmovmskb128((Bytes16)(v == rs)));
-         mask != 0; mask &= mask - 1) {
+  for (; i + text::kByteBlock <= size; i += text::kByteBlock) {
+    for (unsigned mask = text::BytesEqual(data + i, kRS); mask != 0; mask &= mask - 1) {
       if (!take(i + static_cast<size_t>(__builtin_ctz(mask)))) return author;
     }
   }
