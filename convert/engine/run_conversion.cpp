@@ -13,7 +13,7 @@ ConverterArgument CutConverterArgument(std::string_view argument) {
   // As common::SplitArgument cuts it into two pieces, the last taking the
   // rest, without copying the record.
   static_assert(contracts::kConverterPieces == 2 && contracts::kConverterRecord == 1);
-  const size_t hit = common::FindAtBoundary(argument, common::kPieceSep);
+  const size_t hit = gbk::Find(argument, common::kPieceSep);  // the boundary rule of FindAtBoundary
   if (hit == std::string_view::npos) return {argument, {}};
   return {argument.substr(0, hit), argument.substr(hit + common::kPieceSep.size())};
 }
@@ -35,6 +35,9 @@ void CutRecordList(ConversionState& state, std::string_view recordText) {
     std::string_view chunk = recordText.substr(begin, end - begin);
     if (!haveWork) {
       if (!chunk.empty()) {
+        // Room for the linked records' items the merge brings in behind
+        // their AID= items, so that the record grows in place.
+        state.workRecord.reserve(recordText.size() - begin);
         state.workRecord.assign(chunk);
         haveWork = true;
       }
