@@ -158,19 +158,7 @@ std::string CharacterTables::NormalizeBlanks(std::string_view text) const {
 
 std::string CharacterTables::SimplifyCharacters(std::string_view name) const {
   std::string out = CleanName(name);
-  if (!state_.variantTableBuilt) return out;
-  for (size_t i = 0; i < out.size();) {
-    size_t len = gbk::CharLen(out, i);
-    if (len == 2) {
-      uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(out[i]) << 8 |
-                                            static_cast<unsigned char>(out[i + 1]));
-      if (auto head = VariantTable::HeadOf(code)) {
-        out[i] = static_cast<char>(*head >> 8);
-        out[i + 1] = static_cast<char>(*head & 0xFF);
-      }
-    }
-    i += len;
-  }
+  if (state_.variantTableBuilt) VariantTable::ReplaceVariantsIn(out);
   return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/text/gbk_chars.h"
+
 namespace convert {
 
 namespace {
@@ -23,11 +25,9 @@ const CodeBits& ListedVariants() {
   return bits;
 }
 
-}  // namespace
-
-std::optional<uint16_t> VariantTable::HeadOf(uint16_t code) {
-  if (!(ListedVariants()[code >> 6] >> (code & 63) & 1)) return std::nullopt;
-  // A binary search without branches on the data.
+// The head of a listed variant (its bit is set), by a binary search without
+// branches on the data.
+std::optional<uint16_t> ListedHeadOf(uint16_t code) {
   size_t n = kVariantPairCount;
   const VariantPair* base = kVariantPairs;
   while (n > 1) {
@@ -39,6 +39,40 @@ std::optional<uint16_t> VariantTable::HeadOf(uint16_t code) {
   if (base->variant < code) ++base;
   if (base == kVariantPairs + kVariantPairCount || base->variant != code) return std::nullopt;
   return base->head;
+}
+
+bool Listed(const CodeBits& bits, uint16_t code) { return bits[code >> 6] >> (code & 63) & 1; }
+
+}  // namespace
+
+std::optional<uint16_t> VariantTable::HeadOf(uint16_t code) {
+  if (!Listed(ListedVariants(), code)) return std::nullopt;
+  return ListedHeadOf(code);
+}
+
+void VariantTable::ReplaceVariantsIn(std::string& text) {
+  // The table is fetched once for the text; a byte that opens no two-byte
+  // character (most of a name's bytes are ASCII) is passed over at once.
+  const CodeBits& bits = ListedVariants();
+  char* const data = text.data();
+  const size_t size = text.size();
+  for (size_t i = 0; i < size;) {
+    const unsigned char lead = static_cast<unsigned char>(data[i]);
+    if (!text::IsLeadByte(lead) || i + 1 >= size ||
+        !text::IsTrailByte(static_cast<unsigned char>(data[i + 1]))) {
+      ++i;
+      continue;
+    }
+    const uint16_t code =
+        static_cast<uint16_t>(lead << 8 | static_cast<unsigned char>(data[i + 1]));
+    if (Listed(bits, code)) {
+      if (const auto head = ListedHeadOf(code)) {
+        data[i] = static_cast<char>(*head >> 8);
+        data[i + 1] = static_cast<char>(*head & 0xFF);
+      }
+    }
+    i += 2;
+  }
 }
 
 }  // namespace convert
