@@ -142,7 +142,8 @@ std::string CharacterTables::CleanName(std::string_view text) const {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBrackets = {{
       {"[", "]"}, {"(", ")"}, {"（", "）"}, {"〔", "〕"}}};
   for (const auto& [open, close] : kBrackets) {
-    if (!name.starts_with(open)) continue;
+    // The first byte first: most names begin with none of the brackets.
+    if (name.empty() || name[0] != open[0] || !name.starts_with(open)) continue;
     size_t at = gbk::Find(name, close);
     if (at != gbk::npos) name.erase(0, at + close.size());
   }
