@@ -29,33 +29,30 @@ void CBookConverter::AddRecordIdentifier() {
 
 void CBookConverter::AddIsbnFields() {
   CRecordText rt(state_);
-  // One text for every group's field, with room for a usual one: the
-  // subfields are appended without the text growing step by step.
-  std::string text;
-  text.reserve(64);
   for (std::string_view group : Groups(state_, "<VOLG>", "</VOLG>")) {
-    text.assign("  ");
+    InlineText text;
+    text += "  ";
     bool numbered = false;
     static constexpr std::string_view kTags[] = {"ISBN=", "XISBN=", "VOL=", "PRICE="};
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     const auto [isbn, cancelled, volume, price] = values;
     if (isbn != kEnd) {
-      text.append("@a").append(isbn);
+      (text += "@a") += isbn;
       numbered = true;
     }
     if (cancelled != kEnd) {
-      text.append("@z").append(cancelled);
+      (text += "@z") += cancelled;
       state_.conversionWarnings.append(kIsbnWarning).push_back(kESC);
       numbered = true;
     }
-    if (volume != kEnd) text.append("@b").append(volume);
+    if (volume != kEnd) (text += "@b") += volume;
     if (price != kEnd) {
-      text.append("@d");
+      text += "@d";
       if (price.starts_with(kYen))
-        text.append(price.substr(kYen.size())).append(kYenSuffix);
+        (text += price.substr(kYen.size())) += kYenSuffix;
       else
-        text.append(price);
+        text += price;
       numbered = true;
     }
     if (numbered) rt.InsertField("010", text, FieldPlace::kLastOfTag);

@@ -1,4 +1,5 @@
 // The coded-data fields 100, 101, 102, 106 and 110.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -34,18 +35,26 @@ char PublicationDateType(std::string_view status, std::string_view reproduction)
 
 // Three-letter codes, cut from the end: "@a" in front of every third byte
 // counted from the end, never inside a two-byte character. One walk by
-// characters, then one copy.
+// characters, writing as it goes.
 std::string SplitLanguageCodes(std::string_view languages) {
   const size_t size = languages.size();
-  std::vector<bool> startsCharacter(size, false);
-  for (size_t i = 0; i < size; i += gbk::CharLen(languages, i)) startsCharacter[i] = true;
   std::string value;
   value.reserve(size + size / 3 * 2);
-  for (size_t i = 0; i < size; ++i) {
-    if (i > 0 && (size - i) % 3 == 0 && startsCharacter[i]) value.append("@a");
-    value.push_back(languages[i]);
+  for (size_t i = 0; i < size;) {
+    if (i > 0 && (size - i) % 3 == 0) value.append("@a");
+    const size_t next = std::min(size, i + gbk::CharLen(languages, i));
+    value.append(languages.substr(i, next - i));
+    i = next;
   }
   return value;
+}
+
+// AppendFitted into an inline text: the few bytes pass through a std::string
+// short enough to need no allocation.
+void AppendFittedTo(InlineText& field, std::string_view value, size_t width) {
+  std::string fitted;
+  AppendFitted(fitted, value, width);
+  field += fitted;
 }
 
 }  // namespace
@@ -60,25 +69,27 @@ void CSeriesConverter::AddGeneralProcessingData() {
   std::string_view second = ItemView(state_, work, "YEAR2=");
   std::string_view last = ItemView(state_, work, "TILL=");
 
-  std::string data = "  @a";
-  data.reserve(48);
+  InlineText data;
+  data += "  @a";
+  char buffer[kConversionTimeBuffer];
   if (Present(entered))
-    AppendFitted(data, entered, 8);
+    AppendFittedTo(data, entered, 8);
   else
-    data += FormatConversionTime(state_, "%Y%m%d");
-  data += PublicationDateType(status, reproduction);
+    data += FormatConversionTime(state_, "%Y%m%d", buffer);
+  const char dateType = PublicationDateType(status, reproduction);
+  data += std::string_view(&dateType, 1);
   if (Present(first))
-    AppendFitted(data, first, 4);
+    AppendFittedTo(data, first, 4);
   else
     data += "    ";
   if (Present(second))
-    AppendFitted(data, second, 4);
+    AppendFittedTo(data, second, 4);
   else
     data += (!Present(status) || status == "c") ? "9999" : "    ";
   data += "km ";
   data += "y0jpny50      ";
   if (Present(last))
-    AppendFitted(data, last, 2);
+    AppendFittedTo(data, last, 2);
   else
     data += "da";
   rt.InsertField("100", data, FieldPlace::kLastOfTag);

@@ -11,11 +11,11 @@ namespace convert {
 namespace {
 
 // Eight bytes (an ISSN without its hyphen) get "-" in front of the fifth.
-void AppendIssn(std::string& field, std::string_view value) {
+void AppendIssn(InlineText& field, std::string_view value) {
   if (value.size() == 8)
-    field.append(value.substr(0, 4)).append("-").append(value.substr(4));
+    ((field += value.substr(0, 4)) += "-") += value.substr(4);
   else
-    field.append(value);
+    field += value;
 }
 
 }  // namespace
@@ -49,14 +49,15 @@ void CSeriesConverter::AddIsbnFields() {
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     const auto [isbn, cancelled, volume, price] = values;
-    std::string field = "  ";
-    if (Present(isbn)) field.append("@a").append(isbn);
+    InlineText field;
+    field += "  ";
+    if (Present(isbn)) (field += "@a") += isbn;
     if (Present(cancelled)) {
-      field.append("@z").append(cancelled);
+      (field += "@z") += cancelled;
       AppendWarning(state_, kIsbnWarning);
     }
-    if (Present(volume)) field.append("@b").append(volume);
-    if (Present(price)) field.append("@d").append(price);
+    if (Present(volume)) (field += "@b") += volume;
+    if (Present(price)) (field += "@d") += price;
     if (Present(isbn) || Present(cancelled) || Present(price))
       rt.InsertField("010", field, FieldPlace::kLastOfTag);
   }
@@ -67,14 +68,15 @@ void CSeriesConverter::AddIssnField() {
   std::string_view issn = ItemView(state_, state_.workRecord, "ISSN=");
   std::string_view cancelled = ItemView(state_, state_.workRecord, "XISSN=");
   std::string_view price = ItemView(state_, state_.workRecord, "PRICE=");
-  std::string field = "  ";
-  if (Present(issn)) AppendIssn(field.append("@a"), issn);
+  InlineText field;
+  field += "  ";
+  if (Present(issn)) AppendIssn(field += "@a", issn);
   if (Present(cancelled)) {
-    AppendIssn(field.append("@z"), cancelled);
+    AppendIssn(field += "@z", cancelled);
     AppendWarning(state_, kIssnWarning);
   }
-  if (Present(price)) field.append("@d").append(price);
-  if (field != "  ") rt.InsertField("011", field, FieldPlace::kLastOfTag);
+  if (Present(price)) (field += "@d") += price;
+  if (std::string_view(field) != "  ") rt.InsertField("011", field, FieldPlace::kLastOfTag);
 }
 
 namespace {

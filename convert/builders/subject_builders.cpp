@@ -1,7 +1,6 @@
 // The subject and classification block: one 6xx field per <SH> group, the
 // classification numbers of other schemes (675 UDC, 676 Dewey, 680 LCC, 686
 // NDC, NLM, NDL) and the Chinese Library Classification numbers (690).
-#include <algorithm>
 #include <optional>
 
 #include "convert/builders/later_editions.h"
@@ -51,56 +50,55 @@ void CSeriesConverter::AddSubjectFields() {
 
 void CSeriesConverter::AddClassificationFields() {
   CRecordText rt(state_);
-  // Each group's number as a field text ("  " and its $a) with its scheme.
+  // Each group's field: "  ", its number in $a and its scheme; a group of a
+  // scheme without a field makes none. NDC numbers go first, a number
+  // dropped when a later group has it in a greater edition.
   struct Classification {
+    std::string_view tag;
     std::string text;
-    std::string_view scheme;  // a view into the work record
   };
-  std::vector<Classification> groups;
+  std::vector<std::string> ndc;
+  std::vector<Classification> others;
   for (std::string_view group : Groups(state_, "<CLS>", "</CLS>")) {
-    Classification c{"  ", {}};
+    const std::string_view scheme = FirstItem(state_, group, "CLSK=");
+    if (!Present(scheme)) continue;
+    const bool isNdc = BeginsWith(scheme, "NDC");
+    std::string_view tag = "686", mark = "@2";
+    if (isNdc) {
+    } else if (scheme == "UDC") {
+      tag = "675", mark = "@v";
+    } else if (BeginsWith(scheme, "DC")) {
+      tag = "676", mark = "@v";
+    } else if (scheme == "LCC") {
+      tag = "680", mark = "@v";
+    } else if (!(scheme == "NLM" || BeginsWith(scheme, "NDL"))) {
+      continue;
+    }
+    std::string text = "  ";
     const std::string_view number = FirstItem(state_, group, "CLSD=");
-    if (Present(number)) InsertSubfieldInto(rt, c.text, "@a", number);
-    c.scheme = FirstItem(state_, group, "CLSK=");
-    if (groups.empty()) groups.reserve(4);  // records mostly hold a few
-    groups.push_back(std::move(c));
+    if (Present(number)) InsertSubfieldInto(rt, text, "@a", number);
+    InsertSubfieldInto(rt, text, mark, scheme);
+    if (isNdc)
+      ndc.push_back(std::move(text));
+    else
+      others.push_back({tag, std::move(text)});
   }
 
-  // NDC numbers first, a number dropped when a later group has it in a
-  // greater edition.
-  auto isNdc = [](const Classification& c) {
-    return Present(c.scheme) && BeginsWith(c.scheme, "NDC");
-  };
+  // The usual record has one classification: it goes in by itself.
+  if (ndc.size() + others.size() == 1) {
+    if (!ndc.empty())
+      rt.InsertField("686", ndc.front(), FieldPlace::kLastOfTag);
+    else
+      rt.InsertField(others.front().tag, others.front().text, FieldPlace::kLastOfTag);
+    return;
+  }
   // The schemes' tags alternate: the fields go in together.
   PendingFields fields;
-  if (std::count_if(groups.begin(), groups.end(), isNdc) == 1) {
-    // A number alone has no later one to drop it.
-    const Classification& c = *std::find_if(groups.begin(), groups.end(), isNdc);
-    fields.Add("686", rt.InsertSubfield(c.text, "@2", c.scheme, 2));
-  } else {
-    std::vector<std::string> ndc;
-    for (const Classification& c : groups) {
-      if (isNdc(c)) ndc.push_back(rt.InsertSubfield(c.text, "@2", c.scheme, 2));
-    }
-    const std::vector<bool> superseded = SupersededByLater(ndc);
-    for (size_t i = 0; i < ndc.size(); ++i) {
-      if (!superseded[i]) fields.Add("686", ndc[i]);
-    }
+  const std::vector<bool> superseded = SupersededByLater(ndc);
+  for (size_t i = 0; i < ndc.size(); ++i) {
+    if (!superseded[i]) fields.Add("686", ndc[i]);
   }
-
-  for (const Classification& c : groups) {
-    const std::string_view scheme = c.scheme;
-    if (!Present(scheme)) continue;
-    if (scheme == "UDC") {
-      fields.Add("675", rt.InsertSubfield(c.text, "@v", scheme, 2));
-    } else if (BeginsWith(scheme, "DC")) {
-      fields.Add("676", rt.InsertSubfield(c.text, "@v", scheme, 2));
-    } else if (scheme == "LCC") {
-      fields.Add("680", rt.InsertSubfield(c.text, "@v", scheme, 2));
-    } else if (scheme == "NLM" || BeginsWith(scheme, "NDL")) {
-      fields.Add("686", rt.InsertSubfield(c.text, "@2", scheme, 2));
-    }
-  }
+  for (const Classification& c : others) fields.Add(c.tag, c.text);
   rt.InsertFields(fields);
 }
 

@@ -3,13 +3,18 @@
 #include "convert/engine/merge_authors.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <new>
+#include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/record_marks.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 namespace {
@@ -32,12 +37,17 @@ struct AuthorItems {
       if (values[k] != kEnd) size += 1 + kTags[k].size() + values[k].size();
     return size;
   }
-  void AppendTo(std::string& out) const {
+  // Writes them at out (BroughtSize() bytes); answers their end.
+  char* WriteTo(char* out) const {
     for (size_t k = 0; k < kIdTag; ++k) {
       if (values[k] == kEnd) continue;  // none, or an item that reads so
-      out.push_back(kRS);
-      out.append(kTags[k]).append(values[k]);
+      *out++ = kRS;
+      std::memcpy(out, kTags[k].data(), kTags[k].size());
+      out += kTags[k].size();
+      std::memcpy(out, values[k].data(), values[k].size());
+      out += values[k].size();
     }
+    return out;
   }
 };
 
@@ -59,21 +69,33 @@ size_t TagOf(std::string_view item) {
   return k;
 }
 
-// Reads the first item of each tag, all in one walk over the items.
+// Reads the first item of each tag, all in one walk over the items. The
+// items are short: the RS bytes are found sixteen at a time from a mask
+// rather than by a search call per item.
 AuthorItems ReadAuthor(std::string_view text, size_t order) {
   AuthorItems author;
   author.order = order;
   for (std::string_view& v : author.values) v = kEnd;
   size_t left = kTagCount;
-  for (size_t p = text.find(kRS); p != std::string_view::npos && left > 0;
-       p = text.find(kRS, p + 1)) {
+  // The item behind the RS at p; false once every tag has its item.
+  auto take = [&](size_t p) {
     const std::string_view item = text.substr(p + 1);
     const size_t k = TagOf(item);
-    if (k == kTagCount || author.values[k].data() != kEnd.data()) continue;
+    if (k == kTagCount || author.values[k].data() != kEnd.data()) return true;
     const std::string_view rest = item.substr(kTags[k].size());
     author.values[k] = rest.substr(0, rest.find(kRS));
-    --left;
+    return --left > 0;
+  };
+  const char* const data = text.data();
+  const size_t size = text.size();
+  size_t i = 0;
+  for (; i + text::kByteBlock <= size; i += text::kByteBlock) {
+    for (unsigned mask = text::BytesEqual(data + i, kRS); mask != 0; mask &= mask - 1) {
+      if (!take(i + static_cast<size_t>(__builtin_ctz(mask)))) return author;
+    }
   }
+  for (; i < size; ++i)
+    if (data[i] == kRS && !take(i)) return author;
   return author;
 }
 
@@ -105,26 +127,36 @@ void AuthorDataMerge::MergeAuthorData() {
   static constexpr size_t kIdLength = 10;
   // The linked records by their ID, those of one ID in their order, so that
   // an id finds its records by a binary search.
-  std::vector<AuthorItems> authors;
-  authors.reserve(state_.linkedAuthorRecords.size());
-  size_t broughtSize = 0;
-  for (const std::string& text : state_.linkedAuthorRecords) {
-    authors.push_back(ReadAuthor(text, authors.size()));
-    broughtSize += authors.back().BroughtSize();
-  }
+  // A record names a few authors: their items are held on the stack, in
+  // room that is not cleared first, each made where it is read.
+  constexpr size_t kHeld = 16;
+  static_assert(std::is_trivially_destructible_v<AuthorItems>);
+  const size_t count = state_.linkedAuthorRecords.size();
+  alignas(AuthorItems) std::byte held[kHeld * sizeof(AuthorItems)];
+  std::vector<AuthorItems> more(count > kHeld ? count : 0);
+  AuthorItems* const room = count > kHeld ? more.data() : reinterpret_cast<AuthorItems*>(held);
+  for (size_t i = 0; i < count; ++i)
+    new (room + i) AuthorItems(ReadAuthor(state_.linkedAuthorRecords[i], i));
+  const std::span<AuthorItems> authors(room, count);
   auto byId = [](const AuthorItems& a, const AuthorItems& b) {
     return a.id() != b.id() ? a.id() < b.id() : a.order < b.order;
   };
   if (!std::is_sorted(authors.begin(), authors.end(), byId))
     std::sort(authors.begin(), authors.end(), byId);
 
-  // The merged record is written once, front to back. What goes in holds no
-  // AID= item (its values hold no RS), so the search may go on in the
-  // original; an id that holds an RS matches no record, so nothing goes in
-  // where an AID= item could straddle the place.
-  const std::string& record = state_.workRecord;
-  std::string merged;
-  size_t copied = 0;
+  // The places where authors go in, found in the record as it is: what
+  // goes in holds no AID= item (its values hold no RS), and an id that holds
+  // an RS matches no record, so nothing goes in where an AID= item could
+  // straddle the place.
+  struct Place {
+    size_t at;            // behind the id
+    size_t first, last;   // the authors of the id, [first, last)
+  };
+  constexpr size_t kHeldPlaces = 16;
+  Place heldPlaces[kHeldPlaces];
+  std::vector<Place> morePlaces;
+  size_t placeCount = 0, added = 0;
+  std::string& record = state_.workRecord;
   for (size_t p = FindAidItem(record, 0); p != gbk::npos;
        p = FindAidItem(record, p + kAid.size())) {
     size_t idAt = p + kAid.size();
@@ -135,19 +167,41 @@ void AuthorDataMerge::MergeAuthorData() {
     auto first = std::partition_point(authors.begin(), authors.end(),
                                       [id](const AuthorItems& a) { return a.id() < id; });
     auto last = first;
-    while (last != authors.end() && last->id() == id) ++last;
+    while (last != authors.end() && last->id() == id) added += (last++)->BroughtSize();
     if (first == last) continue;
-    const size_t insertAt = idAt + kIdLength;
-    // Room for the record and, as a rule, each author's items once.
-    if (merged.empty()) merged.reserve(record.size() + broughtSize);
-    merged.append(record, copied, insertAt - copied);
-    copied = insertAt;
-    // Each later record goes in front of the one before, at the same place.
-    while (last != first) (--last)->AppendTo(merged);
+    const Place place{idAt + kIdLength, static_cast<size_t>(first - authors.begin()),
+                      static_cast<size_t>(last - authors.begin())};
+    if (placeCount < kHeldPlaces) {
+      heldPlaces[placeCount] = place;
+    } else {
+      if (morePlaces.empty()) morePlaces.assign(heldPlaces, heldPlaces + kHeldPlaces);
+      morePlaces.push_back(place);
+    }
+    ++placeCount;
   }
-  if (copied == 0) return;
-  merged.append(record, copied);
-  state_.workRecord = std::move(merged);
+  if (placeCount == 0) return;
+  const Place* const places = placeCount > kHeldPlaces ? morePlaces.data() : heldPlaces;
+
+  // The record grows in place (the cut left it room for its authors' items
+  // as a rule): from the back, each stretch behind a place moves up by what
+  // goes in at and in front of it, and the items are written in the gap.
+  size_t from = record.size();
+  record.resize(from + added);
+  char* const bytes = record.data();
+  size_t to = record.size();
+  for (size_t i = placeCount; i-- > 0;) {
+    const Place& place = places[i];
+    const size_t stretch = from - place.at;
+    to -= stretch;
+    std::memmove(bytes + to, bytes + place.at, stretch);
+    from = place.at;
+    // Each later record goes in front of the one before, at the same place.
+    size_t gap = 0;
+    for (size_t a = place.first; a < place.last; ++a) gap += authors[a].BroughtSize();
+    to -= gap;
+    char* out = bytes + to;
+    for (size_t a = place.last; a-- > place.first;) out = authors[a].WriteTo(out);
+  }
 }
 
 }  // namespace convert

@@ -35,6 +35,9 @@ void CutRecordList(ConversionState& state, std::string_view recordText) {
     std::string_view chunk = recordText.substr(begin, end - begin);
     if (!haveWork) {
       if (!chunk.empty()) {
+        // Room for the linked records' items the merge brings in behind
+        // their AID= items, so that the record grows in place.
+        state.workRecord.reserve(recordText.size() - begin);
         state.workRecord.assign(chunk);
         haveWork = true;
       }
