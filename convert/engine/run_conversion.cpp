@@ -13,7 +13,7 @@ ConverterArgument CutConverterArgument(std::string_view argument) {
   // As common::SplitArgument cuts it into two pieces, the last taking the
   // rest, without copying the record.
   static_assert(contracts::kConverterPieces == 2 && contracts::kConverterRecord == 1);
-  const size_t hit = common::FindAtBoundary(argument, common::kPieceSep);
+  const size_t hit = gbk::Find(argument, common::kPieceSep);  // the boundary rule of FindAtBoundary
   if (hit == std::string_view::npos) return {argument, {}};
   return {argument.substr(0, hit), argument.substr(hit + common::kPieceSep.size())};
 }

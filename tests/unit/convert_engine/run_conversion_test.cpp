@@ -16,6 +16,11 @@ TEST(CutConverterArgumentTest, RecordIsEverythingBehindTheFirstMark) {
   auto a = convert::CutConverterArgument("/app◎_DBNAME_=SERIAL\x1ETRD=上◎下");
   EXPECT_EQ("/app", a.applicationDirectory);
   EXPECT_GBK_EQ("_DBNAME_=SERIAL\x1ETRD=上◎下", a.recordText);
+  // 啊 (B0 A1) then F2 A1: the bytes A1 F2 of the mark stand across two
+  // characters there, which is no mark.
+  auto across = convert::CutConverterArgument("/\xB0\xA1\xF2\xA1◎REC");
+  EXPECT_EQ("/\xB0\xA1\xF2\xA1", across.applicationDirectory);
+  EXPECT_EQ("REC", across.recordText);
   auto none = convert::CutConverterArgument("/app");
   EXPECT_EQ("/app", none.applicationDirectory);
   EXPECT_EQ("", none.recordText);
