@@ -110,6 +110,12 @@ namespace {
 // one byte and never a trail byte, so the text may be walked byte by byte;
 // the kept bytes never overtake the bytes still to be read.
 void NormalizeBlanksIn(std::string& name) {
+  // A name without a blank, whose ends are no white space, stays as it is:
+  // most names, which one loop answers.
+  auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  if (std::find(name.begin(), name.end(), ' ') == name.end() &&
+      (name.empty() || (!white(name.front()) && !white(name.back()))))
+    return;
   char* const first = name.data();
   char* kept = first;
   for (const char c : name) {
