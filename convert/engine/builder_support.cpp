@@ -11,6 +11,7 @@
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_index.h"
 #include "convert/engine/search_key.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 
@@ -55,31 +56,73 @@ std::string_view FirstGroup(const ConversionState& state, std::string_view text,
   return text.substr(begin, end == std::string_view::npos ? end : end - begin);
 }
 
+namespace {
+
+uint32_t WordAt(const char* p) {
+  uint32_t word;
+  std::memcpy(&word, p, 4);
+  return word;
+}
+
+}  // namespace
+
 void ItemViews(std::string_view text, std::span<const std::string_view> tags,
                std::span<std::string_view> values) {
   std::fill(values.begin(), values.end(), kEnd);
+  const size_t count = std::min<size_t>(tags.size(), 64);
   // The first item of a tag decides, even when its value is empty.
-  uint64_t unread = tags.size() >= 64 ? ~uint64_t{0} : (uint64_t{1} << tags.size()) - 1;
+  uint64_t unread = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+  // A tag of four bytes or more is told by its last four bytes first (the
+  // tags of a group share their front: "PHYSP=", "PHYSI="), then by its
+  // first four, each read as one word.
+  uint32_t back[64], front[64];
+  for (size_t i = 0; i < count; ++i) {
+    if (tags[i].size() < 4) continue;
+    back[i] = WordAt(tags[i].data() + tags[i].size() - 4);
+    front[i] = WordAt(tags[i].data());
+  }
   const char* const data = text.data();
   const size_t size = text.size();
-  for (size_t at = text.find(kRS); unread != 0 && at != std::string_view::npos;) {
-    const size_t next = text.find(kRS, at + 1);
-    for (size_t i = 0; i < tags.size() && i < 64; ++i) {
+  // The RS bytes are found by blocks of 16 in one walk (a search call for
+  // each item would cost more); each item is read once the RS behind it,
+  // where its value ends, is found (the last one: at the end).
+  constexpr size_t kBlock = text::kByteBlock;
+  unsigned bits = 0;
+  size_t block = 0, ahead = 0;
+  for (size_t at = std::string_view::npos;;) {
+    while (bits == 0 && ahead < size) {
+      block = ahead;
+      bits = text::BytesEqualWithin(data + ahead, size - ahead, kRS);
+      ahead += kBlock;
+    }
+    size_t next = std::string_view::npos;
+    if (bits != 0) {
+      next = block + static_cast<size_t>(__builtin_ctz(bits));
+      bits &= bits - 1;
+    }
+    for (uint64_t left = at == std::string_view::npos ? 0 : unread; left != 0; left &= left - 1) {
+      const size_t i = static_cast<size_t>(__builtin_ctzll(left));
       const std::string_view tag = tags[i];
-      if (!(unread >> i & 1) || size - at - 1 < tag.size()) continue;
-      // The tags of a group share their front ("PHYSP=", "PHYSI="): the
-      // byte in front of the "=" tells them apart first. Tags are a few
-      // bytes, so a loop costs less than a call.
-      if (tag.size() >= 2 && data[at + tag.size() - 1] != tag[tag.size() - 2]) continue;
-      size_t k = 0;
-      while (k < tag.size() && data[at + 1 + k] == tag[k]) ++k;
-      if (k < tag.size()) continue;
+      const size_t n = tag.size();
+      if (size - at - 1 < n) continue;
+      const char* const item = data + at + 1;
+      if (n >= 4) {
+        if (WordAt(item + n - 4) != back[i] || WordAt(item) != front[i]) continue;
+        size_t k = 4;
+        while (k + 4 < n && item[k] == tag[k]) ++k;
+        if (k + 4 < n) continue;
+      } else {
+        size_t k = 0;
+        while (k < n && item[k] == tag[k]) ++k;
+        if (k < n) continue;
+      }
       unread &= ~(uint64_t{1} << i);
       // A tag holds no RS, so its value ends at the next one.
-      const size_t begin = at + 1 + tag.size();
+      const size_t begin = at + 1 + n;
       if (begin < size && begin != next)
         values[i] = text.substr(begin, next == std::string_view::npos ? next : next - begin);
     }
+    if (next == std::string_view::npos || unread == 0) return;
     at = next;
   }
 }

@@ -12,12 +12,6 @@ constexpr size_t npos = std::string_view::npos;
 
 // The keys begin with RS, which is never a trail byte: a plain byte search
 // finds them only where a character begins, and two hits never overlap.
-std::string KeyOf(std::string_view tag) {
-  std::string key(1, kRS);
-  key.append(tag);
-  return key;
-}
-
 std::string_view Stretch(std::string_view text, size_t begin, size_t end) {
   if (begin >= text.size() || end <= begin) return {};
   return text.substr(begin, end == npos ? npos : end - begin);
@@ -25,11 +19,17 @@ std::string_view Stretch(std::string_view text, size_t begin, size_t end) {
 
 }  // namespace
 
+void RangeKey::MakeLarge(std::string_view tag) {
+  large_.reserve(size_);
+  large_.push_back(kRS);
+  large_.append(tag);
+}
+
 ItemRange::ItemRange(std::string_view text, std::string_view tag, const RecordIndex* index)
-    : text_(text), key_(KeyOf(tag)), index_(index) {}
+    : text_(text), key_(tag), index_(index) {}
 
 ItemRange::iterator ItemRange::begin() const {
-  return iterator(this, FindKey(text_, key_, 0, index_));
+  return iterator(this, FindKey(text_, key_.view(), 0, index_));
 }
 ItemRange::iterator ItemRange::end() const { return iterator(this, npos); }
 
@@ -45,17 +45,17 @@ void ItemRange::iterator::Read() {
 }
 
 ItemRange::iterator& ItemRange::iterator::operator++() {
-  hit_ = FindKey(range_->text_, range_->key_, hit_ + 1, range_->index_);
+  hit_ = FindKey(range_->text_, range_->key_.view(), hit_ + 1, range_->index_);
   Read();
   return *this;
 }
 
 GroupRange::GroupRange(std::string_view text, std::string_view open, std::string_view close,
                        const RecordIndex* index)
-    : text_(text), openKey_(KeyOf(open)), closeKey_(KeyOf(close)), index_(index) {}
+    : text_(text), openKey_(open), closeKey_(close), index_(index) {}
 
 GroupRange::iterator GroupRange::begin() const {
-  return iterator(this, FindKey(text_, openKey_, 0, index_));
+  return iterator(this, FindKey(text_, openKey_.view(), 0, index_));
 }
 GroupRange::iterator GroupRange::end() const { return iterator(this, npos); }
 
@@ -67,9 +67,9 @@ void GroupRange::iterator::Read() {
   if (open_ == npos) return;
   const std::string_view text = range_->text_;
   const size_t begin = open_ + range_->openKey_.size();
-  nextOpen_ = FindKey(text, range_->openKey_, open_ + 1, range_->index_);
+  nextOpen_ = FindKey(text, range_->openKey_.view(), open_ + 1, range_->index_);
   if (closeFrom_ == npos || (close_ != npos && close_ < begin)) {
-    close_ = FindKey(text, range_->closeKey_, begin, range_->index_);
+    close_ = FindKey(text, range_->closeKey_.view(), begin, range_->index_);
     closeFrom_ = begin;
   }
   content_ = Stretch(text, begin, std::min(close_, nextOpen_));

@@ -27,8 +27,8 @@ constexpr size_t kBlock = text::kByteBlock;
 }  // namespace
 
 RecordIndex::RecordIndex(std::string_view text) : text_(text) {
-  // The RS positions are gathered in one walk, then bucketed, counted and
-  // placed: the runs come out in text order. An RS with fewer than three
+  // The RS positions are gathered and bucketed in one walk, then counted
+  // and placed: the runs come out in text order. An RS with fewer than three
   // bytes behind it begins no key the runs serve (shorter keys are searched
   // in the text), so the walk stops short of the last three bytes.
   // Records of usual size are gathered on the stack.
@@ -37,43 +37,37 @@ RecordIndex::RecordIndex(std::string_view text) : text_(text) {
   std::vector<uint32_t> more;
   std::vector<uint8_t> moreBuckets;
   uint32_t* found = local;
-  size_t count = 0, room = kLocalPositions;
-  const char* const base = text.data();
-  const size_t reach = text.size() > 3 ? text.size() - 3 : 0;
-  for (size_t p = 0; p < reach; p += kBlock) {
-    unsigned bits;
-    if (reach - p >= kBlock) {
-      bits = text::BytesEqual(base + p, kRS);
-    } else {
-      // The last block, from a copy: the walk reads nothing past reach.
-      char tail[kBlock] = {};
-      std::memcpy(tail, base + p, reach - p);
-      bits = text::BytesEqual(tail, kRS);
-    }
-    if (bits == 0) continue;
-    if (count + kBlock > room) {
-      // A long record: the rest goes to the heap.
-      room *= 2;
-      if (found == local) more.assign(local, local + count);
-      more.resize(room);
-      found = more.data();
-    }
-    for (; bits != 0; bits &= bits - 1)
-      found[count++] = static_cast<uint32_t>(p + static_cast<size_t>(__builtin_ctz(bits)));
-  }
   uint8_t* buckets = localBuckets;
-  if (count > kLocalPositions) {
-    moreBuckets.resize(count);
-    buckets = moreBuckets.data();
-  }
+  size_t count = 0, room = kLocalPositions;
   // The runs are laid out in the order their buckets first occur: only the
   // buckets in use are visited.
   uint8_t used[256];
   size_t usedCount = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const unsigned b = Bucket(base + found[i] + 1);
-    buckets[i] = static_cast<uint8_t>(b);
-    if (runLength_[b]++ == 0) used[usedCount++] = static_cast<uint8_t>(b);
+  const char* const base = text.data();
+  const size_t reach = text.size() > 3 ? text.size() - 3 : 0;
+  for (size_t p = 0; p < reach; p += kBlock) {
+    // The last block is read from a copy: the walk reads nothing past reach.
+    unsigned bits = text::BytesEqualWithin(base + p, reach - p, kRS);
+    if (bits == 0) continue;
+    if (count + kBlock > room) {
+      // A long record: the rest goes to the heap.
+      room *= 2;
+      if (found == local) {
+        more.assign(local, local + count);
+        moreBuckets.assign(localBuckets, localBuckets + count);
+      }
+      more.resize(room);
+      moreBuckets.resize(room);
+      found = more.data();
+      buckets = moreBuckets.data();
+    }
+    for (; bits != 0; bits &= bits - 1) {
+      const size_t at = p + static_cast<size_t>(__builtin_ctz(bits));
+      const unsigned b = Bucket(base + at + 1);
+      found[count] = static_cast<uint32_t>(at);
+      buckets[count++] = static_cast<uint8_t>(b);
+      if (runLength_[b]++ == 0) used[usedCount++] = static_cast<uint8_t>(b);
+    }
   }
   std::array<uint32_t, 256> next;
   uint32_t total = 0;
@@ -97,18 +91,14 @@ size_t RecordIndex::FindIn(std::string_view text, std::string_view key, size_t f
   return hit == std::string_view::npos ? hit : hit - offset;
 }
 
-size_t RecordIndex::FindItemIn(std::string_view text, std::string_view tag, size_t from) const {
+size_t RecordIndex::FindShortItemIn(std::string_view text, std::string_view tag,
+                                    size_t from) const {
   const size_t offset = static_cast<size_t>(text.data() - text_.data());
   if (from > text.size()) return std::string_view::npos;
-  const size_t limit = offset + text.size();
-  size_t hit;
-  if (tag.size() >= 3) {
-    hit = FindTagBefore(tag, offset + from, limit);
-  } else {
-    char key[3] = {kRS};
-    std::copy(tag.begin(), tag.end(), key + 1);
-    hit = text_.substr(0, limit).find(std::string_view(key, 1 + tag.size()), offset + from);
-  }
+  char key[3] = {kRS};
+  std::copy(tag.begin(), tag.end(), key + 1);
+  const size_t hit = text_.substr(0, offset + text.size())
+                         .find(std::string_view(key, 1 + tag.size()), offset + from);
   return hit == std::string_view::npos ? hit : hit - offset;
 }
 

@@ -44,12 +44,21 @@ class RecordIndex {
   // text.find(key, from) for the part of the indexed text that text is: the
   // answer counts from text's first byte.
   size_t FindIn(std::string_view text, std::string_view key, size_t from) const;
-  // FindIn for the key RS + tag, without making the key.
-  size_t FindItemIn(std::string_view text, std::string_view tag, size_t from) const;
+  // FindIn for the key RS + tag, without making the key. Inline: every item
+  // a builder reads from a group comes here.
+  size_t FindItemIn(std::string_view text, std::string_view tag, size_t from) const {
+    if (tag.size() < 3) return FindShortItemIn(text, tag, from);
+    const size_t offset = static_cast<size_t>(text.data() - text_.data());
+    if (from > text.size()) return std::string_view::npos;
+    const size_t hit = FindTagBefore(tag, offset + from, offset + text.size());
+    return hit == std::string_view::npos ? hit : hit - offset;
+  }
 
  private:
   // The first hit at or behind from that ends at or before limit.
   size_t FindBefore(std::string_view key, size_t from, size_t limit) const;
+  // FindItemIn for a tag of fewer than three bytes, which no run serves.
+  size_t FindShortItemIn(std::string_view text, std::string_view tag, size_t from) const;
   // The same for RS + tag, where tag is three bytes or more.
   size_t FindTagBefore(std::string_view tag, size_t from, size_t limit) const;
   std::string_view text_;

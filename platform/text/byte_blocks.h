@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -23,6 +24,16 @@ inline unsigned BytesEqual(const char* block, char c) {
   for (size_t i = 0; i < kByteBlock; ++i) bits |= unsigned{block[i] == c} << i;
   return bits;
 #endif
+}
+
+// BytesEqual for a block with left bytes (left > 0) of the text from it:
+// the last short block is read from a zero-padded copy, so that nothing past
+// the text is read.
+inline unsigned BytesEqualWithin(const char* block, size_t left, char c) {
+  if (left >= kByteBlock) return BytesEqual(block, c);
+  char tail[kByteBlock] = {};
+  std::memcpy(tail, block, left);
+  return BytesEqual(tail, c);
 }
 
 // Bit i set where block[i] is a and block[i + 1] is b (reads kByteBlock + 1

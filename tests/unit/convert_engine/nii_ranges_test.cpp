@@ -68,6 +68,27 @@ TEST(NiiRangesTest, AgreeWithTheIndexedLookups) {
   }
 }
 
+// The ranges keep their keys themselves: tags of every length, whose texts
+// are gone before the walk, still find exactly their own items and groups.
+TEST(NiiRangesTest, KeepTagsOfEveryLength) {
+  for (size_t length = 1; length <= 40; ++length) {
+    std::string name;
+    for (size_t i = 0; i < length; ++i) name += static_cast<char>('A' + i % 26);
+    const std::string shorter = name.substr(0, length - 1), other = shorter + "z";
+    const std::string text =
+        Items({other + "=no", name + "=1", "<" + other + ">", "<" + name + ">", "VOL=2",
+               "</" + name + ">", name + "=3", shorter + "=no"});
+    SCOPED_TRACE(length);
+    std::vector<std::string> items, groups;
+    for (std::string_view value : convert::Items(text, std::string(name + "="))) items.emplace_back(value);
+    for (std::string_view content :
+         convert::Groups(text, std::string("<" + name + ">"), std::string("</" + name + ">")))
+      groups.emplace_back(content);
+    EXPECT_EQ((std::vector<std::string>{"1", "3"}), items);
+    EXPECT_EQ((std::vector<std::string>{Items({"VOL=2"})}), groups);
+  }
+}
+
 TEST(NiiRangesTest, EndMarkerIsData) {
   const std::string text = Items({"NOTE=a", "NOTE=_END_", "NOTE=b"});
   EXPECT_EQ((std::vector<std::string>{"a", "_END_", "b"}), ItemValues(text, "NOTE="));

@@ -147,6 +147,27 @@ TEST(BuilderSupportTest, ItemViewsMatchOneReadPerTag) {
   }
 }
 
+// Tags of every length that share their front or their back, in texts cut
+// at every length, so that an RS falls at every place of a 16-byte block and
+// a tag is cut short at the very end.
+TEST(BuilderSupportTest, ItemViewsMatchOneReadPerTagInTextsOfEveryLength) {
+  SeriesRun run("");
+  const std::string whole =
+      Record({"PHYSA=", "PHYSP=1", "XPHYSI=no", "PHYSI=22", "ABCDEFXHIJ=no", "ABCDEFGHIJ=3",
+              "ABCDEFGHIJK=no", "VOL=", "VOL=4", "ABCDXFGHIJ=no", "ABCDEFXHIJ=no", "SP=5", "PTBTRR=6", "PHYSS=777", "B=8"});
+  static constexpr std::string_view kTags[] = {"PHYSP=", "PHYSI=", "PHYSS=", "PHYSA=", "VOL=",
+                                               "ABCDEFGHIJ=", "SP=", "PTBTRR=", "B=", "Z="};
+  for (size_t length = 0; length <= whole.size(); ++length) {
+    const std::string text = whole.substr(0, length);
+    std::string_view values[std::size(kTags)];
+    convert::ItemViews(text, kTags, values);
+    for (size_t i = 0; i < std::size(kTags); ++i) {
+      EXPECT_EQ(convert::ItemView(run.state, text, kTags[i]), values[i])
+          << kTags[i] << " in " << testing_support::Readable(text);
+    }
+  }
+}
+
 // A title statement's part has no indicators but opens with its own
 // subfield: there a subfield goes where an insertion from byte 0 puts it.
 TEST(BuilderSupportTest, InsertSubfieldIntoAPartMatchesAnInsertionFromTheStart) {
