@@ -440,16 +440,15 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
 
 namespace {
 
-// field = rt.InsertSubfield(field, mark, value, 2) for a digit mark ("@3",
+// field = InsertSubfield(field, mark, value, 2) for a digit mark ("@3",
 // "@4"), done in place. Digits sort behind every other code, so the subfield
 // goes last unless an "@" with a greater digit stands in the field; only
 // then is the place looked for.
-void InsertDigitSubfield(const CRecordText& rt, std::string& field, std::string_view mark,
-                         std::string_view value) {
+void InsertDigitSubfield(std::string& field, std::string_view mark, std::string_view value) {
   const char digit = mark[1];
   for (size_t at = field.find('@'); at != std::string::npos; at = field.find('@', at + 1)) {
     if (at + 1 < field.size() && field[at + 1] > digit && field[at + 1] <= '9') {
-      field = rt.InsertSubfield(field, mark, value, 2);
+      InsertSubfieldIn(field, mark, value, 2);
       return;
     }
   }
@@ -461,12 +460,12 @@ void InsertDigitSubfield(const CRecordText& rt, std::string& field, std::string_
 struct NameRole {
   const std::vector<ResponsibleName>& names;
 
-  void Apply(const CRecordText& rt, const AuthorGroupItems& items,
-             const std::string& simplifiedName, std::string& fieldText, RoleCount& state) const {
-    if (items.aid != kEnd) InsertDigitSubfield(rt, fieldText, "@3", items.aid);
+  void Apply(const AuthorGroupItems& items, const std::string& simplifiedName,
+             std::string& fieldText, RoleCount& state) const {
+    if (items.aid != kEnd) InsertDigitSubfield(fieldText, "@3", items.aid);
     const std::string_view af = items.af;
     if (af != kEnd) {
-      InsertDigitSubfield(rt, fieldText, "@4", af);
+      InsertDigitSubfield(fieldText, "@4", af);
       if (af != state.previousRole) {
         state.previousRole = af;
         ++state.count;
@@ -484,7 +483,7 @@ struct NameRole {
       return;
     }
     const std::string& role = found->role;
-    if (!role.empty()) InsertDigitSubfield(rt, fieldText, "@4", role);
+    if (!role.empty()) InsertDigitSubfield(fieldText, "@4", role);
     if (role != state.previousRole) {
       state.previousRole = role;
       ++state.count;
@@ -511,11 +510,13 @@ void CSeriesConverter::AddPersonalNameEntries() {
     const std::string& nameForm = forms.nameForm;
     const std::string& simplified = forms.simplified;
     std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), items.group);
-    roles.Apply(rt, items, simplified, fieldText, running);
+    roles.Apply(items, simplified, fieldText, running);
     const std::string_view reading = items.reading;
+    // The reading goes behind $a, inside the field: put in in place (the
+    // view is of the scratch buffer, never of the field).
     if (reading != kEnd)
-      InsertSubfieldInto(rt, fieldText, "@A",
-                         rt.ReplacedPunctuationView(reading, ",", " ", scratch_[0]));
+      InsertSubfieldIn(fieldText, "@A", rt.ReplacedPunctuationView(reading, ",", " ", scratch_[0]),
+                       2);
     rt.InsertField(running.count <= 1 ? "701" : "702", fieldText, FieldPlace::kLastOfTag);
     AppendAddedNameWarning(state_.conversionWarnings, nameForm);
   }
@@ -539,7 +540,7 @@ void CSeriesConverter::AddCorporateNameEntries() {
     InsertSubfieldInto(rt, fieldText, "@a", heading);
     const std::string_view reading = items.reading;
     if (reading != kEnd) InsertSubfieldInto(rt, fieldText, "@A", reading);
-    roles.Apply(rt, items, simplified, fieldText, running);
+    roles.Apply(items, simplified, fieldText, running);
     rt.InsertField(running.count <= 1 ? "711" : "712", fieldText, FieldPlace::kLastOfTag);
     AppendAddedNameWarning(state_.conversionWarnings, nameForm);
   }

@@ -110,6 +110,12 @@ namespace {
 // one byte and never a trail byte, so the text may be walked byte by byte;
 // the kept bytes never overtake the bytes still to be read.
 void NormalizeBlanksIn(std::string& name) {
+  // A name without a blank, whose ends are no white space, stays as it is:
+  // most names, which one loop answers.
+  auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  if (std::find(name.begin(), name.end(), ' ') == name.end() &&
+      (name.empty() || (!white(name.front()) && !white(name.back()))))
+    return;
   char* const first = name.data();
   char* kept = first;
   for (const char c : name) {
@@ -142,7 +148,8 @@ std::string CharacterTables::CleanName(std::string_view text) const {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBrackets = {{
       {"[", "]"}, {"(", ")"}, {"（", "）"}, {"〔", "〕"}}};
   for (const auto& [open, close] : kBrackets) {
-    if (!name.starts_with(open)) continue;
+    // The first byte first: most names begin with none of the brackets.
+    if (name.empty() || name[0] != open[0] || !name.starts_with(open)) continue;
     size_t at = gbk::Find(name, close);
     if (at != gbk::npos) name.erase(0, at + close.size());
   }
@@ -158,19 +165,7 @@ std::string CharacterTables::NormalizeBlanks(std::string_view text) const {
 
 std::string CharacterTables::SimplifyCharacters(std::string_view name) const {
   std::string out = CleanName(name);
-  if (!state_.variantTableBuilt) return out;
-  for (size_t i = 0; i < out.size();) {
-    size_t len = gbk::CharLen(out, i);
-    if (len == 2) {
-      uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(out[i]) << 8 |
-                                            static_cast<unsigned char>(out[i + 1]));
-      if (auto head = VariantTable::HeadOf(code)) {
-        out[i] = static_cast<char>(*head >> 8);
-        out[i + 1] = static_cast<char>(*head & 0xFF);
-      }
-    }
-    i += len;
-  }
+  if (state_.variantTableBuilt) VariantTable::ReplaceVariantsIn(out);
   return out;
 }
 

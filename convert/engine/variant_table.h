@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace convert {
@@ -29,6 +30,8 @@ class VariantTable {
   static std::span<const std::string_view> Rows() { return {kVariantRows, kVariantRowCount}; }
   // The head of the first row that lists code as a variant.
   static std::optional<uint16_t> HeadOf(uint16_t code);
+  // Each character of text that a row lists as a variant becomes its head.
+  static void ReplaceVariantsIn(std::string& text);
 };
 
 }  // namespace convert

@@ -61,4 +61,26 @@ TEST(VariantTableTest, LookupIsFirstRowThatListsTheVariant) {
   EXPECT_FALSE(VariantTable::HeadOf(0xFFFF).has_value());  // behind the last row
 }
 
+// The replacement walks the text by characters: a variant's bytes that
+// stand behind a lone lead byte, or cut off at the end, are no character of
+// their own and stay.
+TEST(VariantTableTest, ReplacementFollowsTheCharacters) {
+  struct Case {
+    std::string text, expected;
+  } cases[] = {
+      {"發行", "发行"},
+      {"A臺B", "A台B"},
+      {"\x81發", "\x81發"},          // 81 + the lead of 發 make one character
+      {"\x81 發", "\x81 发"},        // a blank is no trail byte
+      {"發\xB0", "发\xB0"},          // a lead byte at the end is one byte
+      {std::string("發\0發", 5), std::string("发\0发", 5)},
+      {"", ""},
+  };
+  for (auto& c : cases) {
+    std::string text = c.text;
+    VariantTable::ReplaceVariantsIn(text);
+    EXPECT_GBK_EQ(c.expected, text) << c.text;
+  }
+}
+
 }  // namespace

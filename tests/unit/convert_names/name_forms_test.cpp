@@ -110,6 +110,12 @@ TEST(NormalizeBlanksTest, Table) {
       {"山田,  太郎", "山田,太郎"},
       {"", ""},
       {"   ", ""},
+      // No blank inside: only white space at an end changes the text.
+      {"山田太郎", "山田太郎"},
+      {"\t山田", "山田"},
+      {"山田\n", "山田"},
+      {"\v", ""},
+      {"Smith\tJohn", "Smith\tJohn"},
   };
   for (const auto& k : cases) {
     EXPECT_GBK_EQ(k.normal, c.rt.NormalizeBlanks(k.text)) << testing_support::Readable(k.text);
