@@ -21,8 +21,12 @@ struct VariantPair {
 // Generated data.
 extern const std::string_view kVariantRows[];
 extern const size_t kVariantRowCount;
-extern const VariantPair kVariantPairs[];   // sorted by variant
+extern const VariantPair kVariantPairs[];   // sorted by variant, each listed once
 extern const size_t kVariantPairCount;
+// One bit for each 16-bit code listed as a variant, by 64-bit word, and the
+// number of listed codes in front of each word.
+extern const uint64_t kVariantCodeBits[65536 / 64];
+extern const uint32_t kVariantCodesBefore[65536 / 64];
 
 class VariantTable {
  public:

@@ -198,6 +198,28 @@ def main():
             f.write("    {0x%04X, 0x%04X},\n" % (v, lookup[v]))
         f.write("};\n")
         f.write("const size_t kVariantPairCount = %d;\n\n" % len(lookup))
+        # The pairs are sorted by variant and list each once, so a listed
+        # code's pair is the one whose index is the number of listed codes
+        # below it: the count in front of its 64-bit word plus the bits set
+        # below it in the word.
+        bits = [0] * 1024
+        for v in lookup:
+            bits[v >> 6] |= 1 << (v & 63)
+        f.write("// One bit for each code listed as a variant, by 64-bit word.\n")
+        f.write("const uint64_t kVariantCodeBits[1024] = {\n")
+        for w in range(0, 1024, 4):
+            f.write("    " + " ".join("0x%016X," % b for b in bits[w:w + 4]) + "\n")
+        f.write("};\n")
+        f.write("// The number of listed codes in the words in front of each word.\n")
+        f.write("const uint32_t kVariantCodesBefore[1024] = {\n")
+        count = 0
+        before = []
+        for b in bits:
+            before.append(count)
+            count += bin(b).count("1")
+        for w in range(0, 1024, 8):
+            f.write("    " + " ".join("%d," % c for c in before[w:w + 8]) + "\n")
+        f.write("};\n\n")
         f.write("}  // namespace convert\n")
     os.replace(out_path + ".tmp", out_path)
     by = ", ".join("%d variant%s: %d rows" % (k, "" if k == 1 else "s", counts[k])
