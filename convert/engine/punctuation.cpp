@@ -78,7 +78,7 @@ class CoreStarts {
   };
   static constexpr size_t kPerByte = 8;
 
-  explicit CoreStarts(std::span<const PunctuationGroup> groups) : groups_(groups) {
+  constexpr explicit CoreStarts(std::span<const PunctuationGroup> groups) : groups_(groups) {
     usable_ = groups.size() <= PunctuationMarks::kMaxGroups;
     for (size_t g = 0; usable_ && g < groups.size(); ++g) {
       const PunctuationGroup& group = groups[g];
@@ -196,11 +196,10 @@ class CoreStarts {
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreTwice_{};
 };
 
-// Made when the library is loaded, from constant data: the searches read it
-// without the guard of a function's static, which costs as much as a short
-// lookup. Read before it is made, it is all zero and so unusable: the
-// searches then take the general way.
-const CoreStarts kStandardCoreStarts(StandardPunctuationGroups());
+// Worked out when the program is built, from the constant groups: a load of
+// the library makes nothing, and the searches read it without the guard of
+// a function's static, which costs as much as a short lookup.
+constexpr CoreStarts kStandardCoreStarts(StandardPunctuationGroups());
 
 const CoreStarts& StandardCoreStarts() { return kStandardCoreStarts; }
 
