@@ -3,14 +3,12 @@
 // against the author headings of the <AL> groups, so that the role word that
 // followed a heading in a statement becomes that name's role.
 #include <algorithm>
-#include <bit>
 
 #include "convert/builders/series_converter.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
-#include "platform/text/byte_blocks.h"
 
 namespace convert {
 namespace {
@@ -110,8 +108,8 @@ class CommaParts {
 
 // FirstField(record, "200") and FirstField(record, "225") from one walk over
 // the fields, which ends once both are found. RS is never a trail byte, so
-// every RS behind the leader opens a field; the walk looks at 16 places at
-// a time for an RS with a "2" behind it, the only fields it wants.
+// every RS behind the leader opens a field; the walk goes from one RS with
+// a "2" behind it to the next, the only fields it wants.
 void TitleAndSeriesFields(std::string_view record, std::string_view& title,
                           std::string_view& series) {
   constexpr size_t kLeaderLength = 24;
@@ -133,15 +131,10 @@ void TitleAndSeriesFields(std::string_view record, std::string_view& title,
     *field = record.substr(begin, end == std::string_view::npos ? end : end - begin);
     return titleFound && seriesFound;
   };
-  size_t at = kLeaderLength;
-  for (; at + text::kByteBlock + 1 <= record.size(); at += text::kByteBlock) {
-    for (unsigned bits = text::PairsEqual(record.data() + at, kRS, '2'); bits != 0;
-         bits &= bits - 1) {
-      if (take(at + static_cast<size_t>(std::countr_zero(bits)))) return;
-    }
-  }
-  for (; at + 1 < record.size(); ++at) {
-    if (record[at] == kRS && record[at + 1] == '2' && take(at)) return;
+  constexpr std::string_view kTwoHundreds = "\x1E" "2";
+  for (size_t at = gbk::FindBytes(record, kTwoHundreds, kLeaderLength); at != gbk::npos;
+       at = gbk::FindBytes(record, kTwoHundreds, at + 1)) {
+    if (take(at)) return;
   }
 }
 
