@@ -126,9 +126,16 @@ std::shared_ptr<const ListEntries> ListFolderLook::Read(std::string_view name) {
   const size_t place = reads_++;
   if (known_) {
     const KnownLists& known = *known_;
-    if (place < known.size() && known[place].first == name) return known[place].second;
-    for (const auto& [knownName, entries] : known)
-      if (knownName == name) return entries;
+    if (place < known.size() && known[place].first == name) {
+      ++vouchedReads_;
+      return known[place].second;
+    }
+    for (const auto& [knownName, entries] : known) {
+      if (knownName == name) {
+        ++vouchedReads_;
+        return entries;
+      }
+    }
   }
   std::lock_guard<std::mutex> lock(foldersMutex);
   WatchedListFolder& w = *watched_;

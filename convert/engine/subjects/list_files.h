@@ -33,12 +33,20 @@ class ListFolderLook {
   // The entries of <folder>/<name>; nullptr when it cannot be read.
   std::shared_ptr<const ListEntries> Read(std::string_view name);
 
+  // What the watch vouched for when the look began (nullptr when nothing):
+  // never changed once made, so the same object at a later look means the
+  // same entries for every name it holds.
+  const std::shared_ptr<const KnownLists>& Vouched() const { return known_; }
+  // True when every read of this look so far was served from Vouched().
+  bool AllReadsVouched() const { return vouchedReads_ == reads_; }
+
  private:
   std::shared_ptr<WatchedListFolder> watched_;
   // What the folder's watch vouched for when the look began; nullptr when
   // it could not.
   std::shared_ptr<const KnownLists> known_;
   size_t reads_ = 0;
+  size_t vouchedReads_ = 0;
 };
 
 }  // namespace convert

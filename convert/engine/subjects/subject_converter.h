@@ -144,6 +144,10 @@ class CSubjectConverter {
   // This conversion's look at Config/, begun by LoadLists (or by the first
   // list read without it).
   std::optional<ListFolderLook> listFolder_;
+  // The lists the watch of Config/ vouched for when this converter last
+  // read them all from what it vouched for, and the list errors they gave.
+  std::shared_ptr<const KnownLists> listsVouchedBy_;
+  std::string vouchedListErrors_;
   // Absent lists (unreadable files) list nothing.
   std::shared_ptr<const ListEntries> periodList_;
   std::shared_ptr<const ListEntries> placeList_;

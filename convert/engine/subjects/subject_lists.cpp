@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <typeinfo>
 
 #include "convert/engine/record_text.h"
 #include "convert/engine/subjects/list_files.h"
@@ -82,9 +83,20 @@ void CSubjectConverter::SetApplicationDirectory(std::string_view directory) {
   configFolder_ = ConfigFolderOf(directory);
 }
 
-// One look at Config/ serves all seven lists of the conversion.
+// One look at Config/ serves all seven lists of the conversion. A kept
+// converter mostly holds the lists already: when the watch vouches for the
+// same lists as at its last load (nothing in Config/ changed since), the
+// seven reads would hand back what it holds and their errors, so none is
+// made. A derived converter may load its lists otherwise: it always reads.
 void CSubjectConverter::LoadLists() {
   listFolder_.emplace(configFolder_);
+  const bool plain = typeid(*this) == typeid(CSubjectConverter);
+  if (plain && listsVouchedBy_ && listFolder_->Vouched() == listsVouchedBy_) {
+    state_->listErrors.append(vouchedListErrors_);
+    return;
+  }
+  listsVouchedBy_.reset();
+  const size_t errorsBefore = state_->listErrors.size();
   LoadFormList();
   LoadYearList();
   LoadPlaceList();
@@ -92,6 +104,10 @@ void CSubjectConverter::LoadLists() {
   LoadPersonList();
   LoadCorporateList();
   LoadReplacementList();
+  if (listFolder_->Vouched() && listFolder_->AllReadsVouched()) {
+    listsVouchedBy_ = listFolder_->Vouched();
+    vouchedListErrors_.assign(state_->listErrors, errorsBefore);
+  }
 }
 
 // Line ends (LF or CR LF) are dropped, empty lines skipped; blanks and TABs

@@ -125,15 +125,28 @@ TEST(SubjectListsTest, LongLinesAndInvalidBytes) {
 // in place with its old modification time put back), removed, made again,
 // replaced by rename, made a link to a file that is then edited, or the
 // whole application folder put aside for another is read again, never
-// served from what an earlier conversion read.
+// served from what an earlier conversion read. A converter kept from one
+// conversion to the next (as the builders keep theirs) sees each as a new
+// one does, with the same list errors.
 TEST(SubjectListsTest, EditedListsAreReadAgain) {
   Subjects first({{"Zone-Y", std::string("AAAA\r\n")}});
   const std::string zone = first.app.File(ListFile("Zone-Y"));
+  convert::ConversionState keptState;
+  convert::CSubjectConverter kept(keptState);
   auto convertAgain = [&](convert::ConversionState& state) {
     convert::CSubjectConverter converter(state);
     converter.SetApplicationDirectory(first.app.path());
+    const size_t errorsBefore = state.listErrors.size();
     converter.LoadLists();
-    return std::make_pair(converter.IsPlaceName("AAAA"), converter.IsPlaceName("BBBB"));
+    const auto listed =
+        std::make_pair(converter.IsPlaceName("AAAA"), converter.IsPlaceName("BBBB"));
+    convert::ConversionState keptConversion;
+    kept.Reuse(keptConversion);
+    kept.SetApplicationDirectory(first.app.path());
+    kept.LoadLists();
+    EXPECT_EQ(listed, std::make_pair(kept.IsPlaceName("AAAA"), kept.IsPlaceName("BBBB")));
+    EXPECT_EQ(state.listErrors.substr(errorsBefore), keptConversion.listErrors);
+    return listed;
   };
   convert::ConversionState state;
   EXPECT_EQ(std::make_pair(true, false), convertAgain(state));
