@@ -20,6 +20,31 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
 constexpr std::string_view kLongVowel = "ー";  // GBK A960
+// ToHalfWidth notes the long-vowel marks where it looks at foldable lead bytes.
+static_assert(MayFold(kLongVowel[0]));
+
+// Each "---" replaced by the mark from the left as long as one occurs, then
+// each "--": a run of n dashes becomes n / 3 marks and then a mark for two
+// dashes left or a dash for one (the marks hold no dash, so runs never
+// join). "-" is below 0x40, a character wherever it stands. The text only
+// shrinks: it is written over from the front.
+void MarkDashRuns(std::string& t) {
+  size_t w = 0;
+  for (size_t i = 0; i < t.size();) {
+    if (t[i] != '-') {
+      t[w++] = t[i++];
+      continue;
+    }
+    size_t run = 0;
+    while (i < t.size() && t[i] == '-') ++i, ++run;
+    for (size_t marks = run / 3 + (run % 3 == 2 ? 1 : 0); marks > 0; --marks) {
+      t[w++] = '_';
+      t[w++] = '_';
+    }
+    if (run % 3 == 1) t[w++] = '-';
+  }
+  t.resize(w);
+}
 
 // Pass 1: no blank right before or after a "-" or "/" outside parentheses
 // (one blank each side; not behind a mark that begins the text). Every byte
@@ -166,31 +191,41 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
   std::string t;
   t.reserve(trimmed.size());
   // The stretches between folded characters are copied whole; a byte below
-  // 0x81 is a character of its own and never folds.
+  // 0x81 is a character of its own and never folds. The walk meets every
+  // character, so it also notes the ones the passes behind it act on: a
+  // text without them is not searched again. Folding and those passes
+  // change only single bytes, so every other character keeps its place.
+  bool dash = false, tilde = false, longVowel = false;
   size_t copied = 0;
   for (size_t i = 0; i < trimmed.size();) {
-    if (static_cast<unsigned char>(trimmed[i]) < 0x81) {
+    const char c = trimmed[i];
+    if (static_cast<unsigned char>(c) < 0x81) {
+      dash |= c == '-';
+      tilde |= c == '~';
       ++i;
       continue;
     }
     const size_t len = gbk::CharLen(trimmed, i);
-    if (len == 2 && MayFold(trimmed[i])) {
-      if (const char folded = HalfWidthOf(trimmed[i], trimmed[i + 1])) {
+    if (len == 2 && MayFold(c)) {
+      if (const char folded = HalfWidthOf(c, trimmed[i + 1])) {
         t.append(trimmed.substr(copied, i - copied));
         t.push_back(folded);
         copied = i + 2;
+        dash |= folded == '-';
+      } else {
+        longVowel |= trimmed.compare(i, 2, kLongVowel) == 0;
       }
     }
     i += len;
   }
   t.append(trimmed.substr(copied));
-  if (PairWithNeighbour(t, '-', false)) {
+  if (dash && PairWithNeighbour(t, '-', false)) {
     ReplaceWhileFoundIn(t, "-- ", "--");
     ReplaceWhileFoundIn(t, " --", "--");
   }
-  subject_text::ReplaceAllIn(t, "~", "-");
+  if (tilde) subject_text::ReplaceAllIn(t, "~", "-");
   // A long-vowel mark between two ASCII digits is a range dash (1990ー2000).
-  if (t.find(kLongVowel) == std::string::npos) return t;
+  if (!longVowel) return t;
   // Written anew in one pass: the digit in front is the one written last.
   std::string out;
   out.reserve(t.size());
@@ -217,16 +252,28 @@ std::string CSubjectConverter::ApplyReplacements(std::string t) const {
 }
 
 std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
-  // A pattern is looked for only where its bytes occur; the replacements
-  // write nothing but "_", and the parentheses matter only around a "__".
-  if (t.find("ーー") != std::string::npos) ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
+  // A pattern is looked for only where its bytes occur: one walk tells
+  // which occur. The replacements write nothing but "_" and take out no
+  // "(", and the parentheses matter only around a "__".
+  bool longVowel = false, dashes = false, underscore = false, parenthesis = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    longVowel |= c == kLongVowel[0];
+    dashes |= c == '-' && i + 1 < t.size() && t[i + 1] == '-';
+    underscore |= c == '_';
+    parenthesis |= c == '(';
+  }
+  if (longVowel && t.find("ーー") != std::string::npos) {
+    ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
+    underscore = true;
+  }
   // Both dash patterns hold "--"; the three mark patterns hold "__" with a
   // blank or a third "_" next to it.
-  if (PairWithNeighbour(t, '-', false, /*anywhere=*/true)) {
-    ReplaceWhileFoundIn(t, "---", kSubdivisionMark);
-    ReplaceWhileFoundIn(t, "--", kSubdivisionMark);
+  if (dashes) {
+    MarkDashRuns(t);
+    underscore = true;
   }
-  if (t.find('_') == std::string::npos) return t;
+  if (!underscore) return t;
   if (PairWithNeighbour(t, '_', true)) {
     ReplaceWhileFoundIn(t, "____", kSubdivisionMark);
     ReplaceWhileFoundIn(t, " __", kSubdivisionMark);
@@ -235,7 +282,7 @@ std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
   // Inside parentheses "__" is a range dash, not a subdivision: (1868__1912).
   // Parentheses are below 0x40, so the byte walk sees only whole characters.
   // Written anew in one pass: the inner text is the end of out.
-  if (t.find('(') == std::string::npos) return t;
+  if (!parenthesis) return t;
   std::string out;
   out.reserve(t.size());
   size_t open = std::string::npos;

@@ -31,6 +31,12 @@ TEST(HeadingNormalizeTest, ToHalfWidth) {
       {"A- -B", "A- -B"},           // no "--"
       {"a~b", "a-b"},
       {"魚~", "魚-"},              // 魚 is F4 7E: its trail byte is no "~"
+      {"１ー２", "1-2"},            // digits folded first
+      {"1\xA9ー2", "1\xA9ー2"},    // a lone A9 in front: the A9 60 behind is a character
+      {"\xB0\xA9\x60", "\xB0\xA9\x60"},  // A9 the trail byte of B0A9: no ー
+      {"1\xB0\xA9\x60" "2", "1\xB0\xA9\x60" "2"},
+      {"‐- A", "--A"},              // a folded dash makes the pair
+      {"A —-", "A--"},
       {"日本　歴史", "日本　歴史"},  // the full-width blank stays
   };
   for (const Case& c : cases) EXPECT_GBK_EQ(c.out, s.converter.ToHalfWidth(c.in)) << c.in;
@@ -53,6 +59,13 @@ TEST(HeadingNormalizeTest, MarkSubdivisions) {
       {"日本--歴史", "日本__歴史"},
       {"日本ーー歴史", "日本__歴史"},
       {"日本---歴史", "日本__歴史"},
+      // Runs of dashes: each "---" from the left, then each "--".
+      {"a----b", "a__-b"},
+      {"a-----b", "a__b"},
+      {"a------b", "a__b"},
+      {"a-------b-c--d---", "a__-b-c__d__"},
+      {"-", "-"},
+      {"--", "__"},
       {"日本____歴史", "日本__歴史"},
       {"日本 __ 歴史", "日本__歴史"},
       {"日本 __歴史", "日本__歴史"},   // a blank on one side only
