@@ -1,5 +1,6 @@
 // The second half of the heading conversion: the field and indicators for
 // the entry element, the code of each subdivision, and the written field.
+#include <bit>
 #include <cstdint>
 
 #include "convert/engine/gbk_search.h"
@@ -205,8 +206,10 @@ void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::stri
     room += entry.size();
   }
   fieldText_.reserve(room);
-  for (char code = 'a'; code <= 'z'; ++code) {
-    if (code == 'j' || (present & (1u << (code - 'a'))) == 0) continue;
+  // The codes present, lowest bit first: a walk over all 26 letters costs
+  // more than the usual two or three codes' own work.
+  for (uint32_t codes = present & ~(1u << ('j' - 'a')); codes != 0; codes &= codes - 1) {
+    const char code = static_cast<char>('a' + std::countr_zero(codes));
     for (const std::string& entry : subfields_) {
       if (entry.size() < 2 || entry[1] != code) continue;
       const std::string_view value = TrimmedRightView(entry);

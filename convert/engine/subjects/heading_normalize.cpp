@@ -28,7 +28,9 @@ static_assert(MayFold(kLongVowel[0]));
 // dashes left or a dash for one (the marks hold no dash, so runs never
 // join). "-" is below 0x40, a character wherever it stands. The text only
 // shrinks: it is written over from the front.
-void MarkDashRuns(std::string& t) {
+// False when no run is longer than one dash (the text stays as it was).
+bool MarkDashRuns(std::string& t) {
+  bool marked = false;
   size_t w = 0;
   for (size_t i = 0; i < t.size();) {
     if (t[i] != '-') {
@@ -37,6 +39,7 @@ void MarkDashRuns(std::string& t) {
     }
     size_t run = 0;
     while (i < t.size() && t[i] == '-') ++i, ++run;
+    marked |= run > 1;
     for (size_t marks = run / 3 + (run % 3 == 2 ? 1 : 0); marks > 0; --marks) {
       t[w++] = '_';
       t[w++] = '_';
@@ -44,6 +47,7 @@ void MarkDashRuns(std::string& t) {
     if (run % 3 == 1) t[w++] = '-';
   }
   t.resize(w);
+  return marked;
 }
 
 // Pass 1: no blank right before or after a "-" or "/" outside parentheses
@@ -139,15 +143,14 @@ std::string JoinDoubleByte(std::string t) {
 }
 
 // Whether a pair of c stands anywhere with a blank in front or behind it, or
-// (with sameBehind) a third c behind it; with anywhere, whether a pair stands
-// anywhere at all. The spacing replacements' patterns each hold the pair so,
+// (with sameBehind) a third c behind it. The spacing replacements' patterns each hold the pair so,
 // and a text without one is searched no further. Looked at as bytes (where
 // the GBK search finds a pattern, the bytes hold it too), in a plain loop:
 // the texts are a few dozen bytes.
-bool PairWithNeighbour(std::string_view t, char c, bool sameBehind, bool anywhere = false) {
+bool PairWithNeighbour(std::string_view t, char c, bool sameBehind) {
   for (size_t i = 1; i < t.size(); ++i) {
     if (t[i] != c || t[i - 1] != c) continue;
-    if (anywhere || (i >= 2 && t[i - 2] == ' ')) return true;
+    if (i >= 2 && t[i - 2] == ' ') return true;
     if (i + 1 < t.size() && (t[i + 1] == ' ' || (sameBehind && t[i + 1] == c))) return true;
   }
   return false;
@@ -255,24 +258,14 @@ std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
   // A pattern is looked for only where its bytes occur: one walk tells
   // which occur. The replacements write nothing but "_" and take out no
   // "(", and the parentheses matter only around a "__".
-  bool longVowel = false, dashes = false, underscore = false, parenthesis = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    longVowel |= c == kLongVowel[0];
-    dashes |= c == '-' && i + 1 < t.size() && t[i + 1] == '-';
-    underscore |= c == '_';
-    parenthesis |= c == '(';
-  }
-  if (longVowel && t.find("ーー") != std::string::npos) {
+  const uint32_t kinds = subject_text::ByteKinds(t);
+  bool underscore = kinds & subject_text::kUnderscoreByte;
+  if ((kinds & subject_text::kLongVowelLead) && t.find("ーー") != std::string::npos) {
     ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
     underscore = true;
   }
-  // Both dash patterns hold "--"; the three mark patterns hold "__" with a
-  // blank or a third "_" next to it.
-  if (dashes) {
-    MarkDashRuns(t);
-    underscore = true;
-  }
+  if ((kinds & subject_text::kDashByte) && MarkDashRuns(t)) underscore = true;
+  // The three mark patterns hold "__" with a blank or a third "_" next to it.
   if (!underscore) return t;
   if (PairWithNeighbour(t, '_', true)) {
     ReplaceWhileFoundIn(t, "____", kSubdivisionMark);
@@ -282,7 +275,7 @@ std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
   // Inside parentheses "__" is a range dash, not a subdivision: (1868__1912).
   // Parentheses are below 0x40, so the byte walk sees only whole characters.
   // Written anew in one pass: the inner text is the end of out.
-  if (!parenthesis) return t;
+  if (!(kinds & subject_text::kOpenByte)) return t;
   std::string out;
   out.reserve(t.size());
   size_t open = std::string::npos;
@@ -305,11 +298,8 @@ std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
 std::string CSubjectConverter::NormalizeSpacing(std::string text, std::string_view kind) const {
   // Every pass acts only at a "-", "/", "," or blank (all below 0x40, so
   // never a trail byte): a text without any is left as it is.
-  // (A loop, not find_first_of: that calls memchr for each byte.)
-  const bool spaced = std::any_of(text.begin(), text.end(), [](char c) {
-    return c == '-' || c == '/' || c == ',' || c == ' ';
-  });
-  if (!spaced) return text;
+  using namespace subject_text;
+  if (!(ByteKinds(text) & (kDashByte | kSlashByte | kCommaByte | kBlankByte))) return text;
   return JoinDoubleByte(SpaceCommas(DashesBetweenCharacters(TightenDashes(std::move(text)), kind)));
 }
 
@@ -319,7 +309,7 @@ std::string CSubjectConverter::NormalizeSpacing(std::string text, std::string_vi
 // stay ("Apollo 11 (Spacecraft)"). Runs begin only where a character begins.
 std::string CSubjectConverter::NormalizeBcDates(std::string text) const {
   // A run begins only at a digit or a "B": without either byte there is none.
-  if (std::none_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == 'B'; }))
+  if (!(subject_text::ByteKinds(text) & (subject_text::kDigitByte | subject_text::kUpperBByte)))
     return text;
   const std::string_view t = text;
   // Written anew in one pass: the text up to copied is in out, each run

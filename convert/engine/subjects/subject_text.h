@@ -2,12 +2,56 @@
 // repeated replacement, trimming one side, the dash blanks of a date value.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace convert::subject_text {
+
+// The kinds of byte a text holds, one bit each, found in one walk: the steps
+// ask several such questions of one short text, where a search for each
+// would cost a call. Each kind below 0x40 is a character wherever it
+// stands; for the others a bit says only that the byte occurs somewhere.
+enum ByteKind : uint32_t {
+  kDashByte = 1u << 0,
+  kUnderscoreByte = 1u << 1,
+  kOpenByte = 1u << 2,   // "("
+  kCloseByte = 1u << 3,  // ")"
+  kCommaByte = 1u << 4,
+  kBlankByte = 1u << 5,
+  kSlashByte = 1u << 6,
+  kTildeByte = 1u << 7,
+  kBarByte = 1u << 8,  // "|"
+  kDigitByte = 1u << 9,
+  kUpperBByte = 1u << 10,
+  kLongVowelLead = 1u << 11,  // A9, the first byte of "ー"
+};
+
+inline constexpr std::array<uint32_t, 256> kByteKinds = [] {
+  std::array<uint32_t, 256> kinds{};
+  kinds['-'] = kDashByte;
+  kinds['_'] = kUnderscoreByte;
+  kinds['('] = kOpenByte;
+  kinds[')'] = kCloseByte;
+  kinds[','] = kCommaByte;
+  kinds[' '] = kBlankByte;
+  kinds['/'] = kSlashByte;
+  kinds['~'] = kTildeByte;
+  kinds['|'] = kBarByte;
+  for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = kDigitByte;
+  kinds['B'] = kUpperBByte;
+  kinds[0xA9] = kLongVowelLead;
+  return kinds;
+}();
+
+inline uint32_t ByteKinds(std::string_view text) {
+  uint32_t kinds = 0;
+  for (char c : text) kinds |= kByteKinds[static_cast<unsigned char>(c)];
+  return kinds;
+}
 
 // Replaces pattern by replacement until it no longer occurs. A replacement
 // longer than its pattern, or holding it, is applied in one pass instead, so
