@@ -25,6 +25,27 @@ void AppendReplacingAll(std::string& out, std::string_view text, std::string_vie
   out.append(text, pos);
 }
 
+// The first "," with no blank behind it gets one, then every ", " becomes
+// " ". "," and blank are below 0x40, whole characters wherever they stand,
+// and a ", " cannot overlap another: replacing each is dropping its comma,
+// done in one pass over the text.
+void SpaceThenDropCommas(std::string& r) {
+  for (size_t c = r.find(','); c != std::string::npos; c = r.find(',', c + 1)) {
+    if (c + 1 < r.size() && r[c + 1] != ' ') {
+      r.insert(c + 1, 1, ' ');
+      break;
+    }
+  }
+  char* const d = r.data();
+  const size_t n = r.size();
+  size_t w = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (d[i] == ',' && i + 1 < n && d[i + 1] == ' ') continue;
+    d[w++] = d[i];
+  }
+  r.resize(w);
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
@@ -88,17 +109,23 @@ void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_vi
                                  : TrimmedRightView(std::string_view(terminated).substr(0, end)));
   if (!e.empty() && e.back() == '(') e.pop_back();
 
-  std::string tag;
+  // The rewrites below are searched for only when the entry element holds
+  // their bytes; they write no parenthesis and take out only those of "(家)"
+  // and "(氏)", so the parentheses found here bound those left.
+  const uint32_t kinds = ByteKinds(e);
+  std::string_view tag;
   auto personal = [&] {
     if (nameScript_ == 2) {
       tag = "600 0";
-      ReplaceAllIn(e, ", ", "");
-      ReplaceAllIn(e, ",", "");
+      if (kinds & kCommaByte) {
+        ReplaceAllIn(e, ", ", "");
+        ReplaceAllIn(e, ",", "");
+      }
     } else {
       tag = "600 1";
-      const size_t comma = e.find(',');
+      const size_t comma = (kinds & kCommaByte) ? e.find(',') : std::string::npos;
       if (comma != std::string::npos) e.replace(comma, 1, ",@b");
-      e = ReplaceWhileFound(e, "@b ", "@b");
+      if (comma != std::string::npos || (kinds & kAtByte)) ReplaceWhileFoundIn(e, "@b ", "@b");
     }
   };
   if (IsPlaceName(e)) {
@@ -128,27 +155,31 @@ void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_vi
       }
     }
   }
-  if (gbk::Contains(e, "(家)")) {
+  const bool open = kinds & kOpenByte;
+  if (open && gbk::Contains(e, "(家)")) {
     e = gbk::ReplaceAll(e, "(家)", "家");
     tag = "602  ";
   }
-  ReplaceAllIn(e, "||", "@A");
-  if (gbk::Contains(e, "(氏)")) {
+  if (kinds & kBarByte) ReplaceAllIn(e, "||", "@A");
+  if (open && gbk::Contains(e, "(氏)")) {
     e = gbk::ReplaceAll(e, "(氏)", "氏");
     tag = "602  ";
   }
 
-  const std::string_view number = std::string_view(tag).substr(0, 3);
-  if (number == "600" || number == "601" || number == "602" || number == "606" ||
-      number == "607") {
-    CutListedPart(e, &CSubjectConverter::IsPlaceName, 'y');
-  } else if (number == "605") {
-    CutListedPart(e, &CSubjectConverter::IsFormTerm, 'j');
+  // A listed part is a parenthesised one.
+  if (open && (kinds & kCloseByte)) {
+    const std::string_view number = tag.substr(0, 3);
+    if (number == "600" || number == "601" || number == "602" || number == "606" ||
+        number == "607") {
+      CutListedPart(e, &CSubjectConverter::IsPlaceName, 'y');
+    } else if (number == "605") {
+      CutListedPart(e, &CSubjectConverter::IsFormTerm, 'j');
+    }
+    CutListedPart(e, &CSubjectConverter::IsPeriodTerm, 'z');
   }
-  CutListedPart(e, &CSubjectConverter::IsPeriodTerm, 'z');
-  parenthesisFlag_ = e.find('(') != std::string::npos;
+  parenthesisFlag_ = open && e.find('(') != std::string::npos;
   subfields_.insert(subfields_.begin(), "@a" + e);
-  fieldText_ = tag;
+  fieldText_.assign(tag);
 }
 
 void CSubjectConverter::CodeSubdivisions(std::string_view text) {
@@ -181,16 +212,14 @@ void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::stri
   std::string r;
   if (nameScript_ == 2) {
     r = MarkSubdivisions(ToHalfWidth(reading));
-    const size_t mark = gbk::Find(r, kSubdivisionMark);
-    if (mark != gbk::npos) r.resize(mark);
-    for (size_t c = r.find(','); c != std::string::npos; c = r.find(',', c + 1)) {
-      if (c + 1 < r.size() && r[c + 1] != ' ') {
-        r.insert(c + 1, 1, ' ');
-        break;
-      }
+    // The cut and the commas' blanks take out no "(".
+    const uint32_t kinds = ByteKinds(r);
+    if (kinds & kUnderscoreByte) {
+      const size_t mark = gbk::Find(r, kSubdivisionMark);
+      if (mark != gbk::npos) r.resize(mark);
     }
-    ReplaceAllIn(r, ", ", " ");
-    if (!parenthesisFlag_) {
+    if (kinds & kCommaByte) SpaceThenDropCommas(r);
+    if (!parenthesisFlag_ && (kinds & kOpenByte)) {
       const size_t open = r.find('(');
       if (open != std::string::npos) r.resize(open);
     }

@@ -54,46 +54,51 @@ bool MarkDashRuns(std::string& t) {
 // (one blank each side; not behind a mark that begins the text). Every byte
 // looked at here is below 0x40, so it is a whole character. The passes that
 // only drop bytes write the kept ones to the front of the text in one pass:
-// t[0, w) is the text as changed in front of the byte read.
-std::string TightenDashes(std::string t) {
+// d[0, w) is the text as changed in front of the byte read. The passes read
+// the text through a pointer and its length once (a byte written through
+// the string could be its length for all the compiler knows).
+void TightenDashes(std::string& t) {
+  char* const d = t.data();
+  const size_t n = t.size();
   bool inside = false;
   size_t w = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
+  for (size_t i = 0; i < n; ++i) {
+    const char c = d[i];
     if (c == '(') inside = true;
     if (c == ')') inside = false;
     if (w == 0 || inside || (c != '-' && c != '/')) {
-      t[w++] = c;
+      d[w++] = c;
       continue;
     }
-    if (t[w - 1] == ' ') --w;
-    t[w++] = c;
-    if (i + 1 < t.size() && t[i + 1] == ' ') ++i;
+    if (d[w - 1] == ' ') --w;
+    d[w++] = c;
+    if (i + 1 < n && d[i + 1] == ' ') ++i;
   }
   t.resize(w);
-  return t;
 }
 
 // Pass 2: a "-" or "/" between two double-byte characters joins surname and
 // forename (kind "A") or separates a subdivision.
 // The text is written anew from the first replacement on; out is the text
 // as changed in front of the byte read.
-std::string DashesBetweenCharacters(std::string t, std::string_view kind) {
+void DashesBetweenCharacters(std::string& t, std::string_view kind) {
   const std::string_view replacement = kind == "A" ? std::string_view(", ") : kSubdivisionMark;
+  const char* const d = t.data();
+  const size_t n = t.size();
   std::string out;
   bool changed = false;
   bool inside = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
+  for (size_t i = 0; i < n; ++i) {
+    const char c = d[i];
     if (c == '(') inside = true;
     if (c == ')') inside = false;
-    const std::string& front = changed ? out : t;
+    const char* const front = changed ? out.data() : d;
     const size_t at = changed ? out.size() : i;  // where c stands in the changed text
     const bool replaced = at >= 2 && !inside && (c == '-' || c == '/') &&
-                          IsHigh(front[at - 2]) && i + 1 < t.size() && IsHigh(t[i + 1]);
+                          IsHigh(front[at - 2]) && i + 1 < n && IsHigh(d[i + 1]);
     if (replaced && !changed) {
-      out.reserve(t.size() + t.size() / 4);
-      out.assign(t, 0, i);
+      out.reserve(n + n / 4);
+      out.assign(d, i);
       changed = true;
     }
     if (replaced) {
@@ -102,44 +107,44 @@ std::string DashesBetweenCharacters(std::string t, std::string_view kind) {
       out.push_back(c);
     }
   }
-  if (changed) return out;
-  return t;  // the text handed in, moved on rather than copied
+  if (changed) t = std::move(out);
 }
 
 // Passes 3 and 4: "A , B" and "A,B" both become "A, B" (one blank in front
 // of a comma goes).
-std::string SpaceCommas(std::string t) {
+void SpaceCommas(std::string& t) {
+  char* const d = t.data();
   size_t w = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c == ',' && w > 0 && t[w - 1] == ' ') --w;
-    t[w++] = c;
+  for (size_t i = 0, n = t.size(); i < n; ++i) {
+    const char c = d[i];
+    if (c == ',' && w > 0 && d[w - 1] == ' ') --w;
+    d[w++] = c;
   }
   t.resize(w);
   size_t missing = 0;
-  for (size_t i = 0; i + 1 < t.size(); ++i) missing += t[i] == ',' && t[i + 1] != ' ';
-  if (missing == 0) return t;
+  for (size_t i = 0; i + 1 < w; ++i) missing += d[i] == ',' && d[i + 1] != ' ';
+  if (missing == 0) return;
   std::string out;
-  out.reserve(t.size() + missing);
-  for (size_t i = 0; i < t.size(); ++i) {
-    out.push_back(t[i]);
-    if (t[i] == ',' && i + 1 < t.size() && t[i + 1] != ' ') out.push_back(' ');
+  out.reserve(w + missing);
+  for (size_t i = 0; i < w; ++i) {
+    out.push_back(d[i]);
+    if (d[i] == ',' && i + 1 < w && d[i + 1] != ' ') out.push_back(' ');
   }
-  return out;
+  t = std::move(out);
 }
 
 // Pass 5: no blank between double-byte characters (also the blank of a ", "
 // behind one when another follows). The byte behind a dropped blank is a
 // high one, which no step looks at, so only blanks are asked about.
-std::string JoinDoubleByte(std::string t) {
+void JoinDoubleByte(std::string& t) {
+  char* const d = t.data();
+  const size_t n = t.size();
   size_t w = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == ' ' && w >= 2 && i + 1 < t.size() && IsHigh(t[w - 2]) && IsHigh(t[i + 1]))
-      continue;
-    t[w++] = t[i];
+  for (size_t i = 0; i < n; ++i) {
+    if (d[i] == ' ' && w >= 2 && i + 1 < n && IsHigh(d[w - 2]) && IsHigh(d[i + 1])) continue;
+    d[w++] = d[i];
   }
   t.resize(w);
-  return t;
 }
 
 // Whether a pair of c stands anywhere with a blank in front or behind it, or
@@ -297,10 +302,20 @@ std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
 
 std::string CSubjectConverter::NormalizeSpacing(std::string text, std::string_view kind) const {
   // Every pass acts only at a "-", "/", "," or blank (all below 0x40, so
-  // never a trail byte): a text without any is left as it is.
+  // never a trail byte): a pass is made only when the text holds its bytes.
+  // Passes 1 and 2 take out no "-" or "/", pass 2 writes ", " for the kind
+  // "A", pass 4 writes blanks.
   using namespace subject_text;
-  if (!(ByteKinds(text) & (kDashByte | kSlashByte | kCommaByte | kBlankByte))) return text;
-  return JoinDoubleByte(SpaceCommas(DashesBetweenCharacters(TightenDashes(std::move(text)), kind)));
+  const uint32_t kinds = ByteKinds(text);
+  const bool dashes = kinds & (kDashByte | kSlashByte);
+  const bool commas = (kinds & kCommaByte) || (dashes && kind == "A");
+  if (dashes) {
+    TightenDashes(text);
+    DashesBetweenCharacters(text, kind);
+  }
+  if (commas) SpaceCommas(text);
+  if (commas || (kinds & kBlankByte)) JoinDoubleByte(text);
+  return text;
 }
 
 // A run of date characters (digits, "B.", blanks, ".", "C") loses its blanks

@@ -28,6 +28,7 @@ enum ByteKind : uint32_t {
   kDigitByte = 1u << 9,
   kUpperBByte = 1u << 10,
   kLongVowelLead = 1u << 11,  // A9, the first byte of "ー"
+  kAtByte = 1u << 12,
 };
 
 inline constexpr std::array<uint32_t, 256> kByteKinds = [] {
@@ -44,6 +45,7 @@ inline constexpr std::array<uint32_t, 256> kByteKinds = [] {
   for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = kDigitByte;
   kinds['B'] = kUpperBByte;
   kinds[0xA9] = kLongVowelLead;
+  kinds['@'] = kAtByte;
   return kinds;
 }();
 
