@@ -55,15 +55,22 @@ const std::vector<std::string>& CSubjectConverter::TrimmedPieces(std::string_vie
 // A subdivision that was nothing but its qualifier (Japan__History__1868-1912
 // __Biography) is left out instead of standing as an empty piece, which would
 // end the heading there and drop the subdivisions behind it.
+// Every qualifier but a period (時代) holds a digit, and a period stands in
+// parentheses: a piece with neither a digit nor "(" keeps its bytes and is
+// not walked.
 std::string CSubjectConverter::ExtractQualifiers(std::string_view text) {
   const std::vector<std::string>& pieces = TrimmedPieces(text);
   std::string result;
   for (size_t n = 0; n < pieces.size(); ++n) {
-    std::string piece = CutQualifier(pieces[n]);
-    if (n == 0) {
-      result = std::move(piece);
-    } else if (!piece.empty()) {
-      result.append(kSubdivisionMark).append(piece);
+    const std::string& whole = pieces[n];
+    const bool plain = !(ByteKinds(whole) & (kOpenByte | kDigitByte));
+    if (n > 0 && !plain) {
+      const std::string piece = CutQualifier(whole);
+      if (!piece.empty()) result.append(kSubdivisionMark).append(piece);
+    } else if (n > 0) {
+      result.append(kSubdivisionMark).append(whole);  // a trimmed piece is never empty
+    } else {
+      result.append(plain ? whole : CutQualifier(whole));
     }
   }
   return result;
@@ -92,7 +99,10 @@ std::string CSubjectConverter::CutQualifier(const std::string& p) {
       ++i;
       continue;
     }
-    if (std::optional<std::string> cut = CutDateAtEnd(p, i)) return *cut;
+    // A date at the end begins with "ca.", "B.C." or a digit.
+    if (c == 'c' || c == 'B' || IsDigit(c)) {
+      if (std::optional<std::string> cut = CutDateAtEnd(p, i)) return *cut;
+    }
     i += len;
   }
   return p;
