@@ -196,8 +196,11 @@ std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
 
 std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
   const std::string_view trimmed = gbk::TrimmedView(text);
+  // Room past the short-string buffer even for a short heading: the steps
+  // hand the text on by moving it, which copies the bytes of a short string
+  // at each step but only takes over the buffer of a longer one.
   std::string t;
-  t.reserve(trimmed.size());
+  t.reserve(std::max<size_t>(trimmed.size(), 32));
   // The stretches between folded characters are copied whole; a byte below
   // 0x81 is a character of its own and never folds. The walk meets every
   // character, so it also notes the ones the passes behind it act on: a
