@@ -28,9 +28,10 @@ static_assert(MayFold(kLongVowel[0]));
 // dashes left or a dash for one (the marks hold no dash, so runs never
 // join). "-" is below 0x40, a character wherever it stands. The text only
 // shrinks: it is written over from the front.
-// False when no run is longer than one dash (the text stays as it was).
-bool MarkDashRuns(std::string& t) {
-  bool marked = false;
+// Answers the most marks one run became: 0 when no run is longer than one
+// dash (the text stays as it was).
+size_t MarkDashRuns(std::string& t) {
+  size_t most = 0;
   size_t w = 0;
   for (size_t i = 0; i < t.size();) {
     if (t[i] != '-') {
@@ -39,15 +40,16 @@ bool MarkDashRuns(std::string& t) {
     }
     size_t run = 0;
     while (i < t.size() && t[i] == '-') ++i, ++run;
-    marked |= run > 1;
-    for (size_t marks = run / 3 + (run % 3 == 2 ? 1 : 0); marks > 0; --marks) {
+    const size_t marks = run / 3 + (run % 3 == 2 ? 1 : 0);
+    most = std::max(most, marks);
+    for (size_t k = 0; k < marks; ++k) {
       t[w++] = '_';
       t[w++] = '_';
     }
     if (run % 3 == 1) t[w++] = '-';
   }
   t.resize(w);
-  return marked;
+  return most;
 }
 
 // Pass 1: no blank right before or after a "-" or "/" outside parentheses
@@ -206,12 +208,13 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
   // character, so it also notes the ones the passes behind it act on: a
   // text without them is not searched again. Folding and those passes
   // change only single bytes, so every other character keeps its place.
-  bool dash = false, tilde = false, longVowel = false;
+  bool dash = false, blank = false, tilde = false, longVowel = false;
   size_t copied = 0;
   for (size_t i = 0; i < trimmed.size();) {
     const char c = trimmed[i];
     if (static_cast<unsigned char>(c) < 0x81) {
       dash |= c == '-';
+      blank |= c == ' ';
       tilde |= c == '~';
       ++i;
       continue;
@@ -230,7 +233,7 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
     i += len;
   }
   t.append(trimmed.substr(copied));
-  if (dash && PairWithNeighbour(t, '-', false)) {
+  if (dash && blank && PairWithNeighbour(t, '-', false)) {
     ReplaceWhileFoundIn(t, "-- ", "--");
     ReplaceWhileFoundIn(t, " --", "--");
   }
@@ -266,16 +269,25 @@ std::string CSubjectConverter::MarkSubdivisions(std::string t) const {
   // A pattern is looked for only where its bytes occur: one walk tells
   // which occur. The replacements write nothing but "_" and take out no
   // "(", and the parentheses matter only around a "__".
-  const uint32_t kinds = subject_text::ByteKinds(t);
-  bool underscore = kinds & subject_text::kUnderscoreByte;
-  if ((kinds & subject_text::kLongVowelLead) && t.find("ーー") != std::string::npos) {
+  using namespace subject_text;
+  const uint32_t kinds = ByteKinds(t);
+  bool underscore = kinds & kUnderscoreByte;
+  // Whether a "__" may have a blank or a third "_" next to it, as the three
+  // mark patterns need: not when the text holds no blank and no "_" of its
+  // own and each run of dashes became one mark at most (a mark then stands
+  // between bytes that are neither).
+  bool crowded = kinds & (kUnderscoreByte | kBlankByte);
+  if ((kinds & kLongVowelLead) && t.find("ーー") != std::string::npos) {
     ReplaceWhileFoundIn(t, "ーー", kSubdivisionMark);
-    underscore = true;
+    underscore = crowded = true;
   }
-  if ((kinds & subject_text::kDashByte) && MarkDashRuns(t)) underscore = true;
-  // The three mark patterns hold "__" with a blank or a third "_" next to it.
+  if (kinds & kDashByte) {
+    const size_t most = MarkDashRuns(t);
+    underscore |= most > 0;
+    crowded |= most > 1;
+  }
   if (!underscore) return t;
-  if (PairWithNeighbour(t, '_', true)) {
+  if (crowded && PairWithNeighbour(t, '_', true)) {
     ReplaceWhileFoundIn(t, "____", kSubdivisionMark);
     ReplaceWhileFoundIn(t, " __", kSubdivisionMark);
     ReplaceWhileFoundIn(t, "__ ", kSubdivisionMark);
@@ -370,11 +382,12 @@ void CSubjectConverter::ClassifyEntryElement(std::string_view text) {
   nameScript_ = GetNameScript(mark == gbk::npos ? text : text.substr(0, mark));
 }
 
+// The walk stops at the first "(" (below 0x40, never a trail byte of the
+// letters counted). A lead byte right in front of it pairs with no letter's
+// trail byte: 2, as for a lead byte cut off at the end.
 int CSubjectConverter::GetNameScript(std::string_view text) const {
-  const size_t open = text.find('(');
-  if (open != std::string_view::npos) text = text.substr(0, open);
   bool doubleByte = false;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = 0; i < text.size() && text[i] != '('; ++i) {
     if (!IsHigh(text[i])) continue;
     doubleByte = true;
     if (i + 1 >= text.size()) return 2;  // a lead byte cut off at the end

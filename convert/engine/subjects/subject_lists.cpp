@@ -2,6 +2,7 @@
 // folder, GBK, one entry per line. Looked at once per conversion; the
 // entries kept since the last one serve while the files have not changed.
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <typeinfo>
@@ -13,8 +14,17 @@
 namespace convert {
 namespace {
 
+// The first byte is compared before the call that compares the rest: the
+// entries of a list are mostly of a few lengths.
 bool Listed(const std::shared_ptr<const ListEntries>& list, std::string_view text) {
-  return list && std::find(list->begin(), list->end(), text) != list->end();
+  if (!list) return false;
+  for (const std::string& entry : *list) {
+    if (entry.size() != text.size()) continue;
+    if (text.empty() || (entry[0] == text[0] &&
+                         std::memcmp(entry.data() + 1, text.data() + 1, text.size() - 1) == 0))
+      return true;
+  }
+  return false;
 }
 
 // Each line: from-text TAB to-text [TAB ignored]; a line without TAB deletes

@@ -177,12 +177,6 @@ std::string TrimLeft(std::string_view text) {
 
 std::string TrimRight(std::string_view text) { return std::string(TrimmedRightView(text)); }
 
-std::string_view TrimmedRightView(std::string_view text) {
-  size_t e = text.size();
-  while (e > 0 && IsBlank(text[e - 1])) --e;
-  return text.substr(0, e);
-}
-
 std::string WithDashBlanks(std::string value) {
   if (!value.empty() && value.front() == '-') value.insert(0, 1, ' ');
   if (!value.empty() && value.back() == '-') value.push_back(' ');

@@ -85,7 +85,11 @@ class DigitsAfterDeleting {
 };
 // The text without blanks and white space at its end (the blanks of
 // gbk::Trim; gbk::TrimmedView cuts both ends).
-std::string_view TrimmedRightView(std::string_view text);
+inline std::string_view TrimmedRightView(std::string_view text) {
+  size_t e = text.size();
+  while (e > 0 && (text[e - 1] == ' ' || (text[e - 1] >= '\t' && text[e - 1] <= '\r'))) --e;
+  return text.substr(0, e);
+}
 // Deletes the ASCII digits.
 std::string DeleteDigits(std::string_view text);
 bool HasAsciiDigit(std::string_view text);

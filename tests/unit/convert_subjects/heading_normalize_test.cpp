@@ -66,6 +66,11 @@ TEST(HeadingNormalizeTest, MarkSubdivisions) {
       {"a-------b-c--d---", "a__-b-c__d__"},
       {"-", "-"},
       {"--", "__"},
+      // A new mark next to a "_" of the text, to another mark or to a blank.
+      {"a__--b", "a__b"},
+      {"a--_b", "a___b"},
+      {"aーー--b", "a__b"},
+      {"a-- b", "a__b"},
       {"日本____歴史", "日本__歴史"},
       {"日本 __ 歴史", "日本__歴史"},
       {"日本 __歴史", "日本__歴史"},   // a blank on one side only
