@@ -99,9 +99,9 @@ bool CSubjectConverter::CutListedPart(std::string& text,
 
 void CSubjectConverter::ChooseSubjectField(std::string_view text, std::string_view kind) {
   datesFlag_ = false;
-  std::string terminated;
-  terminated.reserve(text.size() + kSubdivisionMark.size());
-  terminated.append(text).append(kSubdivisionMark);
+  // The terminated text of the pieces: CodeSubdivisions cuts the same text
+  // into its pieces next.
+  const std::string& terminated = TerminatedText(text);
   // The entry element: piece 0, nothing when no mark ends it (a lone lead
   // byte at the end takes the first byte of the mark).
   const size_t end = gbk::Find(terminated, kSubdivisionMark);

@@ -31,22 +31,25 @@ static_assert(MayFold(kLongVowel[0]));
 // Answers the most marks one run became: 0 when no run is longer than one
 // dash (the text stays as it was).
 size_t MarkDashRuns(std::string& t) {
+  char* const d = t.data();
+  const size_t n = t.size();
   size_t most = 0;
   size_t w = 0;
-  for (size_t i = 0; i < t.size();) {
-    if (t[i] != '-') {
-      t[w++] = t[i++];
+  while (w < n && d[w] != '-') ++w;  // nothing moves in front of the first dash
+  for (size_t i = w; i < n;) {
+    if (d[i] != '-') {
+      d[w++] = d[i++];
       continue;
     }
     size_t run = 0;
-    while (i < t.size() && t[i] == '-') ++i, ++run;
+    while (i < n && d[i] == '-') ++i, ++run;
     const size_t marks = run / 3 + (run % 3 == 2 ? 1 : 0);
     most = std::max(most, marks);
     for (size_t k = 0; k < marks; ++k) {
-      t[w++] = '_';
-      t[w++] = '_';
+      d[w++] = '_';
+      d[w++] = '_';
     }
-    if (run % 3 == 1) t[w++] = '-';
+    if (run % 3 == 1) d[w++] = '-';
   }
   t.resize(w);
   return most;

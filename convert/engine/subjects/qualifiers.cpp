@@ -25,17 +25,22 @@ constexpr size_t kShortestQualifier = 3;
 
 }  // namespace
 
+const std::string& CSubjectConverter::TerminatedText(std::string_view text) const {
+  const size_t n = text.size();
+  if (piecesText_.size() == n + kSubdivisionMark.size() && piecesText_.compare(0, n, text) == 0)
+    return piecesText_;
+  // Copied before the pieces are cleared: text may have been one of them.
+  piecesText_.assign(text).append(kSubdivisionMark);
+  piecesKept_ = false;
+  return piecesText_;
+}
+
 const std::vector<std::string>& CSubjectConverter::TrimmedPieces(std::string_view text) const {
   // Every piece ends with a mark, the last one too; the marks are searched
   // in the terminated text, as a mark may begin in the text's last bytes.
   // The terminated text is kept: it tells which text the pieces are of.
-  std::string& terminated = piecesText_;
-  const size_t n = text.size();
-  if (piecesKept_ && terminated.size() == n + kSubdivisionMark.size() &&
-      terminated.compare(0, n, text) == 0)
-    return pieces_;
-  // Copied before the pieces are cleared: text may have been one of them.
-  terminated.assign(text).append(kSubdivisionMark);
+  const std::string& terminated = TerminatedText(text);
+  if (piecesKept_) return pieces_;
   std::vector<std::string>& pieces = pieces_;
   pieces.clear();
   pieces.reserve(4);  // an entry element and a few subdivisions

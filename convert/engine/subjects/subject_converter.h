@@ -119,6 +119,9 @@ class CSubjectConverter {
   // the pieces of the last text are kept: the answer holds until the next
   // call.
   const std::vector<std::string>& TrimmedPieces(std::string_view text) const;
+  // The text with a mark behind it, kept with the pieces until another
+  // text is asked for; valid until then.
+  const std::string& TerminatedText(std::string_view text) const;
   // One piece of ExtractQualifiers: the piece without its first qualifier.
   std::string CutQualifier(const std::string& piece);
   // The steps of CutQualifier at one place of the piece: each answers the
@@ -162,6 +165,7 @@ class CSubjectConverter {
   std::vector<std::string> subfields_;
   mutable bool piecesKept_ = false;
   mutable std::string piecesText_;  // the text of pieces_ with a mark behind
+  // (pieces_ are of it only while piecesKept_)
   mutable std::vector<std::string> pieces_;
   int nameScript_ = 0;
   bool datesFlag_ = false;
