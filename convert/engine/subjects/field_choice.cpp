@@ -192,11 +192,14 @@ void CSubjectConverter::CodeSubdivisions(std::string_view text) {
       AddSubfield('y', p);
     } else if (IsPeriodTerm(p) || IsYear(p)) {
       AddSubfield('z', p);
-    } else {
+    } else if (const uint32_t kinds = ByteKinds(p);
+               (kinds & kOpenByte) && (kinds & kCloseByte)) {
       std::string rest = p;  // the kept pieces stay as they are
       CutListedPart(rest, &CSubjectConverter::IsPlaceName, 'y');
       CutListedPart(rest, &CSubjectConverter::IsFormTerm, 'j');
       AddSubfield('x', rest);
+    } else {
+      AddSubfield('x', p);  // no parenthesised part to cut
     }
   }
 }

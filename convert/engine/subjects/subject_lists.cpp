@@ -176,10 +176,12 @@ bool CSubjectConverter::IsTopicalSubject(std::string_view text) const {
 }
 
 // "(" is below 0x40, so its first byte hit is where a character begins.
+// (A loop, not find: a call for a few bytes costs more.)
 bool CSubjectConverter::IsPlaceName(std::string_view text) const {
   if (Listed(placeList_, text)) return true;
-  size_t open = text.find('(');
-  return open != std::string_view::npos && open > 0 && Listed(placeList_, text.substr(0, open));
+  size_t open = 0;
+  while (open < text.size() && text[open] != '(') ++open;
+  return open < text.size() && open > 0 && Listed(placeList_, text.substr(0, open));
 }
 
 }  // namespace convert
