@@ -172,6 +172,34 @@ bool InDateRun(std::string_view t, size_t i) {
   return c == 'B' && i + 1 < t.size() && t[i + 1] == '.';
 }
 
+// NormalizeBcDates for a text without a "B": no run holds "B.C", so each
+// run only loses its blanks (those at its end stay when more text follows)
+// and the text only shrinks: it is written over from the front, d[0, w)
+// being the text as changed in front of the byte read.
+void DropDateRunBlanks(std::string& text) {
+  char* const d = text.data();
+  const size_t n = text.size();
+  const std::string_view t(d, n);  // read only at and behind the byte read
+  size_t w = 0;
+  for (size_t i = 0; i < n;) {
+    if (!IsDigit(d[i])) {
+      for (size_t len = gbk::CharLen(t, i); len > 0; --len) d[w++] = d[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < n && InDateRun(t, end)) ++end;
+    size_t keep = end;
+    if (end < n) {
+      while (keep > i && d[keep - 1] == ' ') --keep;
+    }
+    for (size_t k = i; k < keep; ++k)
+      if (d[k] != ' ') d[w++] = d[k];
+    for (size_t k = keep; k < end; ++k) d[w++] = d[k];
+    i = end;
+  }
+  text.resize(w);
+}
+
 }  // namespace
 
 std::string CSubjectConverter::ConvertSubjectHeading(std::string_view kind,
@@ -211,32 +239,42 @@ std::string CSubjectConverter::ToHalfWidth(std::string_view text) const {
   // character, so it also notes the ones the passes behind it act on: a
   // text without them is not searched again. Folding and those passes
   // change only single bytes, so every other character keeps its place.
-  bool dash = false, blank = false, tilde = false, longVowel = false;
+  // "-" and blank are below 0x40, never part of a double-byte character:
+  // the two characters last written tell whether the text will hold a "--"
+  // with a blank in front or behind, as "-- " and " --" need.
+  bool dashesByBlank = false, tilde = false, longVowel = false;
+  char last = 0, beforeLast = 0;  // 0 for a double-byte character
+  auto wrote = [&](char c) {
+    dashesByBlank |= last == '-' && ((c == '-' && beforeLast == ' ') ||
+                                     (c == ' ' && beforeLast == '-'));
+    beforeLast = last;
+    last = c;
+  };
   size_t copied = 0;
   for (size_t i = 0; i < trimmed.size();) {
     const char c = trimmed[i];
     if (static_cast<unsigned char>(c) < 0x81) {
-      dash |= c == '-';
-      blank |= c == ' ';
+      wrote(c);
       tilde |= c == '~';
       ++i;
       continue;
     }
     const size_t len = gbk::CharLen(trimmed, i);
+    char folded = 0;
     if (len == 2 && MayFold(c)) {
-      if (const char folded = HalfWidthOf(c, trimmed[i + 1])) {
+      if ((folded = HalfWidthOf(c, trimmed[i + 1]))) {
         t.append(trimmed.substr(copied, i - copied));
         t.push_back(folded);
         copied = i + 2;
-        dash |= folded == '-';
       } else {
         longVowel |= trimmed.compare(i, 2, kLongVowel) == 0;
       }
     }
+    wrote(folded);
     i += len;
   }
   t.append(trimmed.substr(copied));
-  if (dash && blank && PairWithNeighbour(t, '-', false)) {
+  if (dashesByBlank) {
     ReplaceWhileFoundIn(t, "-- ", "--");
     ReplaceWhileFoundIn(t, " --", "--");
   }
@@ -342,8 +380,12 @@ std::string CSubjectConverter::NormalizeSpacing(std::string text, std::string_vi
 // stay ("Apollo 11 (Spacecraft)"). Runs begin only where a character begins.
 std::string CSubjectConverter::NormalizeBcDates(std::string text) const {
   // A run begins only at a digit or a "B": without either byte there is none.
-  if (!(subject_text::ByteKinds(text) & (subject_text::kDigitByte | subject_text::kUpperBByte)))
+  const uint32_t kinds = subject_text::ByteKinds(text);
+  if (!(kinds & (subject_text::kDigitByte | subject_text::kUpperBByte))) return text;
+  if (!(kinds & subject_text::kUpperBByte)) {
+    DropDateRunBlanks(text);
     return text;
+  }
   const std::string_view t = text;
   // Written anew in one pass: the text up to copied is in out, each run
   // changed.

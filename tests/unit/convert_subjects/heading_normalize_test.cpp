@@ -37,6 +37,9 @@ TEST(HeadingNormalizeTest, ToHalfWidth) {
       {"1\xB0\xA9\x60" "2", "1\xB0\xA9\x60" "2"},
       {"‐- A", "--A"},              // a folded dash makes the pair
       {"A —-", "A--"},
+      {"A-日- B", "A-日- B"},        // no "--" next to the blank
+      {"A--日 B", "A--日 B"},
+      {"A--B --C-- D", "A--B--C--D"},
       {"日本　歴史", "日本　歴史"},  // the full-width blank stays
   };
   for (const Case& c : cases) EXPECT_GBK_EQ(c.out, s.converter.ToHalfWidth(c.in)) << c.in;
@@ -125,6 +128,10 @@ TEST(HeadingNormalizeTest, NormalizeBcDates) {
       {"Apollo 11 (Spacecraft)", "Apollo 11 (Spacecraft)"},
       {"Egypt__To 332 B.C. and after", "Egypt__To B.C.332. and after"},
       {"1 2 3x", "123x"},
+      {"日本 1868 - 1912 年", "日本 1868 - 1912 年"},  // blanks end the runs: they stay
+      {"1 .C 2", "1.C2"},
+      {"x 1 ", "x 1"},
+      {"1\x81 2", "1\x81 2"},       // a lone lead byte ends the run
       // \x81\x42 is one character: its trail byte 42 is no "B".
       {"\x81\x42.C1", "\x81\x42.C1"},
   };
