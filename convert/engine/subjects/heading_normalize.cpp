@@ -62,24 +62,32 @@ size_t MarkDashRuns(std::string& t) {
 // d[0, w) is the text as changed in front of the byte read. The passes read
 // the text through a pointer and its length once (a byte written through
 // the string could be its length for all the compiler knows).
-void TightenDashes(std::string& t) {
+// Answers whether a "-" or "/" outside parentheses is now followed by a
+// byte of 0x80 or more, as pass 2 needs (it finds the parentheses as this
+// pass does): the byte behind one is the one behind its dropped blank, or
+// a blank or dash.
+bool TightenDashes(std::string& t) {
   char* const d = t.data();
   const size_t n = t.size();
-  bool inside = false;
+  bool inside = false, highBehind = false;
   size_t w = 0;
   for (size_t i = 0; i < n; ++i) {
     const char c = d[i];
     if (c == '(') inside = true;
     if (c == ')') inside = false;
-    if (w == 0 || inside || (c != '-' && c != '/')) {
+    const bool dash = !inside && (c == '-' || c == '/');
+    if (w == 0 || !dash) {
+      if (dash) highBehind |= i + 1 < n && IsHigh(d[i + 1]);
       d[w++] = c;
       continue;
     }
     if (d[w - 1] == ' ') --w;
     d[w++] = c;
     if (i + 1 < n && d[i + 1] == ' ') ++i;
+    highBehind |= i + 1 < n && IsHigh(d[i + 1]);
   }
   t.resize(w);
+  return highBehind;
 }
 
 // Pass 2: a "-" or "/" between two double-byte characters joins surname and
@@ -365,10 +373,7 @@ std::string CSubjectConverter::NormalizeSpacing(std::string text, std::string_vi
   const uint32_t kinds = ByteKinds(text);
   const bool dashes = kinds & (kDashByte | kSlashByte);
   const bool commas = (kinds & kCommaByte) || (dashes && kind == "A");
-  if (dashes) {
-    TightenDashes(text);
-    DashesBetweenCharacters(text, kind);
-  }
+  if (dashes && TightenDashes(text)) DashesBetweenCharacters(text, kind);
   if (commas) SpaceCommas(text);
   if (commas || (kinds & kBlankByte)) JoinDoubleByte(text);
   return text;

@@ -109,6 +109,9 @@ TEST(HeadingNormalizeTest, NormalizeSpacing) {
       {"K", "日本 歴史", "日本歴史"},
       {"K", "東京(日本 - 歴史)", "東京(日本 - 歴史)"},  // inside parentheses
       {"K", "1990 - 2000", "1990-2000"},
+      {"K", "日本 -歴史 -1990", "日本__歴史-1990"},
+      {"K", "-日本", "-日本"},        // nothing in front of the dash
+      {"K", "日本 (- 歴史)", "日本 (- 歴史)"},
       // Each pass finds the parentheses afresh: an unclosed "(" at the end
       // does not hide the dash in front of it.
       {"K", "日本-歴史(注", "日本__歴史(注"},
