@@ -502,7 +502,10 @@ void CSeriesConverter::AddPersonalNameEntries() {
     const HeadingForms& forms = FormsOf(heading);
     const std::string& nameForm = forms.nameForm;
     const std::string& simplified = forms.simplified;
-    std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), items.group);
+    // The blanks are put right in a scratch buffer: FormatPersonalHeading
+    // makes the field apart from it, and the reading's buffer is the other.
+    std::string fieldText =
+        FormatPersonalHeading(rt.NormalizedBlanksView(heading, scratch_[1]), items.group);
     roles.Apply(items, simplified, fieldText, running);
     const std::string_view reading = items.reading;
     // The reading goes behind $a, inside the field: put in in place (the
