@@ -9,6 +9,7 @@
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 namespace {
@@ -37,17 +38,31 @@ AuthorGroupItems ReadAuthorItems(std::string_view group) {
   // Every item begins behind an RS, which is never a trail byte; no tag is
   // the beginning of another, so an item is of one tag at most. All but
   // TYPE= begin with "A".
-  for (size_t rs = group.find(kRS); rs != std::string_view::npos;) {
-    const size_t next = group.find(kRS, rs + 1);
-    const std::string_view item = group.substr(rs + 1, next - (rs + 1));
+  auto read = [&](std::string_view item) {
     if (item.starts_with('A')) {
       take(item, "AHDNG=", 2, items.heading) || take(item, "AHDNGR=", 4, items.reading) ||
           take(item, "AID=", 8, items.aid) || take(item, "AF=", 16, items.af);
     } else {
       take(item, "TYPE=", 1, items.type);
     }
-    rs = next;
+  };
+  // The items are short: the RS bytes are found sixteen at a time from a
+  // mask, each item read once the RS behind it is found.
+  const char* const data = group.data();
+  const size_t size = group.size();
+  size_t open = std::string_view::npos;  // the RS in front of the item being read
+  auto endItem = [&](size_t rs) {
+    if (open != std::string_view::npos) read(group.substr(open + 1, rs - (open + 1)));
+    open = rs;
+  };
+  size_t i = 0;
+  for (; i + text::kByteBlock <= size; i += text::kByteBlock) {
+    for (unsigned mask = text::BytesEqual(data + i, kRS); mask != 0; mask &= mask - 1)
+      endItem(i + static_cast<size_t>(__builtin_ctz(mask)));
   }
+  for (; i < size; ++i)
+    if (data[i] == kRS) endItem(i);
+  if (open != std::string_view::npos) read(group.substr(open + 1));
   return items;
 }
 
