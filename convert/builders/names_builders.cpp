@@ -192,6 +192,9 @@ const std::vector<AuthorGroupItems>& CSeriesConverter::AuthorGroups() {
       (recordFixed_ || (authorGroupsData_ == record.data() && authorGroupsRecord_ == record)))
     return authorGroups_;
   authorGroups_.clear();
+  // The forms kept are of the headings read before.
+  headingForms_.clear();
+  headingFormsIndex_.clear();
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     if (authorGroups_.capacity() == 0) authorGroups_.reserve(4);  // records mostly name a few
     authorGroups_.push_back(ReadAuthorItems(group));
@@ -226,10 +229,9 @@ const CSeriesConverter::HeadingForms& CSeriesConverter::FormsOf(std::string_view
     if (hit != headingFormsIndex_.end()) return headingForms_[hit->second];
   }
   CRecordText rt(state_);
-  HeadingForms forms{std::string(heading), built, NormalizeNameForm(heading), {}};
-  forms.simplified = rt.SimplifyCharacters(forms.nameForm);
   if (headingForms_.capacity() == 0) headingForms_.reserve(8);  // as for the names
-  headingForms_.push_back(std::move(forms));
+  HeadingForms& forms = headingForms_.emplace_back(heading, built, NormalizeNameForm(heading));
+  forms.simplified = rt.SimplifyCharacters(forms.nameForm);
   if (headingForms_.size() == kHeadingFormsScanned + 1) {
     for (size_t i = 0; i < headingForms_.size(); ++i)
       headingFormsIndex_.emplace(

@@ -144,14 +144,16 @@ class CSeriesConverter {
   // An author heading's name form and its simplified form. The collection
   // and the name builders need both for the same headings, so each is made
   // once per conversion; the simplified form also depends on whether the
-  // variant table is built, which is kept with it.
+  // variant table is built, which is kept with it. The heading is a view of
+  // the author groups' items: the forms go whenever the groups are read anew.
   struct HeadingForms {
-    std::string heading;
+    std::string_view heading;
     bool variantTableBuilt = false;
     std::string nameForm;
     std::string simplified;
   };
-  // The forms of heading, valid until the next call.
+  // The forms of heading, an item of AuthorGroups(), valid until the next
+  // call.
   const HeadingForms& FormsOf(std::string_view heading);
   std::vector<HeadingForms> headingForms_;
   // Where each heading's forms stand in headingForms_ (the heading and its
