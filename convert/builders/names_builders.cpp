@@ -358,6 +358,10 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
   CRecordText rt(state_);
   std::string_view name = nameIn;
   const bool cjk = rt.HasCjkCharacter(name);
+  // The pieces of the text are the marks put in here, pieces of the name and
+  // the date item: unless these hold an "@" or ",@b" goes in, no "@b" can
+  // stand in it, and the text need not be searched for one.
+  bool mayHoldB = std::find(name.begin(), name.end(), '@') != name.end();
   std::string text;
   // Room for the subfields the builders add from the group's items too.
   text.reserve(name.size() + groupText.size() + 16);
@@ -408,11 +412,12 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
   // out again behind and becomes the dates.
   CommaParts parts(name);
   std::string_view part, last;
-  size_t count = 0, beforeLast = 0;
+  size_t count = 0, beforeLast = 0, bAt = std::string::npos;
   while (parts.Next(part)) {
     if (count > 0) {
       beforeLast = text.size();
       if (!cjk) text.append(count == 1 ? ",@b" : ", ");
+      if (!cjk && count == 1) bAt = beforeLast;
     }
     text.append(part);
     last = part;
@@ -422,17 +427,21 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
     dates.assign(last);
     text.resize(beforeLast);
   }
+  if (bAt < text.size()) mayHoldB = true;  // the ",@b" stays
   if (!title.empty()) text.append("@c(").append(title).append(")");
   if (!dates.empty()) {
     text.append(",@f").append(dates);
   } else {
     // An empty DATE= item gives no date: an empty $f would say nothing.
     std::string_view date = ItemOf(groupText, "DATE=");
-    if (date != kEnd && !date.empty()) text.append(",@f").append(date);
+    if (date != kEnd && !date.empty()) {
+      text.append(",@f").append(date);
+      if (std::find(date.begin(), date.end(), '@') != date.end()) mayHoldB = true;
+    }
   }
   // A fuller form of the forenames in parentheses becomes $g: " (" becomes
   // "@g" and every ")" goes, in one pass (both marks are below 0x40).
-  if (gbk::Contains(text, "@b")) {
+  if (mayHoldB && gbk::Contains(text, "@b")) {
     size_t out = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == '(') {
