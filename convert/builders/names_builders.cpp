@@ -463,9 +463,13 @@ namespace {
 // "@4"), done in place. Digits sort behind every other code, so the subfield
 // goes last unless an "@" with a greater digit stands in the field; only
 // then is the place looked for.
-void InsertDigitSubfield(std::string& field, std::string_view mark, std::string_view value) {
+// Where the caller knows that no "@" of the field is followed by a digit
+// (digitless), the search is skipped.
+void InsertDigitSubfield(std::string& field, std::string_view mark, std::string_view value,
+                         bool digitless) {
   const char digit = mark[1];
-  for (size_t at = field.find('@'); at != std::string::npos; at = field.find('@', at + 1)) {
+  for (size_t at = digitless ? std::string::npos : field.find('@'); at != std::string::npos;
+       at = field.find('@', at + 1)) {
     if (at + 1 < field.size() && field[at + 1] > digit && field[at + 1] <= '9') {
       InsertSubfieldIn(field, mark, value, 2);
       return;
@@ -474,17 +478,20 @@ void InsertDigitSubfield(std::string& field, std::string_view mark, std::string_
   field.append(mark).append(gbk::TrimmedView(value));
 }
 
+
 // Steps 3 and 4 of both name builders: the authority id, then the role from
 // AF= or from the responsibility lists, which also moves the running count.
+// digitless: no "@" of the field is followed by a digit, nor is one of the
+// id's.
 struct NameRole {
   const std::vector<ResponsibleName>& names;
 
   void Apply(const AuthorGroupItems& items, const std::string& simplifiedName,
-             std::string& fieldText, RoleCount& state) const {
-    if (items.aid != kEnd) InsertDigitSubfield(fieldText, "@3", items.aid);
+             std::string& fieldText, RoleCount& state, bool digitless = false) const {
+    if (items.aid != kEnd) InsertDigitSubfield(fieldText, "@3", items.aid, digitless);
     const std::string_view af = items.af;
     if (af != kEnd) {
-      InsertDigitSubfield(fieldText, "@4", af);
+      InsertDigitSubfield(fieldText, "@4", af, digitless);
       if (af != state.previousRole) {
         state.previousRole = af;
         ++state.count;
@@ -502,7 +509,7 @@ struct NameRole {
       return;
     }
     const std::string& role = found->role;
-    if (!role.empty()) InsertDigitSubfield(fieldText, "@4", role);
+    if (!role.empty()) InsertDigitSubfield(fieldText, "@4", role, digitless);
     if (role != state.previousRole) {
       state.previousRole = role;
       ++state.count;
@@ -532,7 +539,11 @@ void CSeriesConverter::AddPersonalNameEntries() {
     // makes the field apart from it, and the reading's buffer is the other.
     std::string fieldText =
         FormatPersonalHeading(rt.NormalizedBlanksView(heading, scratch_[1]), items.group);
-    roles.Apply(items, simplified, fieldText, running);
+    // The field's "@" marks are those FormatPersonalHeading puts in, none
+    // with a digit, unless the group's own text (the heading, the date and
+    // the id are of it) holds an "@".
+    const bool digitless = items.group.find('@') == std::string_view::npos;
+    roles.Apply(items, simplified, fieldText, running, digitless);
     const std::string_view reading = items.reading;
     // The reading goes behind $a, inside the field: put in in place (the
     // view is of the scratch buffer, never of the field).
