@@ -1,8 +1,6 @@
 // ParseTitleStatement: an ISBD title statement and its reading as CNMARC
 // title-area subfields. The texts here have no indicators, so subfields go
 // in from byte 0.
-#include <algorithm>
-
 #include "convert/builders/series_converter.h"
 #include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
@@ -69,19 +67,23 @@ class MarkedText {
 // subfield's characters ends at the next mark and a search for "@A" from
 // there finds the reading's; no later subfield finds a reading of its own.
 // False, with the parse as it was, for any other parse.
-bool MoveSingleReading(std::string& parse, size_t readingAt) {
+// buffer is room for the reading while it moves.
+bool MoveSingleReading(std::string& parse, size_t readingAt, std::string& buffer) {
   if (readingAt == std::string::npos || readingAt <= 2 || parse.compare(0, 2, "@a") != 0)
     return false;
   if (readingAt + 2 >= parse.size()) return false;  // an empty reading
   const size_t firstEnd = parse.find('@', 2);  // at most readingAt
-  size_t at = 2;
-  while (at < firstEnd) at += gbk::CharLen(parse, at);
-  if (at != firstEnd) return false;
+  // The walk over the subfield's characters from byte 2 ends at the "@"
+  // exactly when a character begins there.
+  if (!gbk::StartsCharacter(parse, 2, firstEnd)) return false;
   // Right behind the first subfield already.
   if (firstEnd == readingAt) return true;
   if (gbk::Find(parse, "@A", firstEnd) != readingAt) return false;
-  std::rotate(parse.begin() + static_cast<std::ptrdiff_t>(firstEnd),
-              parse.begin() + static_cast<std::ptrdiff_t>(readingAt), parse.end());
+  // std::rotate would swap byte by byte: the reading is copied out once and
+  // the bytes in between moved behind it by one move.
+  buffer.assign(parse, readingAt);
+  parse.resize(readingAt);
+  parse.insert(firstEnd, buffer);
   return true;
 }
 
@@ -155,7 +157,8 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // "@" bytes of the parse are the marks put in, its one upper-case mark the
   // reading's.
   if (readings == 1 && !readingReplaced && statement.find('@') == std::string_view::npos &&
-      reading.find('@') == std::string_view::npos && MoveSingleReading(result, readingAt))
+      reading.find('@') == std::string_view::npos &&
+      MoveSingleReading(result, readingAt, scratch_[0]))
     return result;
   return rt.MoveUppercaseSubfields(result);
 }
