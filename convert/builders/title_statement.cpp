@@ -27,16 +27,20 @@ bool HasUppercaseMark(std::string_view text) {
 class MarkedText {
  public:
   // replaced, when given, is set once a replacement changes the text.
+  // startOf, when given, are the marks of a text that text starts: its own
+  // follow from those without a pass, when a replacement first needs them.
   MarkedText(const CRecordText& rt, std::string_view text, std::string (&buffers)[2],
-             bool* replaced = nullptr)
-      : rt_(rt), text_(text), buffers_(buffers), replaced_(replaced) {}
+             const PunctuationMarks* startOf, bool* replaced = nullptr)
+      : rt_(rt), text_(text), buffers_(buffers), replaced_(replaced), startOf_(startOf) {}
   MarkedText(const MarkedText&) = delete;
   MarkedText& operator=(const MarkedText&) = delete;
 
   // ReplacePunctuation(text, key, replacement).
   void Replace(std::string_view key, std::string_view replacement) {
     if (marksStale_) {
-      marks_ = rt_.FindPunctuationMarks(text_);
+      marks_ = startOf_ ? rt_.MarksOfStart(*startOf_, text_.size())
+                        : rt_.FindPunctuationMarks(text_);
+      startOf_ = nullptr;
       marksStale_ = false;
     }
     std::string& out = buffers_[owned_ == 0 ? 1 : 0];
@@ -54,6 +58,7 @@ class MarkedText {
   std::string_view text_;
   std::string (&buffers_)[2];
   bool* replaced_;
+  const PunctuationMarks* startOf_ = nullptr;
   int owned_ = -1;  // the buffer text_ views, -1 for none
   bool marksStale_ = true;
   PunctuationMarks marks_;
@@ -109,7 +114,9 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   bool readingReplaced = false;
   ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
-    MarkedText title(rt, piece.substr(0, slash), scratch_);
+    const std::string_view titlePart = piece.substr(0, slash);
+    // The first piece's title part starts the statement.
+    MarkedText title(rt, titlePart, scratch_, r == 0 ? &statementMarks : nullptr);
     if (equals) title.Replace("=", "@d= ");
     if (semicolons) title.Replace(";", "@a");
     if (colons) title.Replace(":", "@e");
@@ -125,7 +132,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     if (!whole.empty()) result.append(r == 0 ? "@a" : "@c").append(whole);
     const size_t end = piece.find('/', slash + 1);
     const size_t length = end == std::string_view::npos ? end : end - slash - 1;
-    MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_);
+    MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_, nullptr);
     if (semicolons) responsibility.Replace(";", "@g");
     // "f" sorts behind every code the title part makes; the part opens
     // with its own subfield, so looking behind byte 2 finds the same place.
@@ -144,7 +151,8 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   const bool readingSemicolons = rt.MayHoldPunctuation(readingMarks, reading, ";");
   const bool readingColons = rt.MayHoldPunctuation(readingMarks, reading, ":");
   ForEachTitlePiece(reading, [&](std::string_view readingPiece, size_t p) {
-    MarkedText piece(rt, readingPiece, scratch_, &readingReplaced);
+    MarkedText piece(rt, readingPiece, scratch_, p == 0 ? &readingMarks : nullptr,
+                     &readingReplaced);
     if (readingSemicolons) piece.Replace(";", "@A");
     if (readingColons) piece.Replace(":", "@E");
     ++readings;

@@ -99,6 +99,7 @@ class CoreStarts {
           break;
         }
         slotOf_[g][v] = static_cast<uint8_t>(slots_);
+        coreLength_[g][v] = static_cast<uint8_t>(core.size());
         cores_[first][counts_[first]++] = {static_cast<uint8_t>(g), static_cast<uint8_t>(v),
                                            static_cast<uint8_t>(core.size()),
                                            static_cast<uint8_t>(slots_++), core.data()};
@@ -139,6 +140,24 @@ class CoreStarts {
         text.compare(at, variant.size(), variant) != 0)
       return gbk::npos;
     return gbk::StartsCharacter(text, from, at) ? at : gbk::npos;
+  }
+  // The marks of text's first length bytes, marks being those of text.
+  PunctuationMarks Start(const PunctuationMarks& marks, size_t length) const {
+    PunctuationMarks start;
+    start.scanned = true;
+    for (size_t g = 0; g < groups_.size(); ++g) {
+      for (uint32_t bits = marks.cores[g]; bits != 0; bits &= bits - 1) {
+        const size_t v = static_cast<size_t>(std::countr_zero(bits));
+        const size_t slot = slotOf_[g][v];
+        if (marks.firstAt[slot] > length || coreLength_[g][v] > length - marks.firstAt[slot])
+          continue;
+        const uint32_t bit = uint32_t{1} << v;
+        start.cores[g] |= bit;
+        start.multiple[g] |= marks.multiple[g] & bit;
+        start.firstAt[slot] = marks.firstAt[slot];
+      }
+    }
+    return start;
   }
   // The first group keyed key, looked up by the key's first byte; null
   // when there is none.
@@ -192,6 +211,7 @@ class CoreStarts {
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreBits_{};
   size_t slots_ = 0;
   std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> slotOf_{};
+  std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> coreLength_{};
   std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> coreOffset_{};
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreTwice_{};
 };
@@ -246,6 +266,15 @@ bool PunctuationText::MayHoldPunctuation(std::string_view text, std::string_view
 PunctuationMarks PunctuationText::FindPunctuationMarks(std::string_view text) const {
   const CoreStarts& starts = StandardCoreStarts();
   return starts.For(state_.punctuationGroups) ? starts.Find(text) : PunctuationMarks{};
+}
+
+PunctuationMarks PunctuationText::MarksOfStart(const PunctuationMarks& marks,
+                                               size_t length) const {
+  // Marks not scanned stay so: each question then searches the start itself.
+  // So does a start beyond the places firstAt holds (a core first found
+  // there has none kept).
+  if (!marks.scanned || length >= UINT32_MAX) return PunctuationMarks{};
+  return StandardCoreStarts().Start(marks, length);
 }
 
 bool PunctuationText::MayHoldPunctuation(const PunctuationMarks& marks, std::string_view text,

@@ -48,6 +48,12 @@ class PunctuationText {
   bool MayHoldPunctuation(std::string_view text, std::string_view key) const;
   // The marks of text, for the questions below about the same text.
   PunctuationMarks FindPunctuationMarks(std::string_view text) const;
+  // FindPunctuationMarks(text.substr(0, length)), marks being those of
+  // text: a core lies in the start where its first occurrence ends there
+  // (one further on cannot lie in it); one that occurs more than once in
+  // text counts as more than once in the start too, which only has the
+  // replacements search for it.
+  PunctuationMarks MarksOfStart(const PunctuationMarks& marks, size_t length) const;
   // MayHoldPunctuation(text, key), marks being FindPunctuationMarks(text).
   bool MayHoldPunctuation(const PunctuationMarks& marks, std::string_view text,
                           std::string_view key) const;
