@@ -115,6 +115,7 @@ class CoreStarts {
           break;
         }
         coreOffset_[g][v] = static_cast<uint8_t>(at);
+        withCore_[g][group.cores[v]] |= uint32_t{1} << v;
         if (variant.find(core, at + 1) != std::string_view::npos) coreTwice_[g] |= uint32_t{1} << v;
       }
     }
@@ -124,6 +125,8 @@ class CoreStarts {
     return usable_ && groups.data() == groups_.data() && groups.size() == groups_.size();
   }
   uint32_t CoreBits(size_t group) const { return coreBits_[group]; }
+  // The variants of group g whose core is variant core.
+  uint32_t WithCore(size_t g, size_t core) const { return withCore_[g][core]; }
   // Where variant v of group g stands, if anywhere at or behind from (a
   // character boundary), marks being those of text and the variant's core
   // standing in text just once: only where it holds that occurrence.
@@ -212,6 +215,7 @@ class CoreStarts {
   size_t slots_ = 0;
   std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> slotOf_{};
   std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> coreLength_{};
+  std::array<std::array<uint32_t, 32>, PunctuationMarks::kMaxGroups> withCore_{};
   std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> coreOffset_{};
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreTwice_{};
 };
@@ -372,6 +376,11 @@ void AppendReplaced(std::string& out, std::string_view text, const PunctuationGr
       if (chosen == count) break;
       out.append(text.substr(position, next[chosen] - position)).append(replacement);
       position = next[chosen] + group.variants[chosen].size();
+      // The hit holds the one place of its core, if that stands once: no
+      // variant with that core can stand behind it.
+      const size_t core = group.cores[chosen];
+      if (marks && !(marks->multiple[g] & (uint32_t{1} << core)))
+        candidates &= ~StandardCoreStarts().WithCore(g, core);
     }
     out.append(text.substr(std::min(position, text.size())));
     return;
