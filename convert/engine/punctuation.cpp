@@ -243,7 +243,11 @@ Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, si
 
 const PunctuationGroup* PunctuationText::FindGroup(std::string_view key) const {
   const CoreStarts& starts = StandardCoreStarts();
-  if (starts.For(state_.punctuationGroups)) return starts.Group(key);
+  if (starts.For(state_.punctuationGroups)) {
+    if (key.size() != 1) return starts.Group(key);
+    const size_t g = punctuation_data::kGroupOfKeyByte[static_cast<uint8_t>(key[0])];
+    return g == 0 ? nullptr : &state_.punctuationGroups[g - 1];
+  }
   // The keys are a byte or two: the first byte is compared in place.
   for (const PunctuationGroup& g : state_.punctuationGroups) {
     if (g.key.size() == key.size() && (key.empty() || g.key[0] == key[0]) && g.key == key)
@@ -281,8 +285,8 @@ PunctuationMarks PunctuationText::MarksOfStart(const PunctuationMarks& marks,
   return StandardCoreStarts().Start(marks, length);
 }
 
-bool PunctuationText::MayHoldPunctuation(const PunctuationMarks& marks, std::string_view text,
-                                         std::string_view key) const {
+bool PunctuationText::MayHoldPunctuationOf(const PunctuationMarks& marks,
+                                           std::string_view text, std::string_view key) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return false;
   if (!marks.scanned) return VariantFilter(*group, text).AnyMayOccur();
