@@ -1,6 +1,9 @@
 // ParseTitleStatement: an ISBD title statement and its reading as CNMARC
 // title-area subfields. The texts here have no indicators, so subfields go
 // in from byte 0.
+#include <algorithm>
+#include <cstring>
+
 #include "convert/builders/series_converter.h"
 #include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
@@ -72,8 +75,10 @@ class MarkedText {
 // subfield's characters ends at the next mark and a search for "@A" from
 // there finds the reading's; no later subfield finds a reading of its own.
 // False, with the parse as it was, for any other parse.
-// buffer is room for the reading while it moves.
-bool MoveSingleReading(std::string& parse, size_t readingAt, std::string& buffer) {
+// The longest reading moved through a copy on the stack.
+constexpr size_t kReadingRoom = 256;
+
+bool MoveSingleReading(std::string& parse, size_t readingAt) {
   if (readingAt == std::string::npos || readingAt <= 2 || parse.compare(0, 2, "@a") != 0)
     return false;
   if (readingAt + 2 >= parse.size()) return false;  // an empty reading
@@ -84,11 +89,18 @@ bool MoveSingleReading(std::string& parse, size_t readingAt, std::string& buffer
   // Right behind the first subfield already.
   if (firstEnd == readingAt) return true;
   if (gbk::Find(parse, "@A", firstEnd) != readingAt) return false;
-  // std::rotate would swap byte by byte: the reading is copied out once and
-  // the bytes in between moved behind it by one move.
-  buffer.assign(parse, readingAt);
-  parse.resize(readingAt);
-  parse.insert(firstEnd, buffer);
+  // std::rotate swaps byte by byte: a reading of a usual length is copied
+  // out once and the bytes in between moved behind it by one move.
+  char* const bytes = parse.data();
+  const size_t length = parse.size() - readingAt;
+  char moved[kReadingRoom];
+  if (length > sizeof moved) {
+    std::rotate(bytes + firstEnd, bytes + readingAt, bytes + parse.size());
+    return true;
+  }
+  std::memcpy(moved, bytes + readingAt, length);
+  std::memmove(bytes + firstEnd + length, bytes + firstEnd, readingAt - firstEnd);
+  std::memcpy(bytes + firstEnd, moved, length);
   return true;
 }
 
@@ -165,8 +177,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // "@" bytes of the parse are the marks put in, its one upper-case mark the
   // reading's.
   if (readings == 1 && !readingReplaced && statement.find('@') == std::string_view::npos &&
-      reading.find('@') == std::string_view::npos &&
-      MoveSingleReading(result, readingAt, scratch_[0]))
+      reading.find('@') == std::string_view::npos && MoveSingleReading(result, readingAt))
     return result;
   return rt.MoveUppercaseSubfields(result);
 }

@@ -71,6 +71,12 @@ TEST(ParseTitleStatementTest, OneReadingMovesAsTheGeneralMoveMovesIt) {
       {"an @ in the reading", "T / X", "R@c"},
       {"no title", "/ X", "R"},
       {"two-byte characters", "日本 : 副題 / 山田", "ニホン"},
+      // The reading moves through a copy of its own up to a length, and
+      // longer ones in place.
+      {"a reading of 256 bytes with its mark", "T / X", std::string(254, 'R')},
+      {"a reading of 257 bytes with its mark", "T / X", std::string(255, 'R')},
+      {"a long reading behind a long responsibility", "T / " + std::string(300, 'X'),
+       std::string(400, 'R')},
   };
   for (const Parts& c : cases) {
     SeriesRun run("");
