@@ -1,6 +1,7 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
 #include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
+#include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -35,6 +36,7 @@ std::string_view CSeriesConverter::ParsedTitleField(std::string_view group) {
     ItemViews(group, kTags, values);
     titleField_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
     titleField_.insert(0, "1 ");
+    titleFieldMarks_ = MarkLetters(titleField_);
     if (recordFixed_)
       titleGroupAt_ = group;
     else
@@ -55,7 +57,7 @@ void CSeriesConverter::AddTitleField() {
   const std::string_view field = ParsedTitleField(group);
   // The reading of other title information stays out of 200 (517 keeps it).
   // A field whose bytes hold no "@E" has none to lose.
-  if (field.find("@E") != std::string_view::npos)
+  if (HoldsMark(ParsedTitleMarks(), 'E'))
     rt.InsertField("200", rt.DeleteSubfield(field, "@E", 0), FieldPlace::kLastOfTag);
   else
     rt.InsertField("200", field, FieldPlace::kLastOfTag);

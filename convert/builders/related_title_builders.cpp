@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "convert/builders/series_converter.h"
+#include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -160,10 +161,11 @@ void CSeriesConverter::AddOtherTitles() {
   if (statement != kEnd) {
     // The parse still holds the $E that the 200 lost.
     const std::string_view t = ParsedTitleField(statement);
+    const uint64_t marks = ParsedTitleMarks();
     FieldBatch batch(rt, "517");
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
       // A mark whose bytes are not in the parse has no subfield there.
-      if (t.find(mark) == std::string_view::npos) continue;
+      if (!HoldsMark(marks, mark[1])) continue;
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
       // The n-th value goes with the n-th reading; the parse is not the
       // record, so the views hold while the fields go in.
@@ -171,7 +173,7 @@ void CSeriesConverter::AddOtherTitles() {
           readings(t, readingMark, SubfieldStop::kAnyMark);
       std::string_view value, reading;
       // A reading mark whose bytes are not in the parse reads nothing.
-      bool readingsLeft = t.find(readingMark) != std::string_view::npos;
+      bool readingsLeft = HoldsMark(marks, readingMark[1]);
       while (values.Next(value) && !value.empty()) {
         readingsLeft = readingsLeft && readings.Next(reading);
         std::string& text = batch.Next();

@@ -23,6 +23,7 @@
 // shortcuts that take a toolkit step only where it changes something.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -139,6 +140,8 @@ class CSeriesConverter {
   // and 517 both start from it, so it is kept with the group it was made
   // from.
   std::string_view ParsedTitleField(std::string_view group);
+  // MarkLetters of the field ParsedTitleField answered last.
+  uint64_t ParsedTitleMarks() const { return titleFieldMarks_; }
 
  private:
   // An author heading's name form and its simplified form. The collection
@@ -173,6 +176,7 @@ class CSeriesConverter {
   std::string titleGroup_;       // the group parsed, outside a conversion
   std::string_view titleGroupAt_;  // the group parsed, inside one
   std::string titleField_;
+  uint64_t titleFieldMarks_ = 0;  // MarkLetters(titleField_)
   // Set while ConvertRecord runs the builders, which leave the work record
   // as it is: what is read from it once then serves every builder of the
   // conversion without a copy of the record to tell whether it changed.

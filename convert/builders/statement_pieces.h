@@ -1,9 +1,11 @@
 // The " . " pieces of a title statement, without a search where none can be.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "convert/engine/builder_support.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 
@@ -17,6 +19,29 @@ void ForEachTitlePiece(std::string_view text, Visit visit) {
   } else if (!text.empty()) {
     visit(text, size_t{0});
   }
+}
+
+// Bit c - 0x40 set where "@" stands with the byte c (0x40-0x7F) behind it,
+// a byte pair as a plain search finds it: the marks a parse holds, all of
+// them from one walk by 16-byte blocks instead of a search for each mark.
+inline uint64_t MarkLetters(std::string_view text) {
+  uint64_t letters = 0;
+  for (size_t at = 0; at + 1 < text.size(); at += text::kByteBlock) {
+    for (unsigned bits = text::BytesEqualWithin(text.data() + at, text.size() - at, '@');
+         bits != 0; bits &= bits - 1) {
+      const size_t next = at + static_cast<size_t>(__builtin_ctz(bits)) + 1;
+      if (next >= text.size()) break;
+      const unsigned c = static_cast<unsigned char>(text[next]);
+      if (c >= 0x40 && c < 0x80) letters |= uint64_t{1} << (c - 0x40);
+    }
+  }
+  return letters;
+}
+
+// Whether MarkLetters holds the mark "@c".
+constexpr bool HoldsMark(uint64_t letters, char c) {
+  const unsigned u = static_cast<unsigned char>(c);
+  return u >= 0x40 && u < 0x80 && (letters >> (u - 0x40) & 1) != 0;
 }
 
 }  // namespace convert

@@ -14,13 +14,9 @@ namespace {
 
 // Whether MoveUppercaseSubfields has anything to move: a reading subfield is
 // "@" with a capital letter behind it.
-// A parse holds a mark every few bytes: one loop over the bytes costs less
-// than a search call for each "@".
 bool HasUppercaseMark(std::string_view text) {
-  for (size_t at = 1; at < text.size(); ++at) {
-    if (text[at] >= 'A' && text[at] <= 'Z' && text[at - 1] == '@') return true;
-  }
-  return false;
+  constexpr uint64_t kCapitals = ((uint64_t{1} << 26) - 1) << ('A' - 0x40);
+  return (MarkLetters(text) & kCapitals) != 0;
 }
 
 // A piece of a statement under replacements of its marks: a view of the
