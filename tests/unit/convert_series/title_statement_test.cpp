@@ -2,6 +2,7 @@
 // exact order the later builders read them.
 #include <gtest/gtest.h>
 
+#include "convert/builders/statement_pieces.h"
 #include "series_test_util.h"
 #include "tests/support/gbk_print.h"
 
@@ -85,6 +86,34 @@ TEST(ParseTitleStatementTest, OneReadingMovesAsTheGeneralMoveMovesIt) {
     EXPECT_GBK_EQ(rt.MoveUppercaseSubfields(unmoved),
                   run.converter.ParseTitleStatement(c.statement, c.reading))
         << c.what;
+  }
+}
+
+// The marks of a parse found in one walk by blocks: each "@c" as a plain
+// search finds it, also across a block's end, at the text's end and in a
+// last short block.
+TEST(ParseTitleStatementTest, MarkLettersAsASearchFindsThem) {
+  const std::string texts[] = {
+      "",
+      "@",
+      "@a",
+      "x@",
+      "@a@A@e@E",
+      std::string(15, 'x') + "@c",
+      std::string(14, 'x') + "@c",
+      std::string(16, 'x') + "@C",
+      std::string(31, 'x') + "@z@",
+      "@@a" + std::string(40, 'y') + "@~@\x7f@\x80",
+      "@a園@Aエン@f" + std::string(20, '\xB0') + "@g",
+  };
+  for (const std::string& text : texts) {
+    const uint64_t letters = convert::MarkLetters(text);
+    for (int c = 0x40; c < 0x80; ++c) {
+      const std::string mark = {'@', static_cast<char>(c)};
+      EXPECT_EQ(text.find(mark) != std::string::npos,
+                convert::HoldsMark(letters, static_cast<char>(c)))
+          << text.size() << " bytes, mark " << mark;
+    }
   }
 }
 
