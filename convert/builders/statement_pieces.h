@@ -1,6 +1,7 @@
 // The " . " pieces of a title statement, without a search where none can be.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -26,14 +27,25 @@ void ForEachTitlePiece(std::string_view text, Visit visit) {
 // them from one walk by 16-byte blocks instead of a search for each mark.
 inline uint64_t MarkLetters(std::string_view text) {
   uint64_t letters = 0;
-  for (size_t at = 0; at + 1 < text.size(); at += text::kByteBlock) {
-    for (unsigned bits = text::BytesEqualWithin(text.data() + at, text.size() - at, '@');
-         bits != 0; bits &= bits - 1) {
-      const size_t next = at + static_cast<size_t>(__builtin_ctz(bits)) + 1;
-      if (next >= text.size()) break;
-      const unsigned c = static_cast<unsigned char>(text[next]);
-      if (c >= 0x40 && c < 0x80) letters |= uint64_t{1} << (c - 0x40);
-    }
+  const size_t size = text.size();
+  auto enter = [&](size_t at) {
+    const unsigned c = static_cast<unsigned char>(text[at + 1]);
+    if (c >= 0x40 && c < 0x80) letters |= uint64_t{1} << (c - 0x40);
+  };
+  constexpr size_t kBlock = text::kByteBlock;
+  if (size < kBlock) {
+    for (size_t at = 0; at + 1 < size; ++at)
+      if (text[at] == '@') enter(at);
+    return letters;
+  }
+  // The last block is read so that it ends at the end of the text, the
+  // places read before masked off; an "@" in the last byte has no mark.
+  for (size_t done = 0; done + 1 < size;) {
+    const size_t at = std::min(done, size - kBlock);
+    unsigned bits = text::BytesEqual(text.data() + at, '@') & (~0u << (done - at));
+    if (at + kBlock == size) bits &= (1u << (kBlock - 1)) - 1;
+    for (; bits != 0; bits &= bits - 1) enter(at + static_cast<size_t>(__builtin_ctz(bits)));
+    done = at + kBlock;
   }
   return letters;
 }

@@ -167,12 +167,15 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     readingAt = result.size();
     result.append(p == 0 ? "@A" : "@C").append(gbk::TrimmedView(piece.View()));
   });
-  // Each reading moves right behind the subfield it reads.
-  if (!HasUppercaseMark(result)) return result;
+  // Each reading moves right behind the subfield it reads. A reading put in
+  // is an upper-case mark; without one, only an "@" of the statement's own
+  // can make one (the statement's replacements put in lower-case marks).
+  const bool statementHoldsAt = statement.find('@') != std::string_view::npos;
+  if (readings == 0 && (!statementHoldsAt || !HasUppercaseMark(result))) return result;
   // Without "@" in the texts and without a replaced mark in the reading, the
   // "@" bytes of the parse are the marks put in, its one upper-case mark the
   // reading's.
-  if (readings == 1 && !readingReplaced && statement.find('@') == std::string_view::npos &&
+  if (readings == 1 && !readingReplaced && !statementHoldsAt &&
       reading.find('@') == std::string_view::npos && MoveSingleReading(result, readingAt))
     return result;
   return rt.MoveUppercaseSubfields(result);
