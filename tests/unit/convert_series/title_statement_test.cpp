@@ -33,6 +33,8 @@ TEST(ParseTitleStatementTest, Table) {
       {"statement and reading empty", "", "", ""},
       {"a reading without its lower-case subfield stays", "T . T2", "R . R2 . R3",
        "@aT@AR@cT2@CR2@CR3"},
+      {"an upper-case mark of the statement's own moves without a reading", "T : O / X@Ey", "",
+       "@aT@eO@Ey@fX"},
   };
   for (const Case& c : cases) {
     SeriesRun run("");
