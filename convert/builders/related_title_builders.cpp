@@ -157,10 +157,9 @@ void CSeriesConverter::AddVariantTitles() {
 
 void CSeriesConverter::AddOtherTitles() {
   CRecordText rt(state_);
-  const std::string_view statement = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
-  if (statement != kEnd) {
+  if (const std::string* parsed = ParsedTitleField()) {
     // The parse still holds the $E that the 200 lost.
-    const std::string_view t = ParsedTitleField(statement);
+    const std::string_view t = *parsed;
     const uint64_t marks = ParsedTitleMarks();
     FieldBatch batch(rt, "517");
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {

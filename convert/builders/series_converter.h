@@ -136,10 +136,11 @@ class CSeriesConverter {
   // Filled by the responsibility collection, read by the name builders.
   std::vector<ResponsibleName> responsibleNames_;
 
-  // "1 " + ParseTitleStatement of a <TR> group's statement and reading: 200
-  // and 517 both start from it, so it is kept with the group it was made
-  // from.
-  std::string_view ParsedTitleField(std::string_view group);
+  // "1 " + ParseTitleStatement of the statement and reading of the work
+  // record's first <TR> group, null where it has none: 200 and 517 both
+  // start from it, so it is kept with the group it was made from (inside a
+  // conversion, for the whole conversion).
+  const std::string* ParsedTitleField();
   // MarkLetters of the field ParsedTitleField answered last.
   uint64_t ParsedTitleMarks() const { return titleFieldMarks_; }
 
@@ -174,7 +175,6 @@ class CSeriesConverter {
   mutable std::string scratch_[2];
   bool titleGroupParsed_ = false;
   std::string titleGroup_;       // the group parsed, outside a conversion
-  std::string_view titleGroupAt_;  // the group parsed, inside one
   std::string titleField_;
   uint64_t titleFieldMarks_ = 0;  // MarkLetters(titleField_)
   // Set while ConvertRecord runs the builders, which leave the work record
