@@ -51,6 +51,8 @@ class MarkedText {
     marksStale_ = true;
   }
   std::string_view View() const { return text_; }
+  // Whether a replacement changed the text.
+  bool Replaced() const { return owned_ != -1; }
 
  private:
   const CRecordText& rt_;
@@ -120,6 +122,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // whether a reading's marks were replaced, for MoveSingleReading.
   size_t readings = 0, readingAt = std::string::npos;
   bool readingReplaced = false;
+  const bool statementHoldsAt = statement.find('@') != std::string_view::npos;
   ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
     const std::string_view titlePart = piece.substr(0, slash);
@@ -146,7 +149,10 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     // with its own subfield, so looking behind byte 2 finds the same place.
     const std::string_view named = gbk::TrimmedView(responsibility.View());
     if (named.empty()) return;
-    if (SubfieldGoesLast(std::string_view(result).substr(partBegin), "@f")) {
+    // A title part that is the statement's own bytes, none of them "@",
+    // holds no mark behind its opening one.
+    if ((!title.Replaced() && !statementHoldsAt) ||
+        SubfieldGoesLast(std::string_view(result).substr(partBegin), "@f")) {
       result.append("@f").append(named);
       return;
     }
@@ -170,7 +176,6 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // Each reading moves right behind the subfield it reads. A reading put in
   // is an upper-case mark; without one, only an "@" of the statement's own
   // can make one (the statement's replacements put in lower-case marks).
-  const bool statementHoldsAt = statement.find('@') != std::string_view::npos;
   if (readings == 0 && (!statementHoldsAt || !HasUppercaseMark(result))) return result;
   // Without "@" in the texts and without a replaced mark in the reading, the
   // "@" bytes of the parse are the marks put in, its one upper-case mark the
