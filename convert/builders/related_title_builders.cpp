@@ -107,6 +107,11 @@ void CSeriesConverter::AddOriginalTitle() {
 }
 
 void CSeriesConverter::AddParallelTitle() {
+  // Inside a conversion a parse made by now was made by the 200 builder,
+  // and the 200 is that parse without its $E: deleting a subfield up to the
+  // next mark leaves no "@d" the parse did not hold, so a parse without one
+  // has no parallel title, and the record is not searched for the 200.
+  if (recordFixed_ && titleGroupParsed_ && !HoldsMark(ParsedTitleMarks(), 'd')) return;
   CRecordText rt(state_);
   const std::string_view title = FirstField(state_.outputRecord, "200");
   // A title whose bytes hold no "@d" has no parallel title.
