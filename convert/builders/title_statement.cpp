@@ -65,6 +65,9 @@ class MarkedText {
   PunctuationMarks marks_;
 };
 
+// The longest reading moved through a copy on the stack.
+constexpr size_t kReadingRoom = 256;
+
 // MoveUppercaseSubfields(parse) in place, for a parse whose one reading
 // subfield "@A" (at readingAt) is its last and its only upper-case mark, and
 // whose "@" bytes are all marks that the parse put in (the caller knows),
@@ -73,9 +76,6 @@ class MarkedText {
 // subfield's characters ends at the next mark and a search for "@A" from
 // there finds the reading's; no later subfield finds a reading of its own.
 // False, with the parse as it was, for any other parse.
-// The longest reading moved through a copy on the stack.
-constexpr size_t kReadingRoom = 256;
-
 bool MoveSingleReading(std::string& parse, size_t readingAt) {
   if (readingAt == std::string::npos || readingAt <= 2 || parse.compare(0, 2, "@a") != 0)
     return false;
