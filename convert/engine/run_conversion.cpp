@@ -59,7 +59,7 @@ void CutRecordList(ConversionState& state, std::string_view recordText) {
 }
 
 std::string RunConversion(ConversionState& state, std::string_view recordText,
-                          const std::string& appDir, const ConverterForm& form,
+                          std::string_view appDir, const ConverterForm& form,
                           const ConvertFunction& convert) {
   CRecordText text(state);
   if (form.splitLinkedRecords) {
