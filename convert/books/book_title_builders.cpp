@@ -66,7 +66,8 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
   // The serial parse with each piece's statement of responsibility (between
   // its first and second "/") bracketed statement by statement first. A
   // statement without "/" has none and goes as it is.
-  if (statement.find('/') == std::string_view::npos)
+  const size_t firstSlash = statement.find('/');
+  if (firstSlash == std::string_view::npos)
     return CSeriesConverter::ParseTitleStatement(statement, reading);
   // Kept from parse to parse, so that its room is made once.
   std::string& adjusted = adjustedStatement_;
@@ -74,7 +75,10 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
   adjusted.reserve(statement.size() + 8);
   ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
     if (r > 0) adjusted.append(" . ");
-    const size_t slash = piece.find('/');
+    // The first piece starts the statement: its "/" is the one found.
+    const size_t slash = r > 0                        ? piece.find('/')
+                         : firstSlash < piece.size() ? firstSlash
+                                                     : std::string_view::npos;
     if (slash == std::string_view::npos) {
       adjusted.append(piece);
       return;

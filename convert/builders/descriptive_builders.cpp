@@ -1,6 +1,7 @@
 // The descriptive block: 200, 205, 207, 210, 215 and 225.
 #include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
+#include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -23,39 +24,38 @@ void WithItems(const CRecordText& rt, std::string& field,
 
 }  // namespace
 
-std::string_view CSeriesConverter::ParsedTitleField(std::string_view group) {
-  // Inside a conversion the group is a view into the fixed work record, so
-  // the same group is the same place.
-  const bool same = titleGroupParsed_ && (recordFixed_ ? group.data() == titleGroupAt_.data() &&
-                                                             group.size() == titleGroupAt_.size()
-                                                       : group == titleGroup_);
+const std::string* CSeriesConverter::ParsedTitleField() {
+  // Inside a conversion the work record is fixed: its first group, once
+  // parsed, is the one parsed, and is not looked up again.
+  if (recordFixed_ && titleGroupParsed_) return &titleField_;
+  const std::string_view group = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
+  if (!Present(group)) return nullptr;
+  const bool same = titleGroupParsed_ && !recordFixed_ && group == titleGroup_;
   if (!same) {
     static constexpr std::string_view kTags[] = {"TRD=", "TRR="};
     std::string_view values[std::size(kTags)];
     ItemViews(group, kTags, values);
     titleField_ = ParseTitleStatement(OrEmpty(values[0]), OrEmpty(values[1]));
     titleField_.insert(0, "1 ");
-    if (recordFixed_)
-      titleGroupAt_ = group;
-    else
-      titleGroup_.assign(group);
+    titleFieldMarks_ = MarkLetters(titleField_);
+    if (!recordFixed_) titleGroup_.assign(group);
     titleGroupParsed_ = true;
   }
-  return titleField_;
+  return &titleField_;
 }
 
 void CSeriesConverter::AddTitleField() {
   CRecordText rt(state_);
-  std::string_view group = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
-  if (!Present(group)) {
+  const std::string* parsed = ParsedTitleField();
+  if (!parsed) {
     // The record always has a 200, here with no indicators and no data.
     rt.InsertField("200", "", FieldPlace::kLastOfTag);
     return;
   }
-  const std::string_view field = ParsedTitleField(group);
+  const std::string_view field = *parsed;
   // The reading of other title information stays out of 200 (517 keeps it).
   // A field whose bytes hold no "@E" has none to lose.
-  if (field.find("@E") != std::string_view::npos)
+  if (HoldsMark(ParsedTitleMarks(), 'E'))
     rt.InsertField("200", rt.DeleteSubfield(field, "@E", 0), FieldPlace::kLastOfTag);
   else
     rt.InsertField("200", field, FieldPlace::kLastOfTag);

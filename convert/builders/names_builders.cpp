@@ -9,6 +9,7 @@
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
+#include "platform/text/byte_blocks.h"
 
 namespace convert {
 namespace {
@@ -37,17 +38,31 @@ AuthorGroupItems ReadAuthorItems(std::string_view group) {
   // Every item begins behind an RS, which is never a trail byte; no tag is
   // the beginning of another, so an item is of one tag at most. All but
   // TYPE= begin with "A".
-  for (size_t rs = group.find(kRS); rs != std::string_view::npos;) {
-    const size_t next = group.find(kRS, rs + 1);
-    const std::string_view item = group.substr(rs + 1, next - (rs + 1));
+  auto read = [&](std::string_view item) {
     if (item.starts_with('A')) {
       take(item, "AHDNG=", 2, items.heading) || take(item, "AHDNGR=", 4, items.reading) ||
           take(item, "AID=", 8, items.aid) || take(item, "AF=", 16, items.af);
     } else {
       take(item, "TYPE=", 1, items.type);
     }
-    rs = next;
+  };
+  // The items are short: the RS bytes are found sixteen at a time from a
+  // mask, each item read once the RS behind it is found.
+  const char* const data = group.data();
+  const size_t size = group.size();
+  size_t open = std::string_view::npos;  // the RS in front of the item being read
+  auto endItem = [&](size_t rs) {
+    if (open != std::string_view::npos) read(group.substr(open + 1, rs - (open + 1)));
+    open = rs;
+  };
+  size_t i = 0;
+  for (; i + text::kByteBlock <= size; i += text::kByteBlock) {
+    for (unsigned mask = text::BytesEqual(data + i, kRS); mask != 0; mask &= mask - 1)
+      endItem(i + static_cast<size_t>(__builtin_ctz(mask)));
   }
+  for (; i < size; ++i)
+    if (data[i] == kRS) endItem(i);
+  if (open != std::string_view::npos) read(group.substr(open + 1));
   return items;
 }
 
@@ -177,6 +192,9 @@ const std::vector<AuthorGroupItems>& CSeriesConverter::AuthorGroups() {
       (recordFixed_ || (authorGroupsData_ == record.data() && authorGroupsRecord_ == record)))
     return authorGroups_;
   authorGroups_.clear();
+  // The forms kept are of the headings read before.
+  headingForms_.clear();
+  headingFormsIndex_.clear();
   for (std::string_view group : Groups(state_, "<AL>", "</AL>")) {
     if (authorGroups_.capacity() == 0) authorGroups_.reserve(4);  // records mostly name a few
     authorGroups_.push_back(ReadAuthorItems(group));
@@ -211,10 +229,9 @@ const CSeriesConverter::HeadingForms& CSeriesConverter::FormsOf(std::string_view
     if (hit != headingFormsIndex_.end()) return headingForms_[hit->second];
   }
   CRecordText rt(state_);
-  HeadingForms forms{std::string(heading), built, NormalizeNameForm(heading), {}};
-  forms.simplified = rt.SimplifyCharacters(forms.nameForm);
   if (headingForms_.capacity() == 0) headingForms_.reserve(8);  // as for the names
-  headingForms_.push_back(std::move(forms));
+  HeadingForms& forms = headingForms_.emplace_back(heading, built, NormalizeNameForm(heading));
+  forms.simplified = rt.SimplifyCharacters(forms.nameForm);
   if (headingForms_.size() == kHeadingFormsScanned + 1) {
     for (size_t i = 0; i < headingForms_.size(); ++i)
       headingFormsIndex_.emplace(
@@ -341,6 +358,10 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
   CRecordText rt(state_);
   std::string_view name = nameIn;
   const bool cjk = rt.HasCjkCharacter(name);
+  // The pieces of the text are the marks put in here, pieces of the name and
+  // the date item: unless these hold an "@" or ",@b" goes in, no "@b" can
+  // stand in it, and the text need not be searched for one.
+  bool mayHoldB = std::find(name.begin(), name.end(), '@') != name.end();
   std::string text;
   // Room for the subfields the builders add from the group's items too.
   text.reserve(name.size() + groupText.size() + 16);
@@ -391,11 +412,12 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
   // out again behind and becomes the dates.
   CommaParts parts(name);
   std::string_view part, last;
-  size_t count = 0, beforeLast = 0;
+  size_t count = 0, beforeLast = 0, bAt = std::string::npos;
   while (parts.Next(part)) {
     if (count > 0) {
       beforeLast = text.size();
       if (!cjk) text.append(count == 1 ? ",@b" : ", ");
+      if (!cjk && count == 1) bAt = beforeLast;
     }
     text.append(part);
     last = part;
@@ -405,17 +427,21 @@ std::string CSeriesConverter::FormatPersonalHeading(std::string_view nameIn,
     dates.assign(last);
     text.resize(beforeLast);
   }
+  if (bAt < text.size()) mayHoldB = true;  // the ",@b" stays
   if (!title.empty()) text.append("@c(").append(title).append(")");
   if (!dates.empty()) {
     text.append(",@f").append(dates);
   } else {
     // An empty DATE= item gives no date: an empty $f would say nothing.
     std::string_view date = ItemOf(groupText, "DATE=");
-    if (date != kEnd && !date.empty()) text.append(",@f").append(date);
+    if (date != kEnd && !date.empty()) {
+      text.append(",@f").append(date);
+      if (std::find(date.begin(), date.end(), '@') != date.end()) mayHoldB = true;
+    }
   }
   // A fuller form of the forenames in parentheses becomes $g: " (" becomes
   // "@g" and every ")" goes, in one pass (both marks are below 0x40).
-  if (gbk::Contains(text, "@b")) {
+  if (mayHoldB && gbk::Contains(text, "@b")) {
     size_t out = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == '(') {
@@ -437,9 +463,13 @@ namespace {
 // "@4"), done in place. Digits sort behind every other code, so the subfield
 // goes last unless an "@" with a greater digit stands in the field; only
 // then is the place looked for.
-void InsertDigitSubfield(std::string& field, std::string_view mark, std::string_view value) {
+// Where the caller knows that no "@" of the field is followed by a digit
+// (digitless), the search is skipped.
+void InsertDigitSubfield(std::string& field, std::string_view mark, std::string_view value,
+                         bool digitless) {
   const char digit = mark[1];
-  for (size_t at = field.find('@'); at != std::string::npos; at = field.find('@', at + 1)) {
+  for (size_t at = digitless ? std::string::npos : field.find('@'); at != std::string::npos;
+       at = field.find('@', at + 1)) {
     if (at + 1 < field.size() && field[at + 1] > digit && field[at + 1] <= '9') {
       InsertSubfieldIn(field, mark, value, 2);
       return;
@@ -448,17 +478,20 @@ void InsertDigitSubfield(std::string& field, std::string_view mark, std::string_
   field.append(mark).append(gbk::TrimmedView(value));
 }
 
+
 // Steps 3 and 4 of both name builders: the authority id, then the role from
 // AF= or from the responsibility lists, which also moves the running count.
+// digitless: no "@" of the field is followed by a digit, nor is one of the
+// id's.
 struct NameRole {
   const std::vector<ResponsibleName>& names;
 
   void Apply(const AuthorGroupItems& items, const std::string& simplifiedName,
-             std::string& fieldText, RoleCount& state) const {
-    if (items.aid != kEnd) InsertDigitSubfield(fieldText, "@3", items.aid);
+             std::string& fieldText, RoleCount& state, bool digitless = false) const {
+    if (items.aid != kEnd) InsertDigitSubfield(fieldText, "@3", items.aid, digitless);
     const std::string_view af = items.af;
     if (af != kEnd) {
-      InsertDigitSubfield(fieldText, "@4", af);
+      InsertDigitSubfield(fieldText, "@4", af, digitless);
       if (af != state.previousRole) {
         state.previousRole = af;
         ++state.count;
@@ -476,7 +509,7 @@ struct NameRole {
       return;
     }
     const std::string& role = found->role;
-    if (!role.empty()) InsertDigitSubfield(fieldText, "@4", role);
+    if (!role.empty()) InsertDigitSubfield(fieldText, "@4", role, digitless);
     if (role != state.previousRole) {
       state.previousRole = role;
       ++state.count;
@@ -502,8 +535,15 @@ void CSeriesConverter::AddPersonalNameEntries() {
     const HeadingForms& forms = FormsOf(heading);
     const std::string& nameForm = forms.nameForm;
     const std::string& simplified = forms.simplified;
-    std::string fieldText = FormatPersonalHeading(rt.NormalizeBlanks(heading), items.group);
-    roles.Apply(items, simplified, fieldText, running);
+    // The blanks are put right in a scratch buffer: FormatPersonalHeading
+    // makes the field apart from it, and the reading's buffer is the other.
+    std::string fieldText =
+        FormatPersonalHeading(rt.NormalizedBlanksView(heading, scratch_[1]), items.group);
+    // The field's "@" marks are those FormatPersonalHeading puts in, none
+    // with a digit, unless the group's own text (the heading, the date and
+    // the id are of it) holds an "@".
+    const bool digitless = items.group.find('@') == std::string_view::npos;
+    roles.Apply(items, simplified, fieldText, running, digitless);
     const std::string_view reading = items.reading;
     // The reading goes behind $a, inside the field: put in in place (the
     // view is of the scratch buffer, never of the field).

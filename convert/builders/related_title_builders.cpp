@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "convert/builders/series_converter.h"
+#include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
+#include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
 #include "convert/engine/subfield_reader.h"
@@ -49,6 +51,19 @@ const VariantKind* VariantKindOf(std::string_view kind) {
 // The reading up to its first ":" as $A; the rest of it is dropped.
 std::string WithReading(const CRecordText& rt, std::string_view text, std::string_view reading) {
   return rt.SplitAtPunctuation(text, reading, "@A", "", "@A", ":", 2);
+}
+
+// The subfield value first + second, trimmed, appended to field, whose
+// mark it follows: InsertSubfieldInto with a field where it goes last,
+// without a copy of the joined value.
+void AppendTrimmed(std::string& field, std::string_view first, std::string_view second) {
+  const size_t begin = field.size();
+  field.append(first).append(second);
+  const std::string_view value = std::string_view(field).substr(begin);
+  const std::string_view trimmed = gbk::TrimmedView(value);
+  const size_t front = static_cast<size_t>(trimmed.data() - value.data());
+  field.resize(begin + front + trimmed.size());
+  field.erase(begin, front);
 }
 
 // Fields of one tag that go in one behind the other, put in a few thousand
@@ -106,6 +121,11 @@ void CSeriesConverter::AddOriginalTitle() {
 }
 
 void CSeriesConverter::AddParallelTitle() {
+  // Inside a conversion a parse made by now was made by the 200 builder,
+  // and the 200 is that parse without its $E: deleting a subfield up to the
+  // next mark leaves no "@d" the parse did not hold, so a parse without one
+  // has no parallel title, and the record is not searched for the 200.
+  if (recordFixed_ && titleGroupParsed_ && !HoldsMark(ParsedTitleMarks(), 'd')) return;
   CRecordText rt(state_);
   const std::string_view title = FirstField(state_.outputRecord, "200");
   // A title whose bytes hold no "@d" has no parallel title.
@@ -147,8 +167,8 @@ void CSeriesConverter::AddVariantTitles() {
     // The note names where the title was found; a group without a title has
     // nothing to name.
     if (kindLabel.empty() || title == kEnd) continue;
-    std::string note = "  ";
-    InsertSubfieldInto(rt, note, "@a", Joined(kindLabel, title));
+    std::string note = "  @a";
+    AppendTrimmed(note, kindLabel, title);
     fields.Add("300", note);
   }
   rt.InsertFields(fields);
@@ -156,14 +176,14 @@ void CSeriesConverter::AddVariantTitles() {
 
 void CSeriesConverter::AddOtherTitles() {
   CRecordText rt(state_);
-  const std::string_view statement = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
-  if (statement != kEnd) {
+  if (const std::string* parsed = ParsedTitleField()) {
     // The parse still holds the $E that the 200 lost.
-    const std::string_view t = ParsedTitleField(statement);
+    const std::string_view t = *parsed;
+    const uint64_t marks = ParsedTitleMarks();
     FieldBatch batch(rt, "517");
     for (std::string_view mark : {std::string_view("@c"), std::string_view("@e")}) {
       // A mark whose bytes are not in the parse has no subfield there.
-      if (t.find(mark) == std::string_view::npos) continue;
+      if (!HoldsMark(marks, mark[1])) continue;
       const std::string readingMark = {'@', static_cast<char>(mark[1] - 'a' + 'A')};
       // The n-th value goes with the n-th reading; the parse is not the
       // record, so the views hold while the fields go in.
@@ -171,7 +191,7 @@ void CSeriesConverter::AddOtherTitles() {
           readings(t, readingMark, SubfieldStop::kAnyMark);
       std::string_view value, reading;
       // A reading mark whose bytes are not in the parse reads nothing.
-      bool readingsLeft = t.find(readingMark) != std::string_view::npos;
+      bool readingsLeft = HoldsMark(marks, readingMark[1]);
       while (values.Next(value) && !value.empty()) {
         readingsLeft = readingsLeft && readings.Next(reading);
         std::string& text = batch.Next();

@@ -23,6 +23,7 @@
 // shortcuts that take a toolkit step only where it changes something.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -135,23 +136,28 @@ class CSeriesConverter {
   // Filled by the responsibility collection, read by the name builders.
   std::vector<ResponsibleName> responsibleNames_;
 
-  // "1 " + ParseTitleStatement of a <TR> group's statement and reading: 200
-  // and 517 both start from it, so it is kept with the group it was made
-  // from.
-  std::string_view ParsedTitleField(std::string_view group);
+  // "1 " + ParseTitleStatement of the statement and reading of the work
+  // record's first <TR> group, null where it has none: 200 and 517 both
+  // start from it, so it is kept with the group it was made from (inside a
+  // conversion, for the whole conversion).
+  const std::string* ParsedTitleField();
+  // MarkLetters of the field ParsedTitleField answered last.
+  uint64_t ParsedTitleMarks() const { return titleFieldMarks_; }
 
  private:
   // An author heading's name form and its simplified form. The collection
   // and the name builders need both for the same headings, so each is made
   // once per conversion; the simplified form also depends on whether the
-  // variant table is built, which is kept with it.
+  // variant table is built, which is kept with it. The heading is a view of
+  // the author groups' items: the forms go whenever the groups are read anew.
   struct HeadingForms {
-    std::string heading;
+    std::string_view heading;
     bool variantTableBuilt = false;
     std::string nameForm;
     std::string simplified;
   };
-  // The forms of heading, valid until the next call.
+  // The forms of heading, an item of AuthorGroups(), valid until the next
+  // call.
   const HeadingForms& FormsOf(std::string_view heading);
   std::vector<HeadingForms> headingForms_;
   // Where each heading's forms stand in headingForms_ (the heading and its
@@ -171,8 +177,8 @@ class CSeriesConverter {
   mutable std::string scratch_[2];
   bool titleGroupParsed_ = false;
   std::string titleGroup_;       // the group parsed, outside a conversion
-  std::string_view titleGroupAt_;  // the group parsed, inside one
   std::string titleField_;
+  uint64_t titleFieldMarks_ = 0;  // MarkLetters(titleField_)
   // Set while ConvertRecord runs the builders, which leave the work record
   // as it is: what is read from it once then serves every builder of the
   // conversion without a copy of the record to tell whether it changed.

@@ -2,6 +2,7 @@
 // title-area subfields. The texts here have no indicators, so subfields go
 // in from byte 0.
 #include <algorithm>
+#include <cstring>
 
 #include "convert/builders/series_converter.h"
 #include "convert/builders/statement_pieces.h"
@@ -13,13 +14,9 @@ namespace {
 
 // Whether MoveUppercaseSubfields has anything to move: a reading subfield is
 // "@" with a capital letter behind it.
-// A parse holds a mark every few bytes: one loop over the bytes costs less
-// than a search call for each "@".
 bool HasUppercaseMark(std::string_view text) {
-  for (size_t at = 1; at < text.size(); ++at) {
-    if (text[at] >= 'A' && text[at] <= 'Z' && text[at - 1] == '@') return true;
-  }
-  return false;
+  constexpr uint64_t kCapitals = ((uint64_t{1} << 26) - 1) << ('A' - 0x40);
+  return (MarkLetters(text) & kCapitals) != 0;
 }
 
 // A piece of a statement under replacements of its marks: a view of the
@@ -29,16 +26,20 @@ bool HasUppercaseMark(std::string_view text) {
 class MarkedText {
  public:
   // replaced, when given, is set once a replacement changes the text.
+  // startOf, when given, are the marks of a text that text starts: its own
+  // follow from those without a pass, when a replacement first needs them.
   MarkedText(const CRecordText& rt, std::string_view text, std::string (&buffers)[2],
-             bool* replaced = nullptr)
-      : rt_(rt), text_(text), buffers_(buffers), replaced_(replaced) {}
+             const PunctuationMarks* startOf, bool* replaced = nullptr)
+      : rt_(rt), text_(text), buffers_(buffers), replaced_(replaced), startOf_(startOf) {}
   MarkedText(const MarkedText&) = delete;
   MarkedText& operator=(const MarkedText&) = delete;
 
   // ReplacePunctuation(text, key, replacement).
   void Replace(std::string_view key, std::string_view replacement) {
     if (marksStale_) {
-      marks_ = rt_.FindPunctuationMarks(text_);
+      marks_ = startOf_ ? rt_.MarksOfStart(*startOf_, text_.size())
+                        : rt_.FindPunctuationMarks(text_);
+      startOf_ = nullptr;
       marksStale_ = false;
     }
     std::string& out = buffers_[owned_ == 0 ? 1 : 0];
@@ -50,16 +51,22 @@ class MarkedText {
     marksStale_ = true;
   }
   std::string_view View() const { return text_; }
+  // Whether a replacement changed the text.
+  bool Replaced() const { return owned_ != -1; }
 
  private:
   const CRecordText& rt_;
   std::string_view text_;
   std::string (&buffers_)[2];
   bool* replaced_;
+  const PunctuationMarks* startOf_ = nullptr;
   int owned_ = -1;  // the buffer text_ views, -1 for none
   bool marksStale_ = true;
   PunctuationMarks marks_;
 };
+
+// The longest reading moved through a copy on the stack.
+constexpr size_t kReadingRoom = 256;
 
 // MoveUppercaseSubfields(parse) in place, for a parse whose one reading
 // subfield "@A" (at readingAt) is its last and its only upper-case mark, and
@@ -74,14 +81,24 @@ bool MoveSingleReading(std::string& parse, size_t readingAt) {
     return false;
   if (readingAt + 2 >= parse.size()) return false;  // an empty reading
   const size_t firstEnd = parse.find('@', 2);  // at most readingAt
-  size_t at = 2;
-  while (at < firstEnd) at += gbk::CharLen(parse, at);
-  if (at != firstEnd) return false;
+  // The walk over the subfield's characters from byte 2 ends at the "@"
+  // exactly when a character begins there.
+  if (!gbk::StartsCharacter(parse, 2, firstEnd)) return false;
   // Right behind the first subfield already.
   if (firstEnd == readingAt) return true;
   if (gbk::Find(parse, "@A", firstEnd) != readingAt) return false;
-  std::rotate(parse.begin() + static_cast<std::ptrdiff_t>(firstEnd),
-              parse.begin() + static_cast<std::ptrdiff_t>(readingAt), parse.end());
+  // std::rotate swaps byte by byte: a reading of a usual length is copied
+  // out once and the bytes in between moved behind it by one move.
+  char* const bytes = parse.data();
+  const size_t length = parse.size() - readingAt;
+  char moved[kReadingRoom];
+  if (length > sizeof moved) {
+    std::rotate(bytes + firstEnd, bytes + readingAt, bytes + parse.size());
+    return true;
+  }
+  std::memcpy(moved, bytes + readingAt, length);
+  std::memmove(bytes + firstEnd + length, bytes + firstEnd, readingAt - firstEnd);
+  std::memcpy(bytes + firstEnd, moved, length);
   return true;
 }
 
@@ -105,9 +122,12 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   // whether a reading's marks were replaced, for MoveSingleReading.
   size_t readings = 0, readingAt = std::string::npos;
   bool readingReplaced = false;
+  const bool statementHoldsAt = statement.find('@') != std::string_view::npos;
   ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
-    MarkedText title(rt, piece.substr(0, slash), scratch_);
+    const std::string_view titlePart = piece.substr(0, slash);
+    // The first piece's title part starts the statement.
+    MarkedText title(rt, titlePart, scratch_, r == 0 ? &statementMarks : nullptr);
     if (equals) title.Replace("=", "@d= ");
     if (semicolons) title.Replace(";", "@a");
     if (colons) title.Replace(":", "@e");
@@ -123,13 +143,16 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
     if (!whole.empty()) result.append(r == 0 ? "@a" : "@c").append(whole);
     const size_t end = piece.find('/', slash + 1);
     const size_t length = end == std::string_view::npos ? end : end - slash - 1;
-    MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_);
+    MarkedText responsibility(rt, piece.substr(slash + 1, length), scratch_, nullptr);
     if (semicolons) responsibility.Replace(";", "@g");
     // "f" sorts behind every code the title part makes; the part opens
     // with its own subfield, so looking behind byte 2 finds the same place.
     const std::string_view named = gbk::TrimmedView(responsibility.View());
     if (named.empty()) return;
-    if (SubfieldGoesLast(std::string_view(result).substr(partBegin), "@f")) {
+    // A title part that is the statement's own bytes, none of them "@",
+    // holds no mark behind its opening one.
+    if ((!title.Replaced() && !statementHoldsAt) ||
+        SubfieldGoesLast(std::string_view(result).substr(partBegin), "@f")) {
       result.append("@f").append(named);
       return;
     }
@@ -142,19 +165,22 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   const bool readingSemicolons = rt.MayHoldPunctuation(readingMarks, reading, ";");
   const bool readingColons = rt.MayHoldPunctuation(readingMarks, reading, ":");
   ForEachTitlePiece(reading, [&](std::string_view readingPiece, size_t p) {
-    MarkedText piece(rt, readingPiece, scratch_, &readingReplaced);
+    MarkedText piece(rt, readingPiece, scratch_, p == 0 ? &readingMarks : nullptr,
+                     &readingReplaced);
     if (readingSemicolons) piece.Replace(";", "@A");
     if (readingColons) piece.Replace(":", "@E");
     ++readings;
     readingAt = result.size();
     result.append(p == 0 ? "@A" : "@C").append(gbk::TrimmedView(piece.View()));
   });
-  // Each reading moves right behind the subfield it reads.
-  if (!HasUppercaseMark(result)) return result;
+  // Each reading moves right behind the subfield it reads. A reading put in
+  // is an upper-case mark; without one, only an "@" of the statement's own
+  // can make one (the statement's replacements put in lower-case marks).
+  if (readings == 0 && (!statementHoldsAt || !HasUppercaseMark(result))) return result;
   // Without "@" in the texts and without a replaced mark in the reading, the
   // "@" bytes of the parse are the marks put in, its one upper-case mark the
   // reading's.
-  if (readings == 1 && !readingReplaced && statement.find('@') == std::string_view::npos &&
+  if (readings == 1 && !readingReplaced && !statementHoldsAt &&
       reading.find('@') == std::string_view::npos && MoveSingleReading(result, readingAt))
     return result;
   return rt.MoveUppercaseSubfields(result);

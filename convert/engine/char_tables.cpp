@@ -106,34 +106,43 @@ bool CharacterTables::IsDateOnly(std::string_view text) const {
 
 namespace {
 
-// NormalizeBlanks in place: each run of blanks becomes one blank. A blank is
-// one byte and never a trail byte, so the text may be walked byte by byte;
-// the kept bytes never overtake the bytes still to be read.
+// The blanks of a text without white space at its ends as NormalizeBlanks
+// leaves them, in one pass: each run of blanks becomes one blank, and that
+// one goes where a byte of 0x80 or more (a Chinese or Japanese character)
+// follows the run. A blank is one byte and never a trail byte, so the text
+// may be walked byte by byte. The text is rewritten in place, from its
+// first blank on (the bytes in front of it stay); answers its new length.
+size_t PutBlanksRight(char* text, size_t size, size_t firstBlank) {
+  size_t kept = firstBlank;
+  for (size_t i = firstBlank; i < size;) {
+    if (text[i] != ' ') {
+      text[kept++] = text[i++];
+      continue;
+    }
+    // The run ends inside the text: its last byte is no blank.
+    size_t j = i + 1;
+    while (text[j] == ' ') ++j;
+    if (static_cast<unsigned char>(text[j]) < 0x80) text[kept++] = ' ';
+    i = j;
+  }
+  return kept;
+}
+
+size_t FirstBlank(std::string_view text) {
+  return static_cast<size_t>(std::find(text.begin(), text.end(), ' ') - text.begin());
+}
+
+// NormalizeBlanks in place. Most names hold no blank and no white space at
+// an end: they stay as they are.
 void NormalizeBlanksIn(std::string& name) {
-  // A name without a blank, whose ends are no white space, stays as it is:
-  // most names, which one loop answers.
-  auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  if (std::find(name.begin(), name.end(), ' ') == name.end() &&
-      (name.empty() || (!white(name.front()) && !white(name.back()))))
-    return;
-  char* const first = name.data();
-  char* kept = first;
-  for (const char c : name) {
-    if (c == ' ' && kept != first && kept[-1] == ' ') continue;
-    *kept++ = c;
+  const std::string_view trimmed = gbk::TrimmedView(name);
+  const size_t front = static_cast<size_t>(trimmed.data() - name.data()), size = trimmed.size();
+  if (size != name.size()) {
+    name.resize(front + size);
+    name.erase(0, front);
   }
-  // Trimmed; then a blank in front of a Chinese or Japanese character goes
-  // (the byte behind a blank begins a character). The kept bytes move to
-  // the front of the same text.
-  const std::string_view trimmed =
-      gbk::TrimmedView(std::string_view(first, static_cast<size_t>(kept - first)));
-  const size_t b = static_cast<size_t>(trimmed.data() - first), e = b + trimmed.size();
-  size_t out = 0;
-  for (size_t i = b; i < e; ++i) {
-    if (first[i] == ' ' && i + 1 < e && static_cast<unsigned char>(first[i + 1]) >= 0x80) continue;
-    first[out++] = first[i];
-  }
-  name.resize(out);
+  const size_t blank = FirstBlank(name);
+  if (blank != name.size()) name.resize(PutBlanksRight(name.data(), name.size(), blank));
 }
 
 }  // namespace
@@ -161,6 +170,17 @@ std::string CharacterTables::NormalizeBlanks(std::string_view text) const {
   std::string name(text);
   NormalizeBlanksIn(name);
   return name;
+}
+
+std::string_view CharacterTables::NormalizedBlanksView(std::string_view text,
+                                                       std::string& buffer) const {
+  const std::string_view trimmed = gbk::TrimmedView(text);
+  // Without a blank inside, the trimmed text is the answer: no copy.
+  const size_t blank = FirstBlank(trimmed);
+  if (blank == trimmed.size()) return trimmed;
+  buffer.assign(trimmed);
+  buffer.resize(PutBlanksRight(buffer.data(), buffer.size(), blank));
+  return buffer;
 }
 
 std::string CharacterTables::SimplifyCharacters(std::string_view name) const {

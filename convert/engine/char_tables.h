@@ -21,6 +21,9 @@ class CharacterTables {
   // The tail of CleanName: single blanks, trimmed, none in front of a
   // two-byte character.
   std::string NormalizeBlanks(std::string_view text) const;
+  // NormalizeBlanks(text) as a view: of text itself where only its ends
+  // change, else of buffer, where it is made.
+  std::string_view NormalizedBlanksView(std::string_view text, std::string& buffer) const;
   std::string SimplifyCharacters(std::string_view name) const;
 
  private:

@@ -88,14 +88,22 @@ AuthorItems ReadAuthor(std::string_view text, size_t order) {
   };
   const char* const data = text.data();
   const size_t size = text.size();
+  // Most items begin with a letter no tag begins with: the byte behind the
+  // RS rules them out before the item is looked at.
+  auto mayTake = [&](size_t p) {
+    if (p + 1 >= size) return false;
+    const char c = data[p + 1];
+    return c == 'T' || c == 'P' || c == 'D' || c == 'I';
+  };
   size_t i = 0;
   for (; i + text::kByteBlock <= size; i += text::kByteBlock) {
     for (unsigned mask = text::BytesEqual(data + i, kRS); mask != 0; mask &= mask - 1) {
-      if (!take(i + static_cast<size_t>(__builtin_ctz(mask)))) return author;
+      const size_t p = i + static_cast<size_t>(__builtin_ctz(mask));
+      if (mayTake(p) && !take(p)) return author;
     }
   }
   for (; i < size; ++i)
-    if (data[i] == kRS && !take(i)) return author;
+    if (data[i] == kRS && mayTake(i) && !take(i)) return author;
   return author;
 }
 

@@ -99,6 +99,7 @@ class CoreStarts {
           break;
         }
         slotOf_[g][v] = static_cast<uint8_t>(slots_);
+        coreLength_[g][v] = static_cast<uint8_t>(core.size());
         cores_[first][counts_[first]++] = {static_cast<uint8_t>(g), static_cast<uint8_t>(v),
                                            static_cast<uint8_t>(core.size()),
                                            static_cast<uint8_t>(slots_++), core.data()};
@@ -114,6 +115,7 @@ class CoreStarts {
           break;
         }
         coreOffset_[g][v] = static_cast<uint8_t>(at);
+        withCore_[g][group.cores[v]] |= uint32_t{1} << v;
         if (variant.find(core, at + 1) != std::string_view::npos) coreTwice_[g] |= uint32_t{1} << v;
       }
     }
@@ -123,6 +125,8 @@ class CoreStarts {
     return usable_ && groups.data() == groups_.data() && groups.size() == groups_.size();
   }
   uint32_t CoreBits(size_t group) const { return coreBits_[group]; }
+  // The variants of group g whose core is variant core.
+  uint32_t WithCore(size_t g, size_t core) const { return withCore_[g][core]; }
   // Where variant v of group g stands, if anywhere at or behind from (a
   // character boundary), marks being those of text and the variant's core
   // standing in text just once: only where it holds that occurrence.
@@ -139,6 +143,24 @@ class CoreStarts {
         text.compare(at, variant.size(), variant) != 0)
       return gbk::npos;
     return gbk::StartsCharacter(text, from, at) ? at : gbk::npos;
+  }
+  // The marks of text's first length bytes, marks being those of text.
+  PunctuationMarks Start(const PunctuationMarks& marks, size_t length) const {
+    PunctuationMarks start;
+    start.scanned = true;
+    for (size_t g = 0; g < groups_.size(); ++g) {
+      for (uint32_t bits = marks.cores[g]; bits != 0; bits &= bits - 1) {
+        const size_t v = static_cast<size_t>(std::countr_zero(bits));
+        const size_t slot = slotOf_[g][v];
+        if (marks.firstAt[slot] > length || coreLength_[g][v] > length - marks.firstAt[slot])
+          continue;
+        const uint32_t bit = uint32_t{1} << v;
+        start.cores[g] |= bit;
+        start.multiple[g] |= marks.multiple[g] & bit;
+        start.firstAt[slot] = marks.firstAt[slot];
+      }
+    }
+    return start;
   }
   // The first group keyed key, looked up by the key's first byte; null
   // when there is none.
@@ -192,6 +214,8 @@ class CoreStarts {
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreBits_{};
   size_t slots_ = 0;
   std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> slotOf_{};
+  std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> coreLength_{};
+  std::array<std::array<uint32_t, 32>, PunctuationMarks::kMaxGroups> withCore_{};
   std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> coreOffset_{};
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreTwice_{};
 };
@@ -219,7 +243,11 @@ Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, si
 
 const PunctuationGroup* PunctuationText::FindGroup(std::string_view key) const {
   const CoreStarts& starts = StandardCoreStarts();
-  if (starts.For(state_.punctuationGroups)) return starts.Group(key);
+  if (starts.For(state_.punctuationGroups)) {
+    if (key.size() != 1) return starts.Group(key);
+    const size_t g = punctuation_data::kGroupOfKeyByte[static_cast<uint8_t>(key[0])];
+    return g == 0 ? nullptr : &state_.punctuationGroups[g - 1];
+  }
   // The keys are a byte or two: the first byte is compared in place.
   for (const PunctuationGroup& g : state_.punctuationGroups) {
     if (g.key.size() == key.size() && (key.empty() || g.key[0] == key[0]) && g.key == key)
@@ -248,8 +276,17 @@ PunctuationMarks PunctuationText::FindPunctuationMarks(std::string_view text) co
   return starts.For(state_.punctuationGroups) ? starts.Find(text) : PunctuationMarks{};
 }
 
-bool PunctuationText::MayHoldPunctuation(const PunctuationMarks& marks, std::string_view text,
-                                         std::string_view key) const {
+PunctuationMarks PunctuationText::MarksOfStart(const PunctuationMarks& marks,
+                                               size_t length) const {
+  // Marks not scanned stay so: each question then searches the start itself.
+  // So does a start beyond the places firstAt holds (a core first found
+  // there has none kept).
+  if (!marks.scanned || length >= UINT32_MAX) return PunctuationMarks{};
+  return StandardCoreStarts().Start(marks, length);
+}
+
+bool PunctuationText::MayHoldPunctuationOf(const PunctuationMarks& marks,
+                                           std::string_view text, std::string_view key) const {
   const PunctuationGroup* group = FindGroup(key);
   if (!group) return false;
   if (!marks.scanned) return VariantFilter(*group, text).AnyMayOccur();
@@ -343,6 +380,11 @@ void AppendReplaced(std::string& out, std::string_view text, const PunctuationGr
       if (chosen == count) break;
       out.append(text.substr(position, next[chosen] - position)).append(replacement);
       position = next[chosen] + group.variants[chosen].size();
+      // The hit holds the one place of its core, if that stands once: no
+      // variant with that core can stand behind it.
+      const size_t core = group.cores[chosen];
+      if (marks && !(marks->multiple[g] & (uint32_t{1} << core)))
+        candidates &= ~StandardCoreStarts().WithCore(g, core);
     }
     out.append(text.substr(std::min(position, text.size())));
     return;

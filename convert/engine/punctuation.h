@@ -48,9 +48,24 @@ class PunctuationText {
   bool MayHoldPunctuation(std::string_view text, std::string_view key) const;
   // The marks of text, for the questions below about the same text.
   PunctuationMarks FindPunctuationMarks(std::string_view text) const;
+  // FindPunctuationMarks(text.substr(0, length)), marks being those of
+  // text: a core lies in the start where its first occurrence ends there
+  // (one further on cannot lie in it); one that occurs more than once in
+  // text counts as more than once in the start too, which only has the
+  // replacements search for it.
+  PunctuationMarks MarksOfStart(const PunctuationMarks& marks, size_t length) const;
   // MayHoldPunctuation(text, key), marks being FindPunctuationMarks(text).
+  // Inline: the keys are mostly one byte, written where it is called, so the
+  // answer is one look at the marks.
   bool MayHoldPunctuation(const PunctuationMarks& marks, std::string_view text,
-                          std::string_view key) const;
+                          std::string_view key) const {
+    // Scanned marks are those of the standard groups.
+    if (marks.scanned && key.size() == 1) {
+      const size_t g = punctuation_data::kGroupOfKeyByte[static_cast<uint8_t>(key[0])];
+      return g != 0 && marks.cores[g - 1] != 0;
+    }
+    return MayHoldPunctuationOf(marks, text, key);
+  }
   std::string ReplacePunctuation(std::string_view text, std::string_view key,
                                  std::string_view replacement) const;
   // ReplacePunctuation(text, key, replacement) appended to out, marks being
@@ -75,6 +90,8 @@ class PunctuationText {
 
  private:
   const PunctuationGroup* FindGroup(std::string_view key) const;
+  bool MayHoldPunctuationOf(const PunctuationMarks& marks, std::string_view text,
+                            std::string_view key) const;
   ConversionState& state_;
 };
 

@@ -70,6 +70,18 @@ inline constexpr PunctuationGroup kStandardGroups[] = {
     {"||", kBars, kBarsCores},          {"/", kSlash, kSlashCores},
 };
 
+// For each byte, 1 + the first group whose key is that byte alone, 0 for
+// none: a one-byte key names its group without a search.
+constexpr std::array<uint8_t, 256> GroupsOfKeyByte() {
+  std::array<uint8_t, 256> groups{};
+  for (size_t g = std::size(kStandardGroups); g-- > 0;) {
+    const std::string_view key = kStandardGroups[g].key;
+    if (key.size() == 1) groups[static_cast<uint8_t>(key[0])] = static_cast<uint8_t>(g + 1);
+  }
+  return groups;
+}
+inline constexpr std::array<uint8_t, 256> kGroupOfKeyByte = GroupsOfKeyByte();
+
 }  // namespace punctuation_data
 
 // The 8 groups in table order (76 variants in all): constant data, worked

@@ -158,6 +158,26 @@ TEST(PersonalNameEntriesTest, IdAndRoleSortAmongDigitSubfieldsOfTheHeading) {
   }
 }
 
+// A digit subfield that the group's date or id brings into the field counts
+// as one of the heading does.
+TEST(PersonalNameEntriesTest, IdAndRoleSortAmongDigitSubfieldsOfTheDateAndId) {
+  const struct {
+    std::string work;
+    const char* field;
+  } cases[] = {
+      {Record({"<AL>", "AHDNG=Smith", "DATE=1900@5", "AID=DA1", "AF=著", "</AL>"}),
+       " 1@aSmith,@f1900@3DA1@4著@5"},
+      // The id's own "@5" stands behind the "@3": the role goes in front of it.
+      {Record({"<AL>", "AHDNG=Smith", "AID=DA1@5", "AF=著", "</AL>"}), " 1@aSmith@3DA1@4著@5"},
+      {Record({"<AL>", "AHDNG=Smith", "AID=DA1", "AF=著", "</AL>"}), " 1@aSmith@3DA1@4著"},
+  };
+  for (const auto& c : cases) {
+    Converter conv = Names(Output({}), c.work);
+    EXPECT_EQ((std::vector<std::string>{c.field}), Fields(conv.state, "701"))
+        << testing_support::Readable(c.work);
+  }
+}
+
 // The builders follow the work record as it is when they run, also when it
 // was changed in place (same length, same buffer) since the collection.
 TEST(PersonalNameEntriesTest, BuildersFollowAWorkRecordChangedInPlace) {

@@ -97,6 +97,27 @@ TEST(FormatPersonalHeadingTest, BadInputNeitherCrashesNorShifts) {
   }
 }
 
+// An "@b" that the name or the date item brings in turns a fuller form in
+// parentheses into $g as one put in for a Western forename does.
+TEST(FormatPersonalHeadingTest, MarkBroughtInByTheNameOrTheDate) {
+  Converter c;
+  struct Case {
+    std::string name, group, field;
+  } cases[] = {
+      {"山田@b (太郎)", "", " 0@a山田@b@c(太郎"},
+      // The parts of a CJK name join with no gap: "@" and "b" meet.
+      {"山田@, b (太郎)", "", " 0@a山田@b@c(太郎"},
+      {"山田, 太郎", Items({"DATE=1900@b (1901)"}), " 0@a山田太郎,@f1900@b@g1901"},
+      // A ",@b" that goes out again with a last part that is a date leaves
+      // the parentheses as they are.
+      {"Smith (John), 1950", "", " 1@aSmith (John),@f1950"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_GBK_EQ(k.field, c.conv.FormatPersonalHeading(k.name, k.group))
+        << testing_support::Readable(k.name);
+  }
+}
+
 TEST(NormalizeBlanksTest, Table) {
   Converter c;
   struct Case {
@@ -117,8 +138,11 @@ TEST(NormalizeBlanksTest, Table) {
       {"\v", ""},
       {"Smith\tJohn", "Smith\tJohn"},
   };
+  std::string buffer;
   for (const auto& k : cases) {
     EXPECT_GBK_EQ(k.normal, c.rt.NormalizeBlanks(k.text)) << testing_support::Readable(k.text);
+    EXPECT_GBK_EQ(k.normal, c.rt.NormalizedBlanksView(k.text, buffer))
+        << testing_support::Readable(k.text);
   }
 }
 

@@ -101,6 +101,17 @@ TEST(VariantTitlesTest, KindWithoutTitleWritesNoNote) {
             Fields(c.state, "300"));
 }
 
+// The note's label and title are trimmed as one value: blanks behind the
+// title go, and with an empty title the blank that ends the label.
+TEST(VariantTitlesTest, NoteTrimmedAsOneValue) {
+  Converter c;
+  c.state.workRecord = Record({}) + Items({"<VT>", "VTK=BC", "VTD=  題  ", "</VT>"}) +
+                       Items({"<VT>", "VTK=BC", "VTD=", "</VT>"});
+  c.conv.AddVariantTitles();
+  EXPECT_EQ((std::vector<std::string>{"  @a裏表紙タイトル:   題", "  @a裏表紙タイトル:"}),
+            Fields(c.state, "300"));
+}
+
 TEST(OtherTitlesTest, TitleStatementPartsThenContentsWorks) {
   Converter c;
   c.state.workRecord =

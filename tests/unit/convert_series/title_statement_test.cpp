@@ -2,6 +2,7 @@
 // exact order the later builders read them.
 #include <gtest/gtest.h>
 
+#include "convert/builders/statement_pieces.h"
 #include "series_test_util.h"
 #include "tests/support/gbk_print.h"
 
@@ -32,6 +33,8 @@ TEST(ParseTitleStatementTest, Table) {
       {"statement and reading empty", "", "", ""},
       {"a reading without its lower-case subfield stays", "T . T2", "R . R2 . R3",
        "@aT@AR@cT2@CR2@CR3"},
+      {"an upper-case mark of the statement's own moves without a reading", "T : O / X@Ey", "",
+       "@aT@eO@Ey@fX"},
   };
   for (const Case& c : cases) {
     SeriesRun run("");
@@ -71,6 +74,12 @@ TEST(ParseTitleStatementTest, OneReadingMovesAsTheGeneralMoveMovesIt) {
       {"an @ in the reading", "T / X", "R@c"},
       {"no title", "/ X", "R"},
       {"two-byte characters", "日本 : 副題 / 山田", "ニホン"},
+      // The reading moves through a copy of its own up to a length, and
+      // longer ones in place.
+      {"a reading of 256 bytes with its mark", "T / X", std::string(254, 'R')},
+      {"a reading of 257 bytes with its mark", "T / X", std::string(255, 'R')},
+      {"a long reading behind a long responsibility", "T / " + std::string(300, 'X'),
+       std::string(400, 'R')},
   };
   for (const Parts& c : cases) {
     SeriesRun run("");
@@ -79,6 +88,34 @@ TEST(ParseTitleStatementTest, OneReadingMovesAsTheGeneralMoveMovesIt) {
     EXPECT_GBK_EQ(rt.MoveUppercaseSubfields(unmoved),
                   run.converter.ParseTitleStatement(c.statement, c.reading))
         << c.what;
+  }
+}
+
+// The marks of a parse found in one walk by blocks: each "@c" as a plain
+// search finds it, also across a block's end, at the text's end and in a
+// last short block.
+TEST(ParseTitleStatementTest, MarkLettersAsASearchFindsThem) {
+  const std::string texts[] = {
+      "",
+      "@",
+      "@a",
+      "x@",
+      "@a@A@e@E",
+      std::string(15, 'x') + "@c",
+      std::string(14, 'x') + "@c",
+      std::string(16, 'x') + "@C",
+      std::string(31, 'x') + "@z@",
+      "@@a" + std::string(40, 'y') + "@~@\x7f@\x80",
+      "@a園@Aエン@f" + std::string(20, '\xB0') + "@g",
+  };
+  for (const std::string& text : texts) {
+    const uint64_t letters = convert::MarkLetters(text);
+    for (int c = 0x40; c < 0x80; ++c) {
+      const std::string mark = {'@', static_cast<char>(c)};
+      EXPECT_EQ(text.find(mark) != std::string::npos,
+                convert::HoldsMark(letters, static_cast<char>(c)))
+          << text.size() << " bytes, mark " << mark;
+    }
   }
 }
 
