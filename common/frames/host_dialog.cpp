@@ -7,7 +7,12 @@ namespace common {
 CHostDialog::CHostDialog(std::string className)
     : ui::Dialog(std::move(className), "", ui::Rect{0, 0, 0, 0}) {
   SetNeverShown(true);
-  OnMessage(WM_START_WORK, &CHostDialog::OnStartWork);
+  // A handler that holds only this is kept inside the handler object: the
+  // host of every plug-in call binds it without an allocation.
+  BindMessage(WM_START_WORK, [this](uintptr_t, intptr_t) -> intptr_t {
+    StartWork();
+    return 0;
+  });
 }
 
 bool CHostDialog::OnInitDialog() {
@@ -15,11 +20,6 @@ bool CHostDialog::OnInitDialog() {
   // own loop alike.
   PostMessage(WM_START_WORK);
   return true;
-}
-
-intptr_t CHostDialog::OnStartWork(uintptr_t, intptr_t) {
-  StartWork();
-  return 0;
 }
 
 void CHostDialog::Finish(std::string answer) {

@@ -31,9 +31,6 @@ class CHostDialog : public ui::Dialog {
   // of a chain of requests).
   virtual void StartWork() = 0;
   void Finish(std::string answer);
-
- private:
-  intptr_t OnStartWork(uintptr_t, intptr_t);
 };
 
 }  // namespace common

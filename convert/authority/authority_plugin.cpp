@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string ConvertAuthority(const std::string& argument) {
+std::string ConvertAuthority(std::string_view argument) {
   return convert::RunConverterPlugin(argument, convert::AuthorityForm(),
                                      convert::ConverterOf<convert::CAuthorityConverter>());
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string ConvertBook(const std::string& argument) {
+std::string ConvertBook(std::string_view argument) {
   return convert::RunConverterPlugin(argument, convert::BibliographicForm(),
                                      convert::ConverterOf<convert::CBookConverter>());
 }

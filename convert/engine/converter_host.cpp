@@ -13,30 +13,27 @@ class CConverterHostDialog : public common::CHostDialog {
 
  protected:
   bool OnInitDialog() override {
-    // The record stays in the argument: only the folder is copied.
-    ConverterArgument pieces = CutConverterArgument(argument_);
-    applicationDirectory_.assign(pieces.applicationDirectory);
-    recordText_ = pieces.recordText;
+    // Both pieces stay in the argument.
+    pieces_ = CutConverterArgument(argument_);
     return common::CHostDialog::OnInitDialog();
   }
 
   void StartWork() override {
     ConversionState state;  // fresh for this conversion
     if (form_.buildVariantTable) BuildVariantTable(state);
-    Finish(RunConversion(state, recordText_, applicationDirectory_, form_, convert_));
+    Finish(RunConversion(state, pieces_.recordText, pieces_.applicationDirectory, form_, convert_));
   }
 
  private:
   std::string_view argument_;  // the caller's, which outlives the dialog
   const ConverterForm& form_;
   const ConvertFunction& convert_;
-  std::string applicationDirectory_;
-  std::string_view recordText_;  // a view into argument_
+  ConverterArgument pieces_;  // views into argument_
 };
 
 }  // namespace
 
-std::string RunConverterPlugin(const std::string& argument, const ConverterForm& form,
+std::string RunConverterPlugin(std::string_view argument, const ConverterForm& form,
                                const ConvertFunction& convert) {
   // The argument is read in place, not copied into the dialog.
   CConverterHostDialog host(argument, form, convert);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "convert/engine/run_conversion.h"
 
@@ -11,7 +12,7 @@ namespace convert {
 // Cuts the argument (application folder "◎" record text), runs the
 // conversion on a fresh state inside the host dialog, answers the plug-in
 // answer. The export of each converter plug-in is this call.
-std::string RunConverterPlugin(const std::string& argument, const ConverterForm& form,
+std::string RunConverterPlugin(std::string_view argument, const ConverterForm& form,
                                const ConvertFunction& convert);
 
 }  // namespace convert

@@ -59,7 +59,7 @@ void CutRecordList(ConversionState& state, std::string_view recordText) {
 }
 
 std::string RunConversion(ConversionState& state, std::string_view recordText,
-                          const std::string& appDir, const ConverterForm& form,
+                          std::string_view appDir, const ConverterForm& form,
                           const ConvertFunction& convert) {
   CRecordText text(state);
   if (form.splitLinkedRecords) {
@@ -68,7 +68,7 @@ std::string RunConversion(ConversionState& state, std::string_view recordText,
     state.workRecord.assign(recordText);
     state.linkedAuthorRecords.clear();
   }
-  const std::string blanked = BlankStructureBytes(state);
+  const std::string blanked = BlankStructureBytes(state, recordText, form.splitLinkedRecords);
   if (form.splitLinkedRecords) text.MergeAuthorData();
   convert(state, appDir);
   state.conversionWarnings += blanked;   // the converter starts its warnings afresh
@@ -77,12 +77,12 @@ std::string RunConversion(ConversionState& state, std::string_view recordText,
     if (form.endWarningEndsWithEsc) state.conversionWarnings.push_back(kESC);
   }
   if (form.answerListErrors && !state.listErrors.empty()) return common::FailAnswer(state.listErrors);
-  // The done answer of common::DoneAnswer, FS and the warnings, made at its
-  // final size.
-  std::string answer;
-  answer.reserve(common::kDoneMark.size() + state.outputRecord.size() + 1 +
-                 state.conversionWarnings.size());
-  answer.append(common::kDoneMark).append(state.outputRecord);
+  // The done answer of common::DoneAnswer, FS and the warnings, made in the
+  // output record's own room (reserved with some to spare): the record moves
+  // up behind the mark instead of being copied into a new text.
+  std::string answer = std::move(state.outputRecord);
+  answer.reserve(common::kDoneMark.size() + answer.size() + 1 + state.conversionWarnings.size());
+  answer.insert(0, common::kDoneMark);
   answer.push_back(kFS);
   answer.append(state.conversionWarnings);
   return answer;

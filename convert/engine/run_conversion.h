@@ -28,13 +28,15 @@ inline ConverterForm BibliographicForm() { return {}; }
 // The authority plug-in: one record, no variant table, no list errors.
 inline ConverterForm AuthorityForm() { return {false, false, false, false}; }
 
-// Makes the converter for one conversion and runs its ConvertRecord.
-using ConvertFunction = std::function<void(ConversionState&, const std::string& appDir)>;
+// Makes the converter for one conversion and runs its ConvertRecord. The
+// folder is a view into the plug-in argument: the converter's own copy is
+// the only one made.
+using ConvertFunction = std::function<void(ConversionState&, std::string_view appDir)>;
 
 template <class Converter>
 ConvertFunction ConverterOf() {
-  return [](ConversionState& state, const std::string& appDir) {
-    Converter converter(state, appDir);
+  return [](ConversionState& state, std::string_view appDir) {
+    Converter converter(state, std::string(appDir));
     converter.ConvertRecord();
   };
 }
@@ -54,7 +56,7 @@ void CutRecordList(ConversionState& state, std::string_view recordText);
 
 // RunConversion on a fresh or prepared state; answers the plug-in answer.
 std::string RunConversion(ConversionState& state, std::string_view recordText,
-                          const std::string& appDir, const ConverterForm& form,
+                          std::string_view appDir, const ConverterForm& form,
                           const ConvertFunction& convert);
 
 }  // namespace convert

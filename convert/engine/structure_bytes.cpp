@@ -54,7 +54,13 @@ bool Blank(std::string& text, std::vector<std::string>& tags) {
 
 }  // namespace
 
-std::string BlankStructureBytes(ConversionState& state) {
+std::string BlankStructureBytes(ConversionState& state, std::string_view source, bool cutAtFs) {
+  // Records mostly hold none: one search of the whole source for each byte
+  // answers for all the records cut from it.
+  bool held = false;
+  for (char c : kStructureBytes)
+    held = held || ((c != kFS || !cutAtFs) && source.find(c) != std::string_view::npos);
+  if (!held) return {};
   std::vector<std::string> tags;
   bool blanked = Blank(state.workRecord, tags);
   for (std::string& linked : state.linkedAuthorRecords) blanked = Blank(linked, tags) || blanked;

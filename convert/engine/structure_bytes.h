@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "convert/engine/conversion_state.h"
 
@@ -12,7 +13,9 @@ namespace convert {
 
 // Every FS, GS, US and ESC in the work record and the linked author records
 // becomes a blank. Answers the warning line (ended by ESC) that names the
-// items where that happened, or the empty text.
-std::string BlankStructureBytes(ConversionState& state);
+// items where that happened, or the empty text. source is the text they
+// were made from, cut at every FS when cutAtFs: where it holds none of the
+// bytes the cut left, the records are not searched one by one.
+std::string BlankStructureBytes(ConversionState& state, std::string_view source, bool cutAtFs);
 
 }  // namespace convert

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string ConvertSerial(const std::string& argument) {
+std::string ConvertSerial(std::string_view argument) {
   return convert::RunConverterPlugin(argument, convert::BibliographicForm(),
                                      convert::ConverterOf<convert::CSeriesConverter>());
 }

@@ -206,8 +206,7 @@ void Dialog::PostMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
   // Delivered by the loop on the UI thread, after what is running now.
   // A post that outlives its dialog is dropped, never delivered to freed memory.
   Dialog* self = this;
-  std::weak_ptr<bool> alive = alive_;
-  std::function<void()> fn = [self, alive, msg, wParam, lParam] {
+  std::function<void()> fn = [self, alive = std::weak_ptr<bool>(alive_), msg, wParam, lParam] {
     if (alive.lock()) self->SendMessage(msg, wParam, lParam);
   };
   // A hidden dialog on a worker thread takes its posts in its own loop.

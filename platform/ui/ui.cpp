@@ -10,9 +10,9 @@ namespace ui {
 namespace {
 std::atomic<Backend*> g_backend{nullptr};
 std::vector<Dialog*> g_stack;
-std::atomic<bool> g_uiThreadKnown{false};
-std::thread::id g_uiThread;
-std::mutex g_uiThreadMutex;
+// The UI thread, once known; no thread's id until then. Read on every
+// modal run and post, so an atomic word rather than a lock.
+std::atomic<std::thread::id> g_uiThread{};
 }  // namespace
 
 Backend& CurrentBackend() {
@@ -33,16 +33,14 @@ void InstallBackend(Backend* backend) {
 }
 
 void MarkUiThread() {
-  std::lock_guard<std::mutex> lock(g_uiThreadMutex);
-  if (!g_uiThreadKnown) {
-    g_uiThread = std::this_thread::get_id();
-    g_uiThreadKnown = true;
-  }
+  // The first thread to mark it keeps it.
+  std::thread::id none;
+  g_uiThread.compare_exchange_strong(none, std::this_thread::get_id());
 }
 
 bool OnUiThread() {
-  std::lock_guard<std::mutex> lock(g_uiThreadMutex);
-  return !g_uiThreadKnown || g_uiThread == std::this_thread::get_id();
+  const std::thread::id ui = g_uiThread.load();
+  return ui == std::thread::id() || ui == std::this_thread::get_id();
 }
 
 void PushModal(Dialog* dialog) {

@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/backend.h"
 #include "platform/text/gbk_chars.h"
@@ -62,12 +64,12 @@ class Headless : public Backend {
     for (auto& [id, ms] : dialog.timers()) peer.timers[id] = Timer{ms, st.now + ms};
     dialog.AttachPeer(&peer);
     PushModal(&dialog);
-    peers_[&dialog] = &peer;
+    peers_.push_back({&dialog, &peer});
     dialog.SetRunning(true, owner);
     if (!dialog.ended()) dialog.InitDialog();
     Loop(dialog);
     dialog.SetRunning(false, nullptr);
-    peers_.erase(&dialog);
+    ErasePeer(&dialog);
     PopModal(&dialog);
     dialog.AttachPeer(nullptr);
     return dialog.endCode();
@@ -163,6 +165,22 @@ class Headless : public Backend {
     return nullptr;
   }
 
+  // The peer of a running dialog, or nullptr.
+  Peer* PeerOf(const Dialog* dialog) const {
+    for (const auto& [d, peer] : peers_)
+      if (d == dialog) return peer;
+    return nullptr;
+  }
+
+  void ErasePeer(const Dialog* dialog) {
+    for (auto it = peers_.begin(); it != peers_.end(); ++it) {
+      if (it->first == dialog) {
+        peers_.erase(it);
+        return;
+      }
+    }
+  }
+
   bool RunQueued() {
     std::function<void()> fn;
     {
@@ -185,9 +203,9 @@ class Headless : public Backend {
   bool NextTimer(Dialog*& who, int& id, long long& due) {
     bool found = false;
     for (Dialog* d : ModalStack()) {
-      auto it = peers_.find(d);
-      if (it == peers_.end()) continue;
-      for (auto& [tid, t] : it->second->timers) {
+      Peer* peer = PeerOf(d);
+      if (peer == nullptr) continue;
+      for (auto& [tid, t] : peer->timers) {
         if (!found || t.due < due) {
           found = true;
           who = d;
@@ -200,7 +218,7 @@ class Headless : public Backend {
   }
 
   void Fire(Dialog* who, int id) {
-    auto& timer = peers_[who]->timers[id];
+    auto& timer = PeerOf(who)->timers[id];
     timer.due = GetState().now + timer.period;
     who->FireTimer(id);
   }
@@ -458,7 +476,9 @@ class Headless : public Backend {
   std::condition_variable cv_;
   std::deque<std::function<void()>> queue_;
   int workers_ = 0;
-  std::map<Dialog*, Peer*> peers_;
+  // The running dialogs' peers, as deep as the modal stack: a list, which
+  // keeps its room from one plug-in call to the next.
+  std::vector<std::pair<Dialog*, Peer*>> peers_;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Seen {
 };
 
 convert::ConvertFunction Spy(Seen& seen) {
-  return [&seen](convert::ConversionState& s, const std::string& dir) {
+  return [&seen](convert::ConversionState& s, std::string_view dir) {
     seen.workRecord = s.workRecord;
     seen.applicationDirectory = dir;
     seen.authors = s.linkedAuthorRecords.size();

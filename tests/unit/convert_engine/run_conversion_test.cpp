@@ -135,7 +135,7 @@ TEST(MergeAuthorDataTest, AidBehindAShortAidIsFound) {
 // A converter that writes what it is told, for the host's own steps.
 convert::ConvertFunction Writing(std::string output, std::string warnings = "",
                                  std::string listErrors = "") {
-  return [=](convert::ConversionState& s, const std::string&) {
+  return [=](convert::ConversionState& s, std::string_view) {
     s.outputRecord = output;
     s.conversionWarnings = warnings;
     s.listErrors = listErrors;
@@ -192,7 +192,7 @@ TEST(RunConversionTest, StructureBytesOfValuesAreBlanksAndWarned) {
     SCOPED_TRACE(c.what);
     convert::ConversionState s;
     std::string seenWork;
-    auto spy = [&](convert::ConversionState& st, const std::string&) {
+    auto spy = [&](convert::ConversionState& st, std::string_view) {
       seenWork = st.workRecord;
       st.outputRecord = "L";
       st.conversionWarnings = "w\x1B";
@@ -223,7 +223,7 @@ TEST(RunConversionTest, ConverterSeesCutRecordAndMergedAuthors) {
   convert::ConversionState s;
   std::string seenWork, seenDir;
   size_t seenAuthors = 0;
-  auto spy = [&](convert::ConversionState& st, const std::string& dir) {
+  auto spy = [&](convert::ConversionState& st, std::string_view dir) {
     seenWork = st.workRecord;
     seenAuthors = st.linkedAuthorRecords.size();
     seenDir = dir;
