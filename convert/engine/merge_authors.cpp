@@ -159,6 +159,7 @@ void AuthorDataMerge::MergeAuthorData() {
   struct Place {
     size_t at;            // behind the id
     size_t first, last;   // the authors of the id, [first, last)
+    size_t size;          // what they bring in all
   };
   constexpr size_t kHeldPlaces = 16;
   Place heldPlaces[kHeldPlaces];
@@ -175,10 +176,12 @@ void AuthorDataMerge::MergeAuthorData() {
     auto first = std::partition_point(authors.begin(), authors.end(),
                                       [id](const AuthorItems& a) { return a.id() < id; });
     auto last = first;
-    while (last != authors.end() && last->id() == id) added += (last++)->BroughtSize();
+    size_t brought = 0;
+    while (last != authors.end() && last->id() == id) brought += (last++)->BroughtSize();
     if (first == last) continue;
+    added += brought;
     const Place place{idAt + kIdLength, static_cast<size_t>(first - authors.begin()),
-                      static_cast<size_t>(last - authors.begin())};
+                      static_cast<size_t>(last - authors.begin()), brought};
     if (placeCount < kHeldPlaces) {
       heldPlaces[placeCount] = place;
     } else {
@@ -204,9 +207,7 @@ void AuthorDataMerge::MergeAuthorData() {
     std::memmove(bytes + to, bytes + place.at, stretch);
     from = place.at;
     // Each later record goes in front of the one before, at the same place.
-    size_t gap = 0;
-    for (size_t a = place.first; a < place.last; ++a) gap += authors[a].BroughtSize();
-    to -= gap;
+    to -= place.size;
     char* out = bytes + to;
     for (size_t a = place.last; a-- > place.first;) out = authors[a].WriteTo(out);
   }
