@@ -2,7 +2,6 @@
 // among the variant titles, and the bracketed statements of responsibility
 // in the title statement.
 #include "convert/books/book_converter.h"
-#include "convert/builders/statement_pieces.h"
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/nii_ranges.h"
 #include "convert/engine/record_text.h"
@@ -73,7 +72,7 @@ std::string CBookConverter::ParseTitleStatement(std::string_view statement,
   std::string& adjusted = adjustedStatement_;
   adjusted.clear();
   adjusted.reserve(statement.size() + 8);
-  ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
+  ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     if (r > 0) adjusted.append(" . ");
     // The first piece starts the statement: its "/" is the one found.
     const size_t slash = r > 0                        ? piece.find('/')

@@ -1,26 +1,13 @@
-// The " . " pieces of a title statement, without a search where none can be.
+// The marks of a title statement, found in one walk.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 
-#include "convert/engine/builder_support.h"
 #include "platform/text/byte_blocks.h"
 
 namespace convert {
-
-// ForEachStatementPiece(text, visit). A text without a "." byte has no
-// " . " in it and is its one piece: the search for the separator, a call at
-// every blank of the text, is spared.
-template <typename Visit>
-void ForEachTitlePiece(std::string_view text, Visit visit) {
-  if (text.find('.') != std::string_view::npos) {
-    ForEachStatementPiece(text, visit);
-  } else if (!text.empty()) {
-    visit(text, size_t{0});
-  }
-}
 
 // Bit c - 0x40 set where "@" stands with the byte c (0x40-0x7F) behind it,
 // a byte pair as a plain search finds it: the marks a parse holds, all of

@@ -25,12 +25,11 @@ bool HasUppercaseMark(std::string_view text) {
 // made). Its marks are found in one pass, and again only after a change.
 class MarkedText {
  public:
-  // replaced, when given, is set once a replacement changes the text.
   // startOf, when given, are the marks of a text that text starts: its own
   // follow from those without a pass, when a replacement first needs them.
   MarkedText(const CRecordText& rt, std::string_view text, std::string (&buffers)[2],
-             const PunctuationMarks* startOf, bool* replaced = nullptr)
-      : rt_(rt), text_(text), buffers_(buffers), replaced_(replaced), startOf_(startOf) {}
+             const PunctuationMarks* startOf)
+      : rt_(rt), text_(text), buffers_(buffers), startOf_(startOf) {}
   MarkedText(const MarkedText&) = delete;
   MarkedText& operator=(const MarkedText&) = delete;
 
@@ -45,7 +44,6 @@ class MarkedText {
     std::string& out = buffers_[owned_ == 0 ? 1 : 0];
     out.clear();
     if (!rt_.AppendReplacedPunctuation(out, text_, marks_, key, replacement)) return;
-    if (replaced_) *replaced_ = true;
     owned_ = owned_ == 0 ? 1 : 0;
     text_ = out;
     marksStale_ = true;
@@ -58,7 +56,6 @@ class MarkedText {
   const CRecordText& rt_;
   std::string_view text_;
   std::string (&buffers_)[2];
-  bool* replaced_;
   const PunctuationMarks* startOf_ = nullptr;
   int owned_ = -1;  // the buffer text_ views, -1 for none
   bool marksStale_ = true;
@@ -123,7 +120,7 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
   size_t readings = 0, readingAt = std::string::npos;
   bool readingReplaced = false;
   const bool statementHoldsAt = statement.find('@') != std::string_view::npos;
-  ForEachTitlePiece(statement, [&](std::string_view piece, size_t r) {
+  ForEachStatementPiece(statement, [&](std::string_view piece, size_t r) {
     const size_t slash = piece.find('/');
     const std::string_view titlePart = piece.substr(0, slash);
     // The first piece's title part starts the statement.
@@ -157,18 +154,18 @@ std::string CSeriesConverter::ParseTitleStatement(std::string_view statement,
       return;
     }
     std::string part = result.substr(partBegin);
-    InsertSubfieldInto(rt, part, "@f", named);
+    InsertSubfieldIn(part, "@f", named, 2);
     result.replace(partBegin, std::string::npos, part);
   });
   // The reading: not cut at "/", no "=" treatment.
   const PunctuationMarks readingMarks = rt.FindPunctuationMarks(reading);
   const bool readingSemicolons = rt.MayHoldPunctuation(readingMarks, reading, ";");
   const bool readingColons = rt.MayHoldPunctuation(readingMarks, reading, ":");
-  ForEachTitlePiece(reading, [&](std::string_view readingPiece, size_t p) {
-    MarkedText piece(rt, readingPiece, scratch_, p == 0 ? &readingMarks : nullptr,
-                     &readingReplaced);
+  ForEachStatementPiece(reading, [&](std::string_view readingPiece, size_t p) {
+    MarkedText piece(rt, readingPiece, scratch_, p == 0 ? &readingMarks : nullptr);
     if (readingSemicolons) piece.Replace(";", "@A");
     if (readingColons) piece.Replace(":", "@E");
+    readingReplaced = readingReplaced || piece.Replaced();
     ++readings;
     readingAt = result.size();
     result.append(p == 0 ? "@A" : "@C").append(gbk::TrimmedView(piece.View()));

@@ -136,6 +136,12 @@ std::string Joined(const Texts&... texts) {
 template <typename Visit>
 void ForEachStatementPiece(std::string_view text, Visit visit) {
   constexpr std::string_view kSeparator = " . ";
+  // A text without a "." byte is its one piece: the search for the
+  // separator, a call at every blank of the text, is spared.
+  if (text.find('.') == std::string_view::npos) {
+    if (!text.empty()) visit(text, size_t{0});
+    return;
+  }
   size_t begin = 0;
   for (size_t n = 0;; ++n) {
     const size_t hit = gbk::Find(text, kSeparator, begin);
