@@ -1,7 +1,6 @@
 // The coded-data fields 100, 101, 102, 106 and 110.
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"

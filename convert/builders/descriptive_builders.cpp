@@ -30,7 +30,7 @@ const std::string* CSeriesConverter::ParsedTitleField() {
   if (recordFixed_ && titleGroupParsed_) return &titleField_;
   const std::string_view group = FirstGroup(state_, state_.workRecord, "<TR>", "</TR>");
   if (!Present(group)) return nullptr;
-  const bool same = titleGroupParsed_ && !recordFixed_ && group == titleGroup_;
+  const bool same = titleGroupParsed_ && group == titleGroup_;
   if (!same) {
     static constexpr std::string_view kTags[] = {"TRD=", "TRR="};
     std::string_view values[std::size(kTags)];

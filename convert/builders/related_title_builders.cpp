@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "convert/builders/joined_view.h"
 #include "convert/builders/series_converter.h"
 #include "convert/builders/statement_pieces.h"
 #include "convert/engine/builder_support.h"
@@ -51,19 +52,6 @@ const VariantKind* VariantKindOf(std::string_view kind) {
 // The reading up to its first ":" as $A; the rest of it is dropped.
 std::string WithReading(const CRecordText& rt, std::string_view text, std::string_view reading) {
   return rt.SplitAtPunctuation(text, reading, "@A", "", "@A", ":", 2);
-}
-
-// The subfield value first + second, trimmed, appended to field, whose
-// mark it follows: InsertSubfieldInto with a field where it goes last,
-// without a copy of the joined value.
-void AppendTrimmed(std::string& field, std::string_view first, std::string_view second) {
-  const size_t begin = field.size();
-  field.append(first).append(second);
-  const std::string_view value = std::string_view(field).substr(begin);
-  const std::string_view trimmed = gbk::TrimmedView(value);
-  const size_t front = static_cast<size_t>(trimmed.data() - value.data());
-  field.resize(begin + front + trimmed.size());
-  field.erase(begin, front);
 }
 
 // Fields of one tag that go in one behind the other, put in a few thousand
@@ -168,7 +156,7 @@ void CSeriesConverter::AddVariantTitles() {
     // nothing to name.
     if (kindLabel.empty() || title == kEnd) continue;
     std::string note = "  @a";
-    AppendTrimmed(note, kindLabel, title);
+    note.append(gbk::TrimmedView(JoinedView(kindLabel, title)));
     fields.Add("300", note);
   }
   rt.InsertFields(fields);
