@@ -43,7 +43,8 @@ std::unique_ptr<Library> Library::LoadPath(const std::string& path, std::string*
 std::unique_ptr<Library> Library::Load(const std::string& appDir, const std::string& name,
                                        std::string* detail) {
   auto lib = LoadPath(PluginPath(appDir, name), detail);
-  if (lib) lib->SetName(name);
+  // The name taken from the path is mostly this one: its export is known.
+  if (lib && lib->name() != name) lib->SetName(name);
   return lib;
 }
 
