@@ -85,14 +85,10 @@ size_t Find(std::string_view text, std::string_view pattern, size_t from) {
   return npos;
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view pattern,
-                       std::string_view replacement) {
-  size_t hit = Find(text, pattern, 0);
-  if (hit == npos) return std::string(text);
-  std::string out;
-  // Room for the text with one replacement; most texts hold one or none.
-  out.reserve(text.size() + (replacement.size() > pattern.size()
-                                 ? replacement.size() - pattern.size() : 0));
+namespace {
+// Appends text with pattern replaced, from its first hit on.
+void AppendReplacingFrom(std::string& out, std::string_view text, std::string_view pattern,
+                         std::string_view replacement, size_t hit) {
   size_t pos = 0;
   do {
     out.append(text.data() + pos, hit - pos);
@@ -100,7 +96,28 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
     pos = hit + pattern.size();
   } while ((hit = Find(text, pattern, pos)) != npos);
   if (pos < text.size()) out.append(text.data() + pos, text.size() - pos);
+}
+}  // namespace
+
+std::string ReplaceAll(std::string_view text, std::string_view pattern,
+                       std::string_view replacement) {
+  const size_t hit = Find(text, pattern, 0);
+  if (hit == npos) return std::string(text);
+  std::string out;
+  // Room for the text with one replacement; most texts hold one or none.
+  out.reserve(text.size() + (replacement.size() > pattern.size()
+                                 ? replacement.size() - pattern.size() : 0));
+  AppendReplacingFrom(out, text, pattern, replacement, hit);
   return out;
+}
+
+void AppendReplacingAll(std::string& out, std::string_view text, std::string_view pattern,
+                        std::string_view replacement) {
+  const size_t hit = Find(text, pattern, 0);
+  if (hit == npos)
+    out.append(text);
+  else
+    AppendReplacingFrom(out, text, pattern, replacement, hit);
 }
 
 void EraseAll(std::string& text, std::string_view pattern) {

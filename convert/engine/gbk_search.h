@@ -62,6 +62,9 @@ inline bool Contains(std::string_view text, std::string_view pattern) {
 std::string ReplaceAll(std::string_view text, std::string_view pattern,
                        std::string_view replacement);
 
+// out += ReplaceAll(text, pattern, replacement), without the copy.
+void AppendReplacingAll(std::string& out, std::string_view text, std::string_view pattern,
+                        std::string_view replacement);
 // ReplaceAll with an empty replacement, in place.
 void EraseAll(std::string& text, std::string_view pattern);
 

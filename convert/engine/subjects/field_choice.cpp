@@ -13,18 +13,6 @@ namespace {
 
 using namespace subject_text;
 
-// out += gbk::ReplaceAll(text, pattern, replacement), without the copy.
-void AppendReplacingAll(std::string& out, std::string_view text, std::string_view pattern,
-                        std::string_view replacement) {
-  size_t pos = 0;
-  for (size_t hit = gbk::Find(text, pattern, 0); hit != gbk::npos;
-       hit = gbk::Find(text, pattern, pos)) {
-    out.append(text, pos, hit - pos).append(replacement);
-    pos = hit + pattern.size();
-  }
-  out.append(text, pos);
-}
-
 // The first "," with no blank behind it gets one, then every ", " becomes
 // " ". "," and blank are below 0x40, whole characters wherever they stand,
 // and a ", " cannot overlap another: replacing each is dropping its comma,
@@ -246,7 +234,7 @@ void CSubjectConverter::AssembleSubjectField(std::string_view reading, std::stri
       if (entry.size() < 2 || entry[1] != code) continue;
       const std::string_view value = TrimmedRightView(entry);
       if (code == 'f' || code == 'z') {
-        AppendReplacingAll(fieldText_, value, "ー", "-");
+        gbk::AppendReplacingAll(fieldText_, value, "ー", "-");
       } else {
         fieldText_.append(value);
       }

@@ -1,7 +1,6 @@
 // The site's word lists: Config/List(<name>).txt under the application
 // folder, GBK, one entry per line. Looked at once per conversion; the
 // entries kept since the last one serve while the files have not changed.
-#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -10,6 +9,7 @@
 #include "convert/engine/record_text.h"
 #include "convert/engine/subjects/list_files.h"
 #include "convert/engine/subjects/subject_converter.h"
+#include "platform/fs/fs.h"
 
 namespace convert {
 namespace {
@@ -62,18 +62,6 @@ std::shared_ptr<const ReplacementPairs> SharedPairsOf(
   return keptPairs;
 }
 
-// fs::Join(directory, "Config") without its temporaries: the converters
-// make one look per record.
-std::string ConfigFolderOf(std::string_view directory) {
-  constexpr std::string_view kConfig = "Config";
-  std::string folder;
-  folder.reserve(directory.size() + 1 + kConfig.size());
-  folder.append(directory);
-  if (!folder.empty() && folder.back() != '/') folder.push_back('/');
-  folder.append(kConfig);
-  return folder;
-}
-
 }  // namespace
 
 // Room for the subfields of a usual heading: $a, a date, a few subdivisions.
@@ -90,7 +78,7 @@ void CSubjectConverter::Reuse(ConversionState& state) {
 void CSubjectConverter::SetApplicationDirectory(std::string_view directory) {
   if (!configFolder_.empty() && directory == applicationDirectory_) return;
   applicationDirectory_.assign(directory);
-  configFolder_ = ConfigFolderOf(directory);
+  configFolder_ = fs::Join(applicationDirectory_, "Config");
 }
 
 // One look at Config/ serves all seven lists of the conversion. A kept

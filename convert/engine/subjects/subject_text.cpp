@@ -9,10 +9,6 @@
 namespace convert::subject_text {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 bool HasNonDigit(std::string_view text) {
   for (char c : text) {
     if (c < '0' || c > '9') return true;

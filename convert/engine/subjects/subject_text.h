@@ -23,7 +23,6 @@ enum ByteKind : uint32_t {
   kCommaByte = 1u << 4,
   kBlankByte = 1u << 5,
   kSlashByte = 1u << 6,
-  kTildeByte = 1u << 7,
   kBarByte = 1u << 8,  // "|"
   kDigitByte = 1u << 9,
   kUpperBByte = 1u << 10,
@@ -40,7 +39,6 @@ inline constexpr std::array<uint32_t, 256> kByteKinds = [] {
   kinds[','] = kCommaByte;
   kinds[' '] = kBlankByte;
   kinds['/'] = kSlashByte;
-  kinds['~'] = kTildeByte;
   kinds['|'] = kBarByte;
   for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = kDigitByte;
   kinds['B'] = kUpperBByte;
@@ -83,11 +81,15 @@ class DigitsAfterDeleting {
   bool deletable_[256] = {};
   bool alone_[256] = {};
 };
-// The text without blanks and white space at its end (the blanks of
-// gbk::Trim; gbk::TrimmedView cuts both ends).
+// A blank or white space, as gbk::Trim takes them off.
+inline bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+// The text without blanks and white space at its end (gbk::TrimmedView
+// cuts both ends).
 inline std::string_view TrimmedRightView(std::string_view text) {
   size_t e = text.size();
-  while (e > 0 && (text[e - 1] == ' ' || (text[e - 1] >= '\t' && text[e - 1] <= '\r'))) --e;
+  while (e > 0 && IsBlank(text[e - 1])) --e;
   return text.substr(0, e);
 }
 // Deletes the ASCII digits.
