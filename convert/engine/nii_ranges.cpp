@@ -19,14 +19,8 @@ std::string_view Stretch(std::string_view text, size_t begin, size_t end) {
 
 }  // namespace
 
-void RangeKey::MakeLarge(std::string_view tag) {
-  large_.reserve(size_);
-  large_.push_back(kRS);
-  large_.append(tag);
-}
-
 ItemRange::ItemRange(std::string_view text, std::string_view tag, const RecordIndex* index)
-    : text_(text), key_(tag), index_(index) {}
+    : text_(text), key_(kRS, tag), index_(index) {}
 
 ItemRange::iterator ItemRange::begin() const {
   return iterator(this, FindKey(text_, key_.view(), 0, index_));
@@ -52,7 +46,7 @@ ItemRange::iterator& ItemRange::iterator::operator++() {
 
 GroupRange::GroupRange(std::string_view text, std::string_view open, std::string_view close,
                        const RecordIndex* index)
-    : text_(text), openKey_(open), closeKey_(close), index_(index) {}
+    : text_(text), openKey_(kRS, open), closeKey_(kRS, close), index_(index) {}
 
 GroupRange::iterator GroupRange::begin() const {
   return iterator(this, FindKey(text_, openKey_.view(), 0, index_));

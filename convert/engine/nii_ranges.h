@@ -9,63 +9,16 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "convert/engine/conversion_state.h"
 #include "convert/engine/record_marks.h"
+#include "convert/engine/search_key.h"
 
 namespace convert {
 
 class RecordIndex;
-
-// RS and a tag side by side, held inside the range when short (as tags
-// are): a range is made without an allocation, and keeps its key however
-// short-lived the tag it was given.
-class RangeKey {
- public:
-  explicit RangeKey(std::string_view tag) : size_(tag.size() + 1) {
-    if (size_ <= sizeof small_) {
-      small_[0] = kRS;
-      CopyShort(small_ + 1, tag.data(), tag.size());
-    } else {
-      MakeLarge(tag);
-    }
-  }
-  std::string_view view() const {
-    return {size_ <= sizeof small_ ? small_ : large_.data(), size_};
-  }
-  size_t size() const { return size_; }
-
- private:
-  // Out of line: a key this long is rare, the short form is inlined.
-  void MakeLarge(std::string_view tag);
-  // n bytes (at most 31) by two word copies that may overlap, instead of a
-  // memcpy call or a byte loop for a text of a few bytes.
-  static void CopyShort(char* to, const char* from, size_t n) {
-    auto copy = [&](auto word) {
-      constexpr size_t w = sizeof word;
-      std::memcpy(&word, from, w);
-      std::memcpy(to, &word, w);
-      std::memcpy(&word, from + n - w, w);
-      std::memcpy(to + n - w, &word, w);
-    };
-    if (n >= 16) copy(Bytes16{});
-    else if (n >= 8) copy(uint64_t{});
-    else if (n >= 4) copy(uint32_t{});
-    else if (n > 0) {
-      to[0] = from[0];
-      to[n / 2] = from[n / 2];
-      to[n - 1] = from[n - 1];
-    }
-  }
-  struct Bytes16 { char bytes[16]; };
-  char small_[32];
-  size_t size_;
-  std::string large_;
-};
 
 // The values of the items "tag" (with its "=") behind RS, in order: the
 // n-th is what GetItem(text, RS, tag, n) answers.
@@ -93,7 +46,7 @@ class ItemRange {
 
  private:
   std::string_view text_;
-  RangeKey key_;
+  SearchKey key_;
   const RecordIndex* index_;
 };
 
@@ -132,8 +85,8 @@ class GroupRange {
 
  private:
   std::string_view text_;
-  RangeKey openKey_;
-  RangeKey closeKey_;
+  SearchKey openKey_;
+  SearchKey closeKey_;
   const RecordIndex* index_;
 };
 
