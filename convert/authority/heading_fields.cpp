@@ -1,8 +1,6 @@
 // The heading block: 200 for a person, 210 for a corporate body or a
 // meeting, 230 for a uniform title or the series of a book record; and the
 // name formatting that the 200 and 400 builders share.
-#include <utility>
-
 #include "convert/authority/authority_converter.h"
 #include "convert/engine/gbk_search.h"
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 #include "convert/engine/gbk_search.h"
 #include "convert/engine/unicode_escapes.h"

@@ -9,15 +9,12 @@ class CConverterHostDialog : public common::CHostDialog {
  public:
   CConverterHostDialog(std::string_view argument, const ConverterForm& form,
                        const ConvertFunction& convert)
-      : common::CHostDialog("CHostDialog"), argument_(argument), form_(form), convert_(convert) {}
+      : common::CHostDialog("CHostDialog"),
+        form_(form),
+        convert_(convert),
+        pieces_(CutConverterArgument(argument)) {}
 
  protected:
-  bool OnInitDialog() override {
-    // Both pieces stay in the argument.
-    pieces_ = CutConverterArgument(argument_);
-    return common::CHostDialog::OnInitDialog();
-  }
-
   void StartWork() override {
     ConversionState state;  // fresh for this conversion
     if (form_.buildVariantTable) BuildVariantTable(state);
@@ -25,10 +22,10 @@ class CConverterHostDialog : public common::CHostDialog {
   }
 
  private:
-  std::string_view argument_;  // the caller's, which outlives the dialog
   const ConverterForm& form_;
   const ConvertFunction& convert_;
-  ConverterArgument pieces_;  // views into argument_
+  // Views into the caller's argument, which outlives the dialog.
+  ConverterArgument pieces_;
 };
 
 }  // namespace

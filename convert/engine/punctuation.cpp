@@ -86,9 +86,6 @@ class CoreStarts {
         usable_ = false;
         break;
       }
-      // The keys are a byte or two, their first byte one of a few.
-      uint8_t& keyFirst = keyFirst_[static_cast<uint8_t>(group.key.empty() ? 0 : group.key[0])];
-      if (keyFirst == 0) keyFirst = static_cast<uint8_t>(g + 1);
       for (size_t v = 0; v < group.variants.size(); ++v) {
         const std::string_view core = group.variants[v];
         if (group.cores[v] != v) continue;
@@ -162,21 +159,6 @@ class CoreStarts {
     }
     return start;
   }
-  // The first group keyed key, looked up by the key's first byte; null
-  // when there is none.
-  const PunctuationGroup* Group(std::string_view key) const {
-    const size_t first = keyFirst_[static_cast<uint8_t>(key.empty() ? 0 : key[0])];
-    for (size_t g = first == 0 ? groups_.size() : first - 1; g < groups_.size(); ++g) {
-      // Compared byte by byte: a library compare is a call for a byte or two.
-      const std::string_view k = groups_[g].key;
-      if (k.size() != key.size()) continue;
-      size_t i = 0;
-      while (i < k.size() && k[i] == key[i]) ++i;
-      if (i == k.size()) return &groups_[g];
-    }
-    return nullptr;
-  }
-
   PunctuationMarks Find(std::string_view text) const {
     PunctuationMarks marks;
     marks.scanned = true;
@@ -209,8 +191,6 @@ class CoreStarts {
   bool usable_ = false;
   std::array<uint8_t, 256> counts_{};
   std::array<std::array<Core, kPerByte>, 256> cores_{};
-  // 1 + the first group whose key begins with the byte, 0 for none.
-  std::array<uint8_t, 256> keyFirst_{};
   std::array<uint32_t, PunctuationMarks::kMaxGroups> coreBits_{};
   size_t slots_ = 0;
   std::array<std::array<uint8_t, 32>, PunctuationMarks::kMaxGroups> slotOf_{};
@@ -242,9 +222,9 @@ Occurrence FirstVariant(const PunctuationGroup& group, std::string_view text, si
 }  // namespace
 
 const PunctuationGroup* PunctuationText::FindGroup(std::string_view key) const {
-  const CoreStarts& starts = StandardCoreStarts();
-  if (starts.For(state_.punctuationGroups)) {
-    if (key.size() != 1) return starts.Group(key);
+  // A one-byte key of the standard groups names its group through the
+  // constant table.
+  if (key.size() == 1 && StandardCoreStarts().For(state_.punctuationGroups)) {
     const size_t g = punctuation_data::kGroupOfKeyByte[static_cast<uint8_t>(key[0])];
     return g == 0 ? nullptr : &state_.punctuationGroups[g - 1];
   }

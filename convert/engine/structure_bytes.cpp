@@ -35,12 +35,17 @@ size_t FindStructureByte(std::string_view text, size_t from) {
   return std::string_view::npos;
 }
 
+// Whether text holds any of them (FS left out with skipFs). Records mostly
+// hold none: a vectorised search for each is asked first.
+bool HoldsStructureByte(std::string_view text, bool skipFs) {
+  for (char c : kStructureBytes)
+    if ((c != kFS || !skipFs) && text.find(c) != std::string_view::npos) return true;
+  return false;
+}
+
 // True when text held any of them.
 bool Blank(std::string& text, std::vector<std::string>& tags) {
-  // Records mostly hold none: a vectorised search for each is asked first.
-  bool held = false;
-  for (char c : kStructureBytes) held = held || text.find(c) != std::string::npos;
-  if (!held) return false;
+  if (!HoldsStructureByte(text, false)) return false;
   bool any = false;
   for (size_t at = FindStructureByte(text, 0); at != std::string::npos;
        at = FindStructureByte(text, at + 1)) {
@@ -57,10 +62,7 @@ bool Blank(std::string& text, std::vector<std::string>& tags) {
 std::string BlankStructureBytes(ConversionState& state, std::string_view source, bool cutAtFs) {
   // Records mostly hold none: one search of the whole source for each byte
   // answers for all the records cut from it.
-  bool held = false;
-  for (char c : kStructureBytes)
-    held = held || ((c != kFS || !cutAtFs) && source.find(c) != std::string_view::npos);
-  if (!held) return {};
+  if (!HoldsStructureByte(source, cutAtFs)) return {};
   std::vector<std::string> tags;
   bool blanked = Blank(state.workRecord, tags);
   for (std::string& linked : state.linkedAuthorRecords) blanked = Blank(linked, tags) || blanked;

@@ -36,12 +36,11 @@ void VariantTable::ReplaceVariantsIn(std::string& text) {
   char* const data = text.data();
   const size_t size = text.size();
   for (size_t i = 0; i < size;) {
-    const unsigned char lead = static_cast<unsigned char>(data[i]);
-    if (!text::IsLeadByte(lead) || i + 1 >= size ||
-        !text::IsTrailByte(static_cast<unsigned char>(data[i + 1]))) {
+    if (text::CharLength(text, i) == 1) {
       ++i;
       continue;
     }
+    const unsigned char lead = static_cast<unsigned char>(data[i]);
     const uint16_t code =
         static_cast<uint16_t>(lead << 8 | static_cast<unsigned char>(data[i + 1]));
     if (Listed(code)) {
